@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/script.h"
+
+using namespace crayonix;
+
+namespace {
+
+// 1,000,000 lines of the kinds the editor writes, with some fractions as transforms leave.
+const Script& millionLines() {
+    static Script script = [] {
+        Script s;
+        s.reserve(1000000);
+        for (int i = 0; i < 1000000; ++i) {
+            switch (i % 4) {
+            case 0:
+                s.append(LineText(i % 997, i % 701, (i * 7) % 997, (i * 3) % 701, i, 5));
+                break;
+            case 1:
+                s.append("Line(132,49.5,144.1,57.2:255:5.5);");
+                break;
+            case 2:
+                s.append(StampText(i % 800, i % 600, i % 20, 15));
+                break;
+            default:
+                s.append(EllipseText(i % 800, i % 600, 40, 25, 0, 16711680, 3));
+                break;
+            }
+        }
+        return s;
+    }();
+    return script;
+}
+
+// Reading every number field as replay does: split, then the reading rule.
+void BM_ReadScriptNumbers(benchmark::State& st) {
+    const Script& s = millionLines();
+    for (auto _ : st) {
+        long long sum = 0;
+        for (const auto& line : s.lines()) {
+            std::string_view w[10];
+            const int n = SplitWords(line, w, 10);
+            const int kind = CommandKind(line);
+            for (int k = 1; k < n && k < 9; ++k)
+                sum +=
+                    (kind == KindLine && k == 5) ? ReadColorField(w[k], 0) : ReadIntField(w[k], 0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadScriptNumbers)->Unit(benchmark::kMillisecond);
+
+// Baseline: a plain from_chars loop over the same number texts.
+void BM_FromCharsBaseline(benchmark::State& st) {
+    const Script& s = millionLines();
+    for (auto _ : st) {
+        long long sum = 0;
+        for (const auto& line : s.lines()) {
+            const char* p = line.data();
+            const char* end = p + line.size();
+            while (p < end) {
+                while (p < end && !((*p >= '0' && *p <= '9') || *p == '-')) ++p;
+                if (p >= end) break;
+                double v = 0;
+                auto r = std::from_chars(p, end, v);
+                sum += static_cast<long long>(v);
+                p = r.ptr == p ? p + 1 : r.ptr;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_FromCharsBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/script.h"
+
+namespace crayonix {
+
+/// Bits of FShift (modifier keys of the last key event).
+enum ShiftBits : int { ShiftKey = 1, AltKey = 2, CtrlKey = 4, MetaKey = 8 };
+/// Bits of FButtons (mouse buttons held on the canvas).
+enum ButtonBits : uint8_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+/// The editor state of the main window: every plain field, with its default.
+struct EditorState {
+    int FStartX = 0, FStartY = 0;
+    int FLastX = 0, FLastY = 0;
+    int FStrokeColor = 0;
+    int FPenMode = 0;
+    int FMirrorCount = 0;
+    bool FMirrorRotateOnly = false;
+    bool FGrabbing = false;
+    int FGrabbedColor = 0;
+    bool FIgnoreMouse = false;
+    Script FScript;
+    int FPlayIndex = 0;
+    int FUndoCount = 0;
+    int FStampIndex = 0;
+    bool FStampMultiColor = false;
+    double FPenWidth = 5.0;
+    int FNoise = 10;
+    int FColorPanel = 0;
+    bool FModified = false;
+    int FShift = 0;
+    uint8_t FButtons = 0;
+
+    // The swatches' colours (shpColorF, shpColorB); -1 in the foreground is multi-colour.
+    int ColorF = 0;
+    int ColorB = 16777215;
+};
+
+} // namespace crayonix

@@ -1,0 +1,17 @@
+#include "engine/random_source.h"
+
+#include <chrono>
+
+namespace crayonix {
+
+int RandomSource::R(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(m_engine() % static_cast<uint64_t>(n));
+}
+
+void RandomSource::seedFromClock() {
+    seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+} // namespace crayonix

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace crayonix {
+
+/// The program's one pseudo-random generator. Starts from a fixed state so that
+/// everything drawn before seedFromClock() is the same on every run.
+class RandomSource {
+public:
+    RandomSource() = default;
+    virtual ~RandomSource() = default;
+
+    /// Uniform integer 0..n-1; 0 when n <= 0.
+    virtual int R(int n);
+    void seed(uint64_t value) { m_engine.seed(value); }
+    void seedFromClock();
+
+private:
+    std::mt19937_64 m_engine{5489u};
+};
+
+} // namespace crayonix

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace crayonix {
+
+/// What replay needs from the widgets around the canvas. The main window implements it;
+/// engine tests use a fake that records the calls. Every method defaults to doing nothing.
+class ReplayHost {
+public:
+    virtual ~ReplayHost() = default;
+
+    /// Lock the picture canvas, then the overlay canvas (a batch of drawing begins).
+    virtual void lockCanvases() {}
+    /// Unlock the overlay canvas, then the picture canvas.
+    virtual void unlockCanvases() {}
+    /// Hide the picture view and the overlay so no intermediate state reaches the screen.
+    virtual void hideViews() {}
+    /// Show them again; the full render reaches the screen as one change.
+    virtual void showViews() {}
+    /// Remove and free every thumbnail of the frame strip.
+    virtual void removeAllThumbnails() {}
+    /// Add a thumbnail of the canvas as it is now (no script line).
+    virtual void addThumbnail() {}
+    /// Move the play-position bar.
+    virtual void setPlayPosition(int /*index*/) {}
+    /// Wait D x 0.864 seconds while processing events.
+    virtual void Delay(double /*d*/) {}
+};
+
+} // namespace crayonix

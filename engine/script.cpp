@@ -1,0 +1,290 @@
+#include "engine/script.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/rounding.h"
+
+namespace crayonix {
+
+namespace {
+
+bool isSeparator(char c, std::string_view separators) {
+    return separators.find(c) != std::string_view::npos;
+}
+
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
+}
+
+} // namespace
+
+// ---- Script ------------------------------------------------------------------
+
+void Script::loadText(std::string_view text) {
+    m_lines.clear();
+    size_t start = 0;
+    const size_t n = text.size();
+    while (start < n) {
+        size_t i = start;
+        while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
+        m_lines.emplace_back(text.substr(start, i - start));
+        if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+}
+
+std::string Script::toText() const {
+    size_t total = 0;
+    for (const auto& l : m_lines) total += l.size() + 1;
+    std::string out;
+    out.reserve(total);
+    for (const auto& l : m_lines) {
+        out += l;
+        out += '\n';
+    }
+    return out;
+}
+
+int Script::indexOfSlide() const {
+    for (int i = 0; i < count(); ++i)
+        if (equalsIgnoreCase(line(i), "Slide")) return i;
+    return -1;
+}
+
+void FixUndo(Script& script, int& undoCount) {
+    if (undoCount == 0) return;
+    if (script.count() > undoCount) {
+        for (int i = 0; i < undoCount; ++i) script.deleteLast();
+    } else {
+        script.clear();
+    }
+    undoCount = 0;
+}
+
+// ---- Words -------------------------------------------------------------------
+
+int StrWordCount(std::string_view text, std::string_view separators) {
+    if (text.empty()) return 0;
+    int count = 1;
+    for (char c : text)
+        if (isSeparator(c, separators)) ++count;
+    return count;
+}
+
+bool StrWordPos(std::string_view text, int n, int& start, int& end, std::string_view separators) {
+    start = 0;
+    end = 0;
+    if (n <= 0) return false;
+    const int len = static_cast<int>(text.size());
+    for (int p = 1; p <= len; ++p) {
+        const bool sep = isSeparator(text[static_cast<size_t>(p - 1)], separators);
+        if (!sep && p != len) continue;
+        if (--n != 0) continue;
+        end = sep ? p - 1 : p;
+        int q = end;
+        while (q >= 1 && !isSeparator(text[static_cast<size_t>(q - 1)], separators)) --q;
+        start = q + 1;
+        return true;
+    }
+    return false;
+}
+
+std::string_view TrimCodes(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+    return text.substr(b, e - b);
+}
+
+std::string_view StrWordExtract(std::string_view text, int n, std::string_view separators,
+                                bool trim) {
+    int start = 0, end = 0;
+    if (!StrWordPos(text, n, start, end, separators) || end < start) return {};
+    std::string_view word =
+        text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(end - start + 1));
+    return trim ? TrimCodes(word) : word;
+}
+
+std::string StrWordReplace(std::string_view text, int n, std::string_view newWord,
+                           std::string_view separators) {
+    int start = 0, end = 0;
+    if (!StrWordPos(text, n, start, end, separators)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + newWord.size());
+    out.append(text.substr(0, static_cast<size_t>(start - 1)));
+    out.append(newWord);
+    out.append(text.substr(static_cast<size_t>(end)));
+    return out;
+}
+
+int StrListIndex(std::string_view word, std::string_view list, std::string_view separators,
+                 bool caseSensitive) {
+    const int count = StrWordCount(list, separators);
+    for (int i = 1; i <= count; ++i) {
+        std::string_view item = StrWordExtract(list, i, separators, true);
+        if (caseSensitive ? item == word : equalsIgnoreCase(item, word)) return i;
+    }
+    return 0;
+}
+
+int SplitWords(std::string_view line, std::string_view* words, int maxWords) {
+    if (line.empty()) return 0;
+    int count = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && !isSeparator(line[i], ScriptSeparators)) continue;
+        if (count < maxWords) words[count] = line.substr(start, i - start);
+        ++count;
+        start = i + 1;
+    }
+    for (int k = count; k < maxWords; ++k) words[k] = {};
+    return count;
+}
+
+// ---- Kinds -------------------------------------------------------------------
+
+namespace {
+
+int kindOf(std::string_view line, int listSize) {
+    static constexpr std::string_view names[] = {"Break", "Line",    "Stamp",
+                                                 "Fill",  "Ellipse", "Slide"};
+    size_t cut = 0;
+    while (cut < line.size() && !isSeparator(line[cut], ScriptSeparators)) ++cut;
+    std::string_view word = TrimCodes(line.substr(0, cut));
+    for (int i = 0; i < listSize; ++i)
+        if (equalsIgnoreCase(word, names[i])) return i + 1;
+    return 0;
+}
+
+} // namespace
+
+int CommandKind(std::string_view line) {
+    return kindOf(line, 6);
+}
+int TransformKind(std::string_view line) {
+    return kindOf(line, 5);
+}
+
+// ---- Numbers -----------------------------------------------------------------
+
+bool ReadNumber(std::string_view word, long double& value) {
+    std::string_view w = TrimCodes(word);
+    if (w.empty()) return false;
+    bool negative = false;
+    if (w.front() == '+' || w.front() == '-') {
+        negative = w.front() == '-';
+        w.remove_prefix(1);
+    }
+    // Decimal only: no "inf", "nan" or a second sign.
+    if (w.empty() || !((w.front() >= '0' && w.front() <= '9') || w.front() == '.')) return false;
+    long double v = 0;
+    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::general);
+    if (ptr != w.data() + w.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large saturates; too small becomes zero.
+        const size_t e = w.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < w.size() && w[e + 1] == '-';
+        v = tiny ? 0.0L : LDBL_MAX;
+    } else if (ec != std::errc()) {
+        return false;
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+int ReadIntField(std::string_view word, int def) {
+    long double v = 0;
+    return ReadNumber(word, v) ? RoundHalfEven(v) : def;
+}
+
+int ReadColorField(std::string_view word, int def) {
+    std::string_view w = TrimCodes(word);
+    if (!w.empty() && w.front() == '+') w.remove_prefix(1);
+    if (w.empty() || w.front() == '+') return def;
+    int32_t v = 0;
+    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), v, 10);
+    if (ec != std::errc() || ptr != w.data() + w.size()) return def;
+    return v;
+}
+
+std::string FormatNumber(long double value) {
+    if (std::isnan(value)) return "0";
+    if (std::isinf(value)) value = value < 0 ? -LDBL_MAX : LDBL_MAX;
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    char buf[64];
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    std::string_view sci(buf, static_cast<size_t>(res.ptr - buf)); // d.ddddddddddddddde+XX
+    const size_t epos = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, epos))
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::atoi(std::string(sci.substr(epos + 1)).c_str());
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= -5 && exponent <= 14) {
+        if (exponent >= 0) {
+            const size_t intDigits = static_cast<size_t>(exponent) + 1;
+            if (digits.size() <= intDigits) {
+                out += digits;
+                out.append(intDigits - digits.size(), '0');
+            } else {
+                out += digits.substr(0, intDigits);
+                out += '.';
+                out += digits.substr(intDigits);
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += 'E';
+        if (exponent < 0) out += '-';
+        out += std::to_string(std::abs(exponent));
+    }
+    return out;
+}
+
+// ---- Line texts --------------------------------------------------------------
+
+std::string LineText(int x1, int y1, int x2, int y2, int color, int width) {
+    return "Line(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) +
+           "," + std::to_string(y2) + ":" + std::to_string(color) + ":" + std::to_string(width) +
+           ");";
+}
+
+std::string FillText(int x, int y, int color) {
+    return "Fill(" + std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(color) +
+           ");";
+}
+
+std::string EllipseText(int x, int y, int rx, int ry, int angle, int color, int width) {
+    return "Ellipse(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(rx) +
+           "," + std::to_string(ry) + ":" + std::to_string(angle) + ":" + std::to_string(color) +
+           ":" + std::to_string(width) + ");";
+}
+
+std::string StampText(int x, int y, int index, int halfSize) {
+    return "Stamp(" + std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(index) +
+           ":" + std::to_string(halfSize) + ");";
+}
+
+} // namespace crayonix

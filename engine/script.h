@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crayonix {
+
+/// The drawing script: an ordered list of ASCII lines, one command each (FScript).
+class Script {
+public:
+    int count() const { return static_cast<int>(m_lines.size()); }
+    bool empty() const { return m_lines.empty(); }
+    const std::string& line(int i) const { return m_lines[static_cast<size_t>(i)]; }
+    const std::string& operator[](int i) const { return line(i); }
+    void set(int i, std::string text) { m_lines[static_cast<size_t>(i)] = std::move(text); }
+    void append(std::string text) { m_lines.push_back(std::move(text)); }
+    void deleteLast() { m_lines.pop_back(); }
+    void clear() { m_lines.clear(); }
+    void reserve(size_t n) { m_lines.reserve(n); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+    /// Replaces the list with the lines of a text; LF, CR and CR LF all end a line.
+    void loadText(std::string_view text);
+    /// Every line followed by LF, the last one too.
+    std::string toText() const;
+    /// Index of the first line equal to "Slide" ignoring case, or -1.
+    int indexOfSlide() const;
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+/// Deletes the undone tail for good and sets undoCount to 0.
+void FixUndo(Script& script, int& undoCount);
+
+// ---- Words -----------------------------------------------------------------
+
+/// The four characters that cut a script line into words.
+inline constexpr std::string_view ScriptSeparators = "(),:";
+
+/// 0 for the empty text, else 1 + the number of separator characters.
+int StrWordCount(std::string_view text, std::string_view separators);
+/// Locates word n (1-based positions, inclusive). False when word n does not exist.
+bool StrWordPos(std::string_view text, int n, int& start, int& end, std::string_view separators);
+/// Characters of word n; empty when it does not exist. Trim drops codes up to 32 at both ends.
+std::string_view StrWordExtract(std::string_view text, int n, std::string_view separators,
+                                bool trim);
+/// The text with word n's characters replaced; unchanged when word n does not exist.
+std::string StrWordReplace(std::string_view text, int n, std::string_view newWord,
+                           std::string_view separators);
+/// Number (1-based) of the first list word equal to word, else 0.
+int StrListIndex(std::string_view word, std::string_view list, std::string_view separators,
+                 bool caseSensitive);
+/// Removes leading and trailing characters with codes up to 32.
+std::string_view TrimCodes(std::string_view text);
+
+/// Splits a line into at most maxWords words at once; words[k] is word k + 1 (untrimmed).
+/// Gives the same words as StrWordExtract for every n; returns the word count.
+int SplitWords(std::string_view line, std::string_view* words, int maxWords);
+
+// ---- Command kinds -----------------------------------------------------------
+
+enum Kind {
+    KindNone = 0,
+    KindBreak = 1,
+    KindLine = 2,
+    KindStamp = 3,
+    KindFill = 4,
+    KindEllipse = 5,
+    KindSlide = 6
+};
+
+inline constexpr std::string_view CommandList = "Break,Line,Stamp,Fill,Ellipse,Slide";
+inline constexpr std::string_view TransformCommandList = "Break,Line,Stamp,Fill,Ellipse";
+
+/// Kind of a line by the full list (Slide is 6).
+int CommandKind(std::string_view line);
+/// Kind of a line by the transforms' list (Slide is 0).
+int TransformKind(std::string_view line);
+
+// ---- Numbers -----------------------------------------------------------------
+
+/// Reads a trimmed decimal float (sign, ".", exponent). False when it is not one.
+bool ReadNumber(std::string_view word, long double& value);
+/// A coordinate/size/width/angle/index field: the number rounded half to even, else def.
+int ReadIntField(std::string_view word, int def);
+/// A colour field: a decimal integer, else def ("255.0" is not one).
+int ReadColorField(std::string_view word, int def);
+/// The transforms' number text: 15 significant digits, plain for powers -5..14, else
+/// exponent form (1E15, 1.5E-7); "-0" for negative zero; always "." as separator.
+std::string FormatNumber(long double value);
+
+// ---- Line texts the primitives record ----------------------------------------
+
+std::string LineText(int x1, int y1, int x2, int y2, int color, int width);
+std::string FillText(int x, int y, int color);
+std::string EllipseText(int x, int y, int rx, int ry, int angle, int color, int width);
+std::string StampText(int x, int y, int index, int halfSize);
+
+} // namespace crayonix

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/rounding.h"
+#include "engine/script.h"
+
+using namespace crayonix;
+
+namespace {
+std::string word(std::string_view text, int n, bool trim = true) {
+    return std::string(StrWordExtract(text, n, ScriptSeparators, trim));
+}
+} // namespace
+
+TEST(Words, CountAndExtract) {
+    const std::string line = "Line(1,2,3,4:255:5);";
+    EXPECT_EQ(StrWordCount(line, ScriptSeparators), 8);
+    EXPECT_EQ(word(line, 1), "Line");
+    EXPECT_EQ(word(line, 7), "5");
+    EXPECT_EQ(word(line, 8), ";");
+    EXPECT_EQ(word(line, 9), "");
+    EXPECT_EQ(word(line, 0), "");
+    EXPECT_EQ(StrWordCount("", ScriptSeparators), 0);
+
+    int s = 0, e = 0;
+    EXPECT_FALSE(StrWordPos("a,", 2, s, e, ScriptSeparators)); // empty word after a last separator
+    EXPECT_EQ(StrWordCount("a,", ScriptSeparators), 2);
+    EXPECT_TRUE(StrWordPos("a,,b", 2, s, e, ScriptSeparators));
+    EXPECT_LT(e, s);
+    EXPECT_EQ(word("a,,b", 3), "b");
+    EXPECT_EQ(word(" line ( 10 , 20 ", 3), "20");
+    EXPECT_EQ(word(" line ( 10 , 20 ", 3, false), " 20 ");
+}
+
+TEST(Words, Replace) {
+    struct Case {
+        const char* text;
+        int n;
+        const char* with;
+        const char* expected;
+    } cases[] = {
+        {"a,,b", 2, "7", "a,7,b"},
+        {"Line(1,2,3,4:255:5);", 3, "7.5", "Line(1,7.5,3,4:255:5);"},
+        {"Fill( 10 , 20 :0);", 2, "12", "Fill(12, 20 :0);"},
+        {"Line(1,2,3,4:255:5);", 8, "x", "Line(1,2,3,4:255:5)x"},
+        {"Stamp(5,5:3);", 6, "16", "Stamp(5,5:3);"}, // no such word: unchanged
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrWordReplace(c.text, c.n, c.with, ScriptSeparators), c.expected) << c.text;
+}
+
+TEST(Words, SplitAgreesWithExtract) {
+    for (std::string_view line : {"Line(1,2,3,4:255:5);", "a,,b", "a,", "", ",", "x(( ", "Break"}) {
+        std::string_view words[12];
+        const int count = SplitWords(line, words, 12);
+        EXPECT_EQ(count, StrWordCount(line, ScriptSeparators)) << line;
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_EQ(TrimCodes(words[n - 1]), word(line, n)) << line << " word " << n;
+    }
+}
+
+TEST(Kinds, Lookup) {
+    struct Case {
+        const char* line;
+        int kind;
+        int transformKind;
+    } cases[] = {
+        {"Break", 1, 1},
+        {"Line(1,2,3,4:0:5);", 2, 2},
+        {" line ( 10 , 20 , 30 , 40 : 0 : 5 );", 2, 2},
+        {"Stamp(5,5:3);", 3, 3},
+        {"Fill(1,1:0);", 4, 4},
+        {"ELLIPSE(1,2,3,4:0:0:1);", 5, 5},
+        {"ellipse", 5, 5},
+        {"Slide", 6, 0},
+        {"", 0, 0},
+        {"   ", 0, 0},
+        {"Lien(1,2,3,4:0:5);", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommandKind(c.line), c.kind) << c.line;
+        EXPECT_EQ(TransformKind(c.line), c.transformKind) << c.line;
+    }
+    EXPECT_EQ(StrListIndex("ELLIPSE", CommandList, ",", false), 5);
+    EXPECT_EQ(StrListIndex("ELLIPSE", CommandList, ",", true), 0);
+    EXPECT_EQ(StrListIndex("Slide", TransformCommandList, ",", false), 0);
+}
+
+TEST(Numbers, Reading) {
+    struct Case {
+        const char* word;
+        int asInt;
+        int asColor;
+    } cases[] = {
+        {"12.5", 12, -7},
+        {"13.5", 14, -7},
+        {"-2.5", -2, -7},
+        {" 7 ", 7, 7},
+        {"255.0", 255, -7},
+        {"1e2", 100, -7},
+        {"+3", 3, 3},
+        {"-4", -4, -4},
+        {"", -7, -7},
+        {"abc", -7, -7},
+        {"inf", -7, -7},
+        {"nan", -7, -7},
+        {"12abc", -7, -7},
+        {"1e300", 2147483647, -7},
+        {"-1e300", -2147483647 - 1, -7},
+        {"1e99999", 2147483647, -7},
+        {"1e-99999", 0, -7},
+        {".5", 0, -7},
+        {"\t9\r", 9, 9},
+        {"99999999999", 2147483647, -7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadIntField(c.word, -7), c.asInt) << c.word;
+        EXPECT_EQ(ReadColorField(c.word, -7), c.asColor) << c.word;
+    }
+    EXPECT_EQ(RoundHalfEven(2.5L), 2);
+    EXPECT_EQ(RoundHalfEven(3.5L), 4);
+    EXPECT_EQ(RoundHalfEven(146.5L), 146);
+}
+
+TEST(Numbers, Writing) {
+    struct Case {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {20, "20"},
+        {110, "110"},
+        {-3.25L, "-3.25"},
+        {16.5L, "16.5"},
+        {0.00001L, "0.00001"},
+        {0.000001L, "1E-6"},
+        {1e15L, "1E15"},
+        {1.5e-7L, "1.5E-7"},
+        {999999999999999.0L, "999999999999999"},
+        {0.0L, "0"},
+        {-0.0L, "-0"},
+        {80.25L, "80.25"},
+        {17.6L, "17.6"},
+        {1.1L * 16, "17.6"},
+        {470.710678118654752L, "470.710678118655"},
+        {123456789012345678.0L, "1.23456789012346E17"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text);
+    // Never a text that reads back as something else or as no number.
+    long double back = 0;
+    EXPECT_TRUE(ReadNumber(FormatNumber(std::numeric_limits<long double>::infinity()), back));
+    EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN()), "0");
+}
+
+TEST(ScriptText, LoadAndSave) {
+    Script s;
+    s.loadText("Break\r\nLine(1,2,3,4:0:5);\rFill(1,1:0);\nslide\n");
+    ASSERT_EQ(s.count(), 4);
+    EXPECT_EQ(s[1], "Line(1,2,3,4:0:5);");
+    EXPECT_EQ(s.indexOfSlide(), 3);
+    EXPECT_EQ(s.toText(), "Break\nLine(1,2,3,4:0:5);\nFill(1,1:0);\nslide\n");
+    s.loadText("a\n\nb");
+    EXPECT_EQ(s.count(), 3);
+    s.loadText("");
+    EXPECT_EQ(s.count(), 0);
+}
+
+TEST(ScriptText, FixUndo) {
+    for (auto [undo, remaining] : {std::pair{3, 7}, {10, 0}, {0, 10}, {12, 0}}) {
+        Script s;
+        for (int i = 0; i < 10; ++i) s.append("Break");
+        int count = undo;
+        FixUndo(s, count);
+        EXPECT_EQ(s.count(), remaining);
+        EXPECT_EQ(count, 0);
+    }
+}
+
+TEST(ScriptText, RecordedLines) {
+    EXPECT_EQ(LineText(120, 45, 131, 52, 255, 5), "Line(120,45,131,52:255:5);");
+    EXPECT_EQ(FillText(64, 80, 65280), "Fill(64,80:65280);");
+    EXPECT_EQ(EllipseText(160, 120, 40, 25, 0, 16711680, 3),
+              "Ellipse(160,120,40,25:0:16711680:3);");
+    EXPECT_EQ(StampText(200, 150, 7, 15), "Stamp(200,150:7:15);");
+    EXPECT_EQ(LineText(-1, 0, 0, 0, 0, 0), "Line(-1,0,0,0:0:0);");
+}
