@@ -6,8 +6,19 @@
 
 namespace crayonix {
 
-/// Bits of FShift (modifier keys of the last key event).
-enum ShiftBits : int { ShiftKey = 1, AltKey = 2, CtrlKey = 4, MetaKey = 8 };
+/// Bits of a shift state (FShift, and the Shift argument of mouse events): modifier keys,
+/// then the mouse buttons held.
+enum ShiftBits : int {
+    ShiftKey = 1,
+    AltKey = 2,
+    CtrlKey = 4,
+    MetaKey = 8,
+    ShiftLeftButton = 16,
+    ShiftRightButton = 32,
+    ShiftMiddleButton = 64,
+};
+/// Mouse button ordinals of mouse-down and mouse-up events.
+enum MouseButton : int { ButtonLeft = 0, ButtonRight = 1, ButtonMiddle = 2 };
 /// Bits of FButtons (mouse buttons held on the canvas).
 enum ButtonBits : uint8_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/drawing.h"
+
+namespace crayonix {
+
+/// What canvas input needs from the window around it. The main window implements it.
+class CanvasContext {
+public:
+    virtual ~CanvasContext() = default;
+    /// Repaint the canvas view (imgMain) at once.
+    virtual void repaintCanvas() = 0;
+    /// Repaint the overlay (pnbMain) at once.
+    virtual void repaintOverlay() = 0;
+    /// Repaint the pen-width and noise gauges (they show the foreground colour).
+    virtual void repaintGauges() = 0;
+    /// Refresh the frame strip's last thumbnail (creates the first one when empty).
+    virtual void refreshLastThumbnail() = 0;
+    /// Start or stop tmrPaint (colour grab stops it; the overlay then shows the swatch).
+    virtual void setPaintTimerRunning(bool running) = 0;
+};
+
+/// The shape tools' Shift constraint on the end point (x, y) of a shape begun at
+/// (startX, startY); shared by the commit and the live preview. penMode 5..8.
+void ConstrainShape(int penMode, int startX, int startY, int& x, int& y);
+
+/// Turns mouse gestures on the canvas into drawing operations (the nine pen modes).
+class CanvasInput {
+public:
+    CanvasInput(Drawing& drawing, CanvasContext& context);
+
+    /// imgMainMouseDown: button is a MouseButton, shift a ShiftBits set (buttons included).
+    void MouseDown(int button, int shift, int x, int y);
+    /// imgMainMouseMove: hasSender false marks the first point of a stroke.
+    void MouseMove(bool hasSender, int shift, int x, int y);
+    /// imgMainMouseUp.
+    void MouseUp(int button, int shift, int x, int y);
+
+    /// A random colour with each channel in 5..254 (multi-colour strokes).
+    int randomStrokeColor();
+
+private:
+    Drawing& m_drawing;
+    EditorState& m_state;
+    CanvasContext& m_context;
+};
+
+} // namespace crayonix

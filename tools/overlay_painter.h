@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+
+#include "engine/editor_state.h"
+
+namespace crayonix {
+
+/// What the overlay shows besides the editor state.
+struct OverlayView {
+    int width = 0;           // W: overlay width
+    int height = 0;          // H: overlay height
+    int viewportHeight = 0;  // V: height of scbMain
+    bool swatchMode = false; // tmrPaint stopped: show the colour swatch only
+    bool showLines = true;   // "Show Lines"
+    QPoint pointer;          // live pointer position in overlay coordinates
+    int canvasPenWidth = 1;  // width of the canvas pen as the last move step set it
+};
+
+/// Paints the overlay (pnbMainPaint): swatch, mirror guides, shape preview.
+void PaintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view);
+/// Draws count guide rays from the centre (DrawAxis).
+void DrawAxis(QPainter& painter, int count, int width, int height);
+
+} // namespace crayonix
