@@ -1,5 +1,7 @@
 #include "app/ini_file.h"
 
+#include "app/picture_files.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -22,7 +24,8 @@ bool IniFile::save(const QString& path) const {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    QString reason;
+    return commitSaveFile(file, reason);
 }
 
 void IniFile::parse(const QByteArray& text) {

@@ -30,6 +30,20 @@ QByteArray writeFormatFor(const QString& path) {
 
 } // namespace
 
+bool commitSaveFile(QSaveFile& file, QString& reason) {
+    // QSaveFile::commit() does not notice a failing flush of its buffer; flush first.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QString openPictureFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -122,8 +136,9 @@ bool writePicture(const QString& path, const QImage& image, QString& error) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        error = cannotSave(path, file.errorString());
+    QString reason;
+    if (!commitSaveFile(file, reason)) {
+        error = cannotSave(path, reason);
         return false;
     }
     return true;
@@ -156,8 +171,9 @@ bool writeScriptFile(const QString& path, const Script& script, QString& error) 
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        error = cannotSave(path, file.errorString());
+    QString reason;
+    if (!commitSaveFile(file, reason)) {
+        error = cannotSave(path, reason);
         return false;
     }
     return true;
