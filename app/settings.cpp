@@ -156,20 +156,32 @@ void storeSettings(IniFile& ini, const SettingsHost& host) {
     }
 }
 
-SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir) {
+namespace {
+
+QString iniBesideExecutable(const QString& executablePath) {
     const QFileInfo exe(executablePath);
-    QString name = exe.fileName();
+    const QString name = exe.fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
-    name = (dot > 0 ? name.left(dot) : name) + QStringLiteral(".ini");
+    return QDir(exe.absolutePath()).filePath((dot > 0 ? name.left(dot) : name) + ".ini");
+}
 
-    const QString besideExe = QDir(exe.absolutePath()).filePath(name);
-    const QFileInfo dir(exe.absolutePath());
+} // namespace
+
+SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir,
+                                  bool besideExecutableWritable) {
+    const QString besideExe = iniBesideExecutable(executablePath);
+    if (besideExecutableWritable || configDir.isEmpty()) return {besideExe, besideExe};
+    const QString inConfig = QDir(configDir).filePath(QFileInfo(besideExe).fileName());
+    const bool readShipped = !QFileInfo::exists(inConfig) && QFileInfo::exists(besideExe);
+    return {readShipped ? besideExe : inConfig, inConfig};
+}
+
+SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir) {
+    const QString besideExe = iniBesideExecutable(executablePath);
+    const QFileInfo folder(QFileInfo(besideExe).absolutePath());
     const QFileInfo file(besideExe);
-    const bool writable = dir.isWritable() && (!file.exists() || file.isWritable());
-    if (writable || configDir.isEmpty()) return {besideExe, besideExe};
-
-    const QString inConfig = QDir(configDir).filePath(name);
-    return {QFileInfo::exists(inConfig) || !file.exists() ? inConfig : besideExe, inConfig};
+    const bool writable = folder.isWritable() && (!file.exists() || file.isWritable());
+    return settingsLocation(executablePath, configDir, writable);
 }
 
 SettingsLocation settingsLocation() {

@@ -87,6 +87,9 @@ struct SettingsLocation {
 /// executable's folder cannot be written. An existing file beside the executable is still
 /// read until one has been written in configDir.
 SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir);
+/// The same with the writability of the executable's place already known.
+SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir,
+                                  bool besideExecutableWritable);
 /// The location for this program (QStandardPaths::AppConfigLocation as configDir).
 SettingsLocation settingsLocation();
 
