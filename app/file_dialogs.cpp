@@ -34,8 +34,9 @@ QString runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const DialogPla
 } // namespace
 
 FileDialogs::Answer QtFileDialogs::askSaveChanges() {
+    // Qt's labels break lines only at LF; the question's CR is meant as a line break.
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    QLatin1String(SaveQuestionText),
+                    QString::fromLatin1(SaveQuestionText).replace(u'\r', u'\n'),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
