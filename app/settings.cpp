@@ -156,6 +156,21 @@ void storeSettings(IniFile& ini, const SettingsHost& host) {
     }
 }
 
+QRect keepOnScreen(const QRect& bounds, const QList<QRect>& availableScreens) {
+    // Reachable when a strip of the top edge (where the title bar is) lies on a screen.
+    const QRect titleStrip(bounds.left(), bounds.top(), bounds.width(), 30);
+    for (const QRect& screen : availableScreens) {
+        const QRect common = screen.intersected(titleStrip);
+        if (common.width() >= 50 && common.height() >= 10) return bounds;
+    }
+    if (availableScreens.isEmpty()) return bounds;
+    const QRect screen = availableScreens.first();
+    QRect placed(0, 0, std::min(bounds.width(), screen.width()),
+                 std::min(bounds.height(), screen.height()));
+    placed.moveCenter(screen.center());
+    return placed;
+}
+
 namespace {
 
 QString iniBesideExecutable(const QString& executablePath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,10 @@ std::optional<int> parseIniInt(const QString& text);
 void restoreSettings(const IniFile& ini, SettingsHost& host);
 /// Puts every key into the file, in table order (bounds only in the normal state).
 void storeSettings(IniFile& ini, const SettingsHost& host);
+
+/// Restored bounds that would leave the window out of reach (a screen removed since) are
+/// moved onto the first available screen area, centred, and shrunk to fit it.
+QRect keepOnScreen(const QRect& bounds, const QList<QRect>& availableScreens);
 
 /// Where the settings file is read from and written to.
 struct SettingsLocation {

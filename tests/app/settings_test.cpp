@@ -316,3 +316,13 @@ TEST(Settings, AFileThatCannotBeWrittenKeepsItsContents) {
     const QByteArray text = readAll(dir.filePath("keep.ini"));
     EXPECT_TRUE(text.startsWith("[Other]\nmine=yes\n\n[Pen]\nNoise=12\n")) << text.toStdString();
 }
+
+TEST(Settings, BoundsOffEveryScreenComeBackOnTheFirst) {
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    for (const QRect& reachable : {QRect(100, 50, 1000, 700), QRect(2000, 100, 900, 700),
+                                   QRect(-900, 500, 1000, 700), QRect(1800, 10, 800, 700)})
+        EXPECT_EQ(keepOnScreen(reachable, screens), reachable);
+    EXPECT_EQ(keepOnScreen(QRect(5000, 3000, 1000, 700), screens), QRect(460, 190, 1000, 700));
+    EXPECT_EQ(keepOnScreen(QRect(100, -400, 1000, 300), screens), QRect(460, 390, 1000, 300));
+    EXPECT_EQ(keepOnScreen(QRect(-5000, 0, 3000, 2000), screens), QRect(0, 0, 1920, 1080));
+}
