@@ -11,6 +11,9 @@ void Move_(Script& script, int index, long double dx, long double dy);
 void Move(Drawing& drawing, int N, long double dx, long double dy);
 /// The shift that centres the anchor points of the visible lines; false when there is none.
 bool Center_(const Drawing& drawing, int& x, int& y);
+/// Move to Center: Center_, then Move(N) by its shift; with no anchor point only re-renders
+/// and returns false.
+bool Center(Drawing& drawing, int N);
 
 void Zoom_(Script& script, int index, long double zx, long double zy);
 void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy);
