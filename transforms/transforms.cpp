@@ -1,5 +1,6 @@
 #include "transforms/transforms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -134,7 +135,7 @@ bool Center_(const Drawing& drawing, int& x, int& y) {
         if (py > maxY) maxY = py;
         any = true;
     };
-    const int visible = script.count() - state.FUndoCount;
+    const int visible = std::clamp(script.count() - state.FUndoCount, 0, script.count());
     for (int i = 0; i < visible; ++i) {
         const std::string& line = script.line(i);
         switch (TransformKind(line)) {

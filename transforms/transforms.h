@@ -15,13 +15,17 @@ bool Center_(const Drawing& drawing, int& x, int& y);
 /// and returns false.
 bool Center(Drawing& drawing, int N);
 
+/// Scales by zx/10 and zy/10 about the origin. A short Stamp line (no half size) gets one,
+/// scaled from the 16 it replays at.
 void Zoom_(Script& script, int index, long double zx, long double zy);
+/// Zoom_ on every line, then Move_ on every line to bring the pivot (cx, cy) back.
 void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy);
 
 void Mirror_(Script& script, int index, int size, bool horizontal);
 void Mirror(Drawing& drawing, int N, int size, bool horizontal);
 
 void TurnPoint(long double& x, long double& y, long double cx, long double cy, long double angle);
+/// Turns the points of a line clockwise on screen about (cx, cy), the canvas centre.
 void Rotate_(Script& script, int index, int angle, long double cx, long double cy);
 void Rotate(Drawing& drawing, int N, int angle);
 

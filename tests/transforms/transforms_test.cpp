@@ -224,6 +224,13 @@ TEST(Transforms, CenterCountsVisibleLinesButMovesAll) {
     EXPECT_FALSE(Center_(allUndone.drawing, x, y));
     EXPECT_FALSE(Center(allUndone.drawing, 2));
     EXPECT_EQ(allUndone.lines()[1], "Line(1,2,3,4:0:5);");
+
+    // An undo count outside 0..Count (a renderer given a bad --undo) reads no line beyond.
+    allUndone.state.FUndoCount = 9;
+    EXPECT_FALSE(Center_(allUndone.drawing, x, y));
+    allUndone.state.FUndoCount = -3;
+    EXPECT_TRUE(Center_(allUndone.drawing, x, y));
+    EXPECT_EQ(x, 398);
 }
 
 TEST(Transforms, Zoom) {
