@@ -141,8 +141,8 @@ void aboutBackground(QPainter& p) {
     p.fillRect(QRectF(0, 0, W, H), bg);
     // Confetti dots along the lower edge, away from the text.
     const auto& cols = rainbow();
-    const QPointF confetti[] = {{290, 225}, {318, 236}, {350, 222}, {383, 238}, {415, 226},
-                                {447, 237}, {470, 214}, {262, 238}, {300, 140}, {480, 150}};
+    const QPointF confetti[] = {{290, 228}, {318, 238}, {350, 226}, {383, 239}, {415, 229},
+                                {447, 238}, {472, 224}, {262, 238}, {255, 20},  {488, 120}};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i) {
         QColor c = cols[(i * 3) % cols.size()];
@@ -150,11 +150,11 @@ void aboutBackground(QPainter& p) {
         p.setBrush(c);
         p.drawEllipse(confetti[i], 4 + (i % 3), 4 + (i % 3));
     }
-    // A soft crayon wave under the title.
+    // A soft crayon wave between the text lines and the links.
     QPainterPath wave;
-    wave.moveTo(300, 100);
-    wave.cubicTo(340, 88, 370, 112, 410, 100);
-    wave.cubicTo(440, 91, 460, 104, 476, 98);
+    wave.moveTo(300, 150);
+    wave.cubicTo(340, 140, 370, 160, 410, 150);
+    wave.cubicTo(440, 142, 460, 154, 476, 148);
     QLinearGradient wg(300, 0, 476, 0);
     for (size_t i = 0; i < cols.size(); ++i)
         wg.setColorAt(double(i) / (cols.size() - 1), cols[i].lighter(115));
