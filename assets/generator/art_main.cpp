@@ -467,20 +467,20 @@ void clearWithColour(QPainter& p) {
     page(p, QRectF(2.5, 2.5, 20, 25), glossy(ink::Sky, QRectF(2, 2, 21, 26)));
     // A paint roller over the page.
     QPainterPath handle;
-    handle.moveTo(27.5, 18.5);
-    handle.lineTo(30, 18.5);
-    handle.lineTo(30, 24);
-    handle.lineTo(22, 24);
-    handle.lineTo(22, 26);
+    handle.moveTo(27, 11.5);
+    handle.lineTo(30, 11.5);
+    handle.lineTo(30, 19);
+    handle.lineTo(21.5, 19);
+    handle.lineTo(21.5, 22);
     p.setBrush(Qt::NoBrush);
     p.setPen(inkPen(1.6));
     p.drawPath(handle);
     QPainterPath grip;
-    grip.addRoundedRect(QRectF(19.8, 25, 4.4, 6.2), 1.5, 1.5);
+    grip.addRoundedRect(QRectF(19.3, 21.5, 4.4, 8.5), 1.5, 1.5);
     outlined(p, grip, ink::Red, 1.2);
     QPainterPath roller;
-    roller.addRoundedRect(QRectF(11.5, 15, 16.5, 7.5), 2.5, 2.5);
-    outlined(p, roller, glossy(ink::Blue, QRectF(11.5, 15, 16.5, 7.5)), Line);
+    roller.addRoundedRect(QRectF(9.5, 7.5, 18, 8), 2.5, 2.5);
+    outlined(p, roller, glossy(ink::Blue, QRectF(9.5, 7.5, 18, 8)), Line);
 }
 
 void shapeLine(QPainter& p) {

@@ -210,12 +210,17 @@ void drawEmblem(QPainter& p, qreal size, bool detailed) {
     for (const auto& q : left) petal.lineTo(q);
     for (auto it = right.rbegin(); it != right.rend(); ++it) petal.lineTo(*it);
     petal.closeSubpath();
-    for (const auto& cp : mirrorCopies(petal, c, count, false)) {
-        const QColor col = cols[(cp.rotation * 4 / 3 + (cp.mirrored ? 0 : 0)) % cols.size()];
+    // Large: each blade outlined, so the crossing pairs show; small: one outline per
+    // pair, which stays clear at 16 pixels.
+    const std::vector<Copy> copies = mirrorCopies(petal, c, count, false);
+    for (size_t k = 0; k < copies.size(); k += detailed ? 1 : 2) {
+        const QColor col = cols[(copies[k].rotation * 4 / 3) % cols.size()];
         QRadialGradient g(c, 95);
         g.setColorAt(0, lighter(col, 150));
         g.setColorAt(1, col);
-        outlined(p, cp.path, g, detailed ? 2.5 : 5, darker(col, 160));
+        const QPainterPath path =
+            detailed ? copies[k].path : copies[k].path.united(copies[k + 1].path);
+        outlined(p, path, g, detailed ? 2.5 : 6, darker(col, 160));
     }
     QPainterPath hub;
     hub.addEllipse(c, 16, 16);
