@@ -249,31 +249,31 @@ void flag(QPainter& p) {
 }
 
 void foot(QPainter& p, QPointF at, qreal angle, bool mirrored) {
+    // A right foot seen from above (big toe on the left); mirrored for the left foot.
     p.save();
     p.translate(at);
     p.rotate(angle);
     if (mirrored) p.scale(-1, 1);
-    p.scale(1.25, 1.0);
     const QColor c(0x6d, 0x4c, 0x41);
     QPainterPath sole;
-    sole.moveTo(0, -7);
-    sole.cubicTo(4, -7.5, 5, -2, 3.5, 2.5);
-    sole.cubicTo(2.8, 5, 3.5, 8.5, 0.5, 9);
-    sole.cubicTo(-2.5, 9.2, -3, 6, -3, 3);
-    sole.cubicTo(-3, -1.5, -4.5, -6.5, 0, -7);
+    sole.moveTo(-4, -4);
+    sole.cubicTo(-4.5, -8.5, 4.6, -8.8, 4.3, -3.5);
+    sole.cubicTo(4.1, 0, 3.1, 2, 3.3, 5);
+    sole.cubicTo(3.6, 10.2, -3.6, 10.6, -3.1, 5.5);
+    sole.cubicTo(-2.7, 2, -3.7, 0, -4, -4);
     sole.closeSubpath();
     outlined(p, sole, c, 0);
-    const QPointF toes[] = {{-2.6, -9.3}, {0, -10.4}, {2.3, -10}, {4.1, -8.8}, {5.3, -7}};
-    const qreal sizes[] = {1.7, 1.35, 1.2, 1.05, 0.9};
+    const QPointF toes[] = {{-2.7, -10.2}, {0.3, -11}, {2.4, -10.4}, {4.1, -9.1}, {5.3, -7.3}};
+    const qreal sizes[] = {1.8, 1.3, 1.15, 1.0, 0.85};
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    for (int i = 0; i < 5; ++i) p.drawEllipse(toes[i], sizes[i], sizes[i] * 1.1);
+    for (int i = 0; i < 5; ++i) p.drawEllipse(toes[i], sizes[i], sizes[i] * 1.15);
     p.restore();
 }
 
 void footprints(QPainter& p) {
-    foot(p, QPointF(9.5, 20), -8, true);
-    foot(p, QPointF(22.5, 13), 8, false);
+    foot(p, QPointF(9.5, 19.5), -8, true);
+    foot(p, QPointF(22.5, 13.5), 8, false);
 }
 
 void house(QPainter& p) {
