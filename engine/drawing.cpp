@@ -196,13 +196,18 @@ void Drawing::Stamp_(int x, int y, int index, int halfSize, bool record) {
     if (record) m_state.FScript.append(StampText(x, y, index, halfSize));
 }
 
-const QImage* Drawing::scaledStamp(int index, int halfSize) {
+const QImage* Drawing::stampSource(int index) {
     if (m_stampSources.empty()) m_stampSources.resize(size_t(std::max(0, m_stamps.count())));
     QImage& source = m_stampSources[size_t(index)];
-    if (source.isNull()) {
+    if (source.isNull())
         source = m_stamps.stamp(index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (source.isNull()) return nullptr;
-    }
+    return source.isNull() ? nullptr : &source;
+}
+
+const QImage* Drawing::scaledStamp(int index, int halfSize) {
+    const QImage* found = stampSource(index);
+    if (!found) return nullptr;
+    const QImage& source = *found;
     const int side = 2 * halfSize;
     if (source.width() == side && source.height() == side) return &source;
     const uint64_t key = (uint64_t(uint32_t(index)) << 32) | uint32_t(halfSize);
@@ -225,9 +230,9 @@ void Drawing::drawStamp(int x, int y, int index, int halfSize) {
         return;
     }
     // Very large stamps: sample the visible part only (nearest pixel).
-    const QImage* source = scaledStamp(index, 16);
-    if (!source || source->isNull()) return;
-    const QImage& src = m_stampSources[size_t(index)];
+    const QImage* source = stampSource(index);
+    if (!source) return;
+    const QImage& src = *source;
     const int64_t side = 2 * int64_t(halfSize);
     const int64_t x0 = std::max<int64_t>(left, 0), y0 = std::max<int64_t>(top, 0);
     const int64_t x1 = std::min<int64_t>(left + side, width());
