@@ -229,21 +229,51 @@ void Drawing::drawStamp(int x, int y, int index, int halfSize) {
             m_painter.drawImage(QPoint(int(left), int(top)), *img);
         return;
     }
-    // Very large stamps: sample the visible part only (nearest pixel).
+    // Very large stamps: only the visible part is made, interpolated bilinearly like the
+    // smooth scaling of the cached sizes.
     const QImage* source = stampSource(index);
     if (!source) return;
     const QImage& src = *source;
-    const int64_t side = 2 * int64_t(halfSize);
+    const int sw = src.width(), sh = src.height();
+    const double side = 2.0 * halfSize;
     const int64_t x0 = std::max<int64_t>(left, 0), y0 = std::max<int64_t>(top, 0);
-    const int64_t x1 = std::min<int64_t>(left + side, width());
-    const int64_t y1 = std::min<int64_t>(top + side, height());
+    const int64_t x1 = std::min<int64_t>(left + 2 * int64_t(halfSize), width());
+    const int64_t y1 = std::min<int64_t>(top + 2 * int64_t(halfSize), height());
     if (x0 >= x1 || y0 >= y1) return;
+    // Source position of a target pixel centre, as two neighbours and a weight.
+    const auto sample = [](int64_t offset, double side, int n, int& lo, int& hi, double& f) {
+        const double s = std::clamp((offset + 0.5) * n / side - 0.5, 0.0, n - 1.0);
+        lo = int(s);
+        hi = std::min(lo + 1, n - 1);
+        f = s - lo;
+    };
     QImage part(int(x1 - x0), int(y1 - y0), QImage::Format_ARGB32_Premultiplied);
+    std::vector<int> xl(size_t(x1 - x0)), xh(size_t(x1 - x0));
+    std::vector<double> xf(size_t(x1 - x0));
+    for (int64_t px = x0; px < x1; ++px) {
+        const size_t k = size_t(px - x0);
+        sample(px - left, side, sw, xl[k], xh[k], xf[k]);
+    }
     for (int64_t py = y0; py < y1; ++py) {
-        const int64_t sy = (py - top) * src.height() / side;
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        int yl = 0, yh = 0;
+        double yf = 0;
+        sample(py - top, side, sh, yl, yh, yf);
+        const QRgb* r0 = reinterpret_cast<const QRgb*>(src.constScanLine(yl));
+        const QRgb* r1 = reinterpret_cast<const QRgb*>(src.constScanLine(yh));
         QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(int(py - y0)));
-        for (int64_t px = x0; px < x1; ++px) out[px - x0] = in[(px - left) * src.width() / side];
+        for (size_t k = 0; k < xl.size(); ++k) {
+            const QRgb c[4] = {r0[xl[k]], r0[xh[k]], r1[xl[k]], r1[xh[k]]};
+            const double w[4] = {(1 - xf[k]) * (1 - yf), xf[k] * (1 - yf), (1 - xf[k]) * yf,
+                                 xf[k] * yf};
+            double ch[4] = {0, 0, 0, 0};
+            for (int j = 0; j < 4; ++j) {
+                ch[0] += w[j] * qRed(c[j]);
+                ch[1] += w[j] * qGreen(c[j]);
+                ch[2] += w[j] * qBlue(c[j]);
+                ch[3] += w[j] * qAlpha(c[j]);
+            }
+            out[k] = qRgba(int(ch[0] + 0.5), int(ch[1] + 0.5), int(ch[2] + 0.5), int(ch[3] + 0.5));
+        }
     }
     m_painter.drawImage(QPoint(int(x0), int(y0)), part);
 }

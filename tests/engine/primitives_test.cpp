@@ -201,3 +201,24 @@ TEST(Primitives, HugeStampDrawsItsVisiblePart) {
     EXPECT_NEAR(qGreen(e.at(50, 50)), 127, 1);
     EXPECT_TRUE(e.white(50, 99));
 }
+
+// Above the cached sizes the stamp keeps the look of the smooth scaling below them.
+TEST(Primitives, HugeStampMatchesSmoothScaling) {
+    Canvas c(120, 120);
+    c.d.Stamp_(610, -500, 2, 600, false); // square from (10, -1100) to (1210, 100)
+    QImage ref(120, 120, QImage::Format_RGB32);
+    ref.fill(Qt::white);
+    QPainter p(&ref);
+    p.drawImage(QPoint(10, -1100), c.stamps.stamp(2).scaled(1200, 1200, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+    p.end();
+    int worst = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const QRgb a = c.at(x, y), b = ref.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 3);
+    EXPECT_FALSE(c.white(50, 99)); // the half-transparent bottom rows show
+}
