@@ -8,6 +8,10 @@
 
 #include "engine/rounding.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace crayonix {
 
 namespace {
@@ -24,6 +28,25 @@ constexpr int64_t FarCoordinate = 1 << 20;
 constexpr int CachedStampHalfSize = 512;
 // - The cache of scaled stamps is dropped when it grows past this many bytes.
 constexpr size_t StampCacheBudget = 64u << 20;
+
+// Sets the pixels from x on to color while they equal target; returns where it stopped.
+// Compares and stores eight pixels at a time: the fill's inner loop.
+int fillRun(QRgb* p, int x, int w, QRgb target, QRgb color) {
+#if defined(__SSE2__)
+    const __m128i t = _mm_set1_epi32(int(target)), c = _mm_set1_epi32(int(color));
+    while (x + 8 <= w) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x + 4));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(a, t), _mm_cmpeq_epi32(b, t));
+        if (_mm_movemask_epi8(same) != 0xFFFF) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x + 4), c);
+        x += 8;
+    }
+#endif
+    while (x < w && p[x] == target) p[x++] = color;
+    return x;
+}
 
 } // namespace
 
@@ -307,10 +330,9 @@ void Drawing::floodFill(int sx, int sy, QRgb color) {
     };
     std::vector<Run> stack;
     QRgb* p = row(sy);
-    int l = sx, r = sx;
+    int l = sx;
     while (l > 0 && p[l - 1] == target) --l;
-    while (r + 1 < w && p[r + 1] == target) ++r;
-    std::fill(p + l, p + r + 1, color);
+    const int r = fillRun(p, l, w, target, color) - 1;
     stack.push_back({sy, l, r, 1});
     stack.push_back({sy, l, r, -1});
     while (!stack.empty()) {
@@ -328,9 +350,7 @@ void Drawing::floodFill(int sx, int sy, QRgb color) {
             int left = xpos;
             while (left > 0 && p[left - 1] == target) --left;
             std::fill(p + left, p + xpos, color);
-            int right = xpos;
-            while (right < w && p[right] == target) p[right++] = color;
-            --right;
+            const int right = fillRun(p, xpos, w, target, color) - 1;
             stack.push_back({y, left, right, run.dy});
             if (left < run.xl) stack.push_back({y, left, run.xl - 1, -run.dy});
             if (right > run.xr) stack.push_back({y, run.xr + 1, right, -run.dy});
