@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <random>
 
 #include "drawing_fixture.h"
 #include "engine/rounding.h"
@@ -150,6 +151,36 @@ TEST(Primitives, FillStopsAtOutlinesAndCorners) {
     o.d.Fill_(-1, 10, true);
     EXPECT_EQ(o.d.image(), before);
     EXPECT_EQ(o.lines().back(), "Fill(-1,10:0);");
+}
+
+// On random two-colour mazes the span fill gives exactly the 4-connected region that a
+// plain breadth-first search finds.
+TEST(Primitives, FillEqualsAFourConnectedSearch) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
+        Canvas c(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rng() % 100 < 35) c.d.image().setPixel(x, y, qRgb(0, 0, 0));
+        const int sx = int(rng() % w), sy = int(rng() % h);
+        QImage expected = c.d.image().copy();
+        const QRgb target = expected.pixel(sx, sy);
+        std::vector<std::pair<int, int>> todo{{sx, sy}};
+        expected.setPixel(sx, sy, Red);
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && expected.pixel(nx, ny) == target) {
+                    expected.setPixel(nx, ny, Red);
+                    todo.emplace_back(nx, ny);
+                }
+        }
+        c.d.setBrushColor(255);
+        c.d.Fill_(sx, sy, false);
+        EXPECT_EQ(c.d.image(), expected) << "round " << round;
+    }
 }
 
 TEST(Primitives, FillWorksBeyondSixteenBitPositions) {
