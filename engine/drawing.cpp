@@ -134,6 +134,12 @@ void Drawing::Line_(int x1, int y1, int x2, int y2, bool record) {
 }
 
 void Drawing::drawSegment(int x1, int y1, int x2, int y2) {
+    // A segment of no length with round ends is a disc of the pen's width (Qt's line drawing
+    // leaves it out; its point drawing does not).
+    if (x1 == x2 && y1 == y2) {
+        m_painter.drawPoint(x1, y1);
+        return;
+    }
     const auto far = [](int64_t v) { return v < -FarCoordinate || v > FarCoordinate; };
     if (!far(x1) && !far(y1) && !far(x2) && !far(y2)) {
         m_painter.drawLine(x1, y1, x2, y2);
@@ -183,7 +189,10 @@ void Drawing::drawEllipseOutline(int x, int y, int rx, int ry, int angle) {
 
     m_points.clear();
     const auto flush = [&] {
-        if (m_points.size() >= 2) m_painter.drawPolyline(m_points.data(), int(m_points.size()));
+        if (m_points.size() == 2 && m_points[0] == m_points[1])
+            m_painter.drawPoint(m_points[0]); // all corners on one pixel: a dot
+        else if (m_points.size() >= 2)
+            m_painter.drawPolyline(m_points.data(), int(m_points.size()));
         m_points.clear();
     };
     for (int64_t i = 0; i <= n;) {

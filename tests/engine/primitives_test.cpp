@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -57,6 +58,19 @@ TEST(Primitives, PenIsExactWithRoundEnds) {
     // Round end: the disc reaches 4 pixels beyond the end along the axis, not the corner.
     EXPECT_EQ(c.at(6, 13), pen);
     EXPECT_TRUE(c.white(6, 9));
+
+    // No length: the round ends make a disc; so does an ellipse with no radii.
+    Canvas d(60, 60);
+    d.d.setPenColor(255);
+    d.d.setPenWidth(9);
+    d.d.Line_(20, 20, 20, 20, false);
+    d.d.Ellipse_(40, 40, 0, 0, 0, false);
+    for (int c0 : {20, 40}) {
+        EXPECT_EQ(d.at(c0 + 3, c0), Red) << c0;
+        EXPECT_EQ(d.at(c0, c0 - 3), Red) << c0;
+        EXPECT_TRUE(d.white(c0 + 6, c0)) << c0;
+        EXPECT_TRUE(d.white(c0 + 4, c0 + 4)) << c0;
+    }
 }
 
 TEST(Primitives, EllipseStartsWhereTheAngleSays) {
@@ -110,7 +124,10 @@ TEST(Primitives, EllipseMatchesTheFullPolygon) {
             poly << QPoint(k.x + RoundHalfEven(h * std::cos(a) + g * std::sin(a)),
                            k.y + RoundHalfEven(g * std::cos(a) - h * std::sin(a)));
         }
-        p.drawPolyline(poly);
+        if (std::all_of(poly.begin(), poly.end(), [&](QPoint q) { return q == poly[0]; }))
+            p.drawPoint(poly[0]); // a polygon on one pixel is a dot
+        else
+            p.drawPolyline(poly);
         p.end();
         EXPECT_EQ(c.d.image(), ref) << k.x << "," << k.y << " r " << k.rx << "," << k.ry;
     }
