@@ -48,6 +48,21 @@ public:
     }
 };
 
+int modifierKeyBit(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+        return ShiftKey;
+    case Qt::Key_Alt:
+        return AltKey;
+    case Qt::Key_Control:
+        return CtrlKey;
+    case Qt::Key_Meta:
+        return MetaKey;
+    default:
+        return 0;
+    }
+}
+
 constexpr bool IsMacOS =
 #ifdef Q_OS_MACOS
     true;
@@ -309,10 +324,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != this) break;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (event == m_lastKeyEvent && key->timestamp() == m_lastKeyTime) break;
-        m_lastKeyEvent = event;
-        m_lastKeyTime = key->timestamp();
-        FormKeyDown(shiftState(key->modifiers(), QGuiApplication::mouseButtons()));
+        int shift = shiftState(key->modifiers(), QGuiApplication::mouseButtons());
+        // Some platforms report a modifier key's own press or release in the state before
+        // the event; the key itself says what is held now.
+        if (const int bit = modifierKeyBit(key->key()))
+            shift = event->type() == QEvent::KeyRelease ? shift & ~bit : shift | bit;
+        const KeySeen seen{event, event->type(), key->key(), shift, key->timestamp()};
+        if (seen == m_lastKey) break; // the same event again, one parent up
+        m_lastKey = seen;
+        FormKeyDown(shift);
         break;
     }
     case QEvent::Resize:

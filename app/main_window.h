@@ -160,8 +160,13 @@ private:
     std::map<QString, ToolGrid*> m_toolBars;
     QActionGroup* m_penGroup = nullptr;
     QActionGroup* m_mirrorGroup = nullptr;
-    const QEvent* m_lastKeyEvent = nullptr;
-    ulong m_lastKeyTime = 0;
+    struct KeySeen {
+        const QEvent* event = nullptr;
+        int type = 0, key = 0, shift = 0;
+        quint64 time = 0;
+        bool operator==(const KeySeen&) const = default;
+    };
+    KeySeen m_lastKey;
 
     CanvasView* m_imgMain = nullptr;
     OverlayWidget* m_pnbMain = nullptr;
