@@ -251,11 +251,7 @@ void MainWindow::attachOwnHandlers() {
     attachHandler(QStringLiteral("actMoveUpExecute"), [move](QAction*) { move(0, -1); });
     attachHandler(QStringLiteral("actMoveDownExecute"), [move](QAction*) { move(0, 1); });
     attachHandler(QStringLiteral("actCenterExecute"), [this](QAction*) {
-        int x = 0, y = 0;
-        if (Center_(m_drawing, x, y))
-            Move(m_drawing, m_state.FUndoCount, x, y);
-        else
-            m_drawing.Draw(m_state.FUndoCount, true); // no anchor point: leave the lines alone
+        Center(m_drawing, m_state.FUndoCount); // no anchor point: only a re-render
         transformDone();
     });
     auto zoom = [this](int normal, int large) {

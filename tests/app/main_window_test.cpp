@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
+#include "engine/script.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
@@ -388,6 +389,157 @@ TEST(OSInitText, ToolTipsAndHintsUseMacKeyNames) {
     // A pair that would bring its own text back is skipped instead of looping forever.
     EXPECT_EQ(StrArrayReplace(QStringLiteral("ab"), {QStringLiteral("a")}, {QStringLiteral("aa")}),
               QStringLiteral("ab"));
+}
+
+} // namespace
+} // namespace crayonix
+
+namespace crayonix {
+namespace {
+
+// The transform actions call through with N = FUndoCount and the step Shift picks.
+TEST_F(MainWindowTest, TransformActionsTakeTheirStepFromShift) {
+    struct Case {
+        const char* action;
+        bool shift;
+        QSize canvas;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"actMoveRight", false, {800, 600}, "Line(10,20,30,40:255:5);", "Line(20,20,40,40:255:5);"},
+        {"actMoveUp", true, {800, 600}, "Fill(300,250:255);", "Fill(300,150:255);"},
+        {"actMoveLeft", false, {800, 600}, "Fill(300,250:255);", "Fill(290,250:255);"},
+        {"actMoveDown", true, {800, 600}, "Fill(300,250:255);", "Fill(300,350:255);"},
+        {"actZoomIn",
+         false,
+         {800, 595},
+         "Line(100,100,300,200:255:5);",
+         "Line(70,80.25,290,190.25:255:5.5);"},
+        {"actZoomOut",
+         true,
+         {800, 595},
+         "Line(100,100,300,200:255:5);",
+         "Line(250,198.75,350,248.75:255:2.5);"},
+        {"actFlipH",
+         true,
+         {800, 600},
+         "Line(100,100,300,200:255:5);",
+         "Line(700,100,500,200:255:5);"},
+        {"actFlipV", false, {800, 600}, "Fill(300,250:255);", "Fill(300,350:255);"},
+        {"actRotateRight",
+         false,
+         {800, 600},
+         "Ellipse(400,300,40,25:0:255:3);",
+         "Ellipse(400,300,40,25:-2:255:3);"},
+        {"actRotateLeft",
+         true,
+         {800, 600},
+         "Ellipse(400,300,40,25:0:255:3);",
+         "Ellipse(400,300,40,25:45:255:3);"},
+        {"actInvert", false, {800, 600}, "Fill(300,250:255);", "Fill(300,250:16776960);"},
+        {"actCenter",
+         false,
+         {800, 595},
+         "Line(100,100,300,202:0:5);",
+         "Line(300,246,500,348:0:5);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        EditorState& s = window->state();
+        s.FScript.clear();
+        s.FScript.append(c.before);
+        s.FScript.append("Break");
+        s.FUndoCount = 1; // undone lines are rewritten too, and stay undone
+        window->drawing().resetCanvas(c.canvas.width(), c.canvas.height());
+        s.FShift = c.shift ? ShiftKey : 0;
+        act(c.action)->trigger();
+        EXPECT_EQ(s.FScript.line(0), c.after);
+        EXPECT_EQ(s.FScript.count(), 2);
+        EXPECT_EQ(s.FUndoCount, 1);
+    }
+}
+
+TEST_F(MainWindowTest, RotateShortcutsHoldShiftAndTurnByTheLargeStep) {
+    EditorState& s = window->state();
+    s.FScript.append("Ellipse(400,300,40,25:0:255:3);");
+    window->drawing().resetCanvas(800, 600);
+    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(s.FScript.line(0), "Ellipse(400,300,40,25:-45:255:3);");
+    QTest::keyClick(window.get(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(s.FScript.line(0), "Ellipse(400,300,40,25:0:255:3);");
+    // Ctrl+Right moves by the small step: Shift is not held.
+    s.FScript.set(0, "Fill(300,250:255);");
+    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(s.FScript.line(0), "Fill(310,250:255);");
+}
+
+} // namespace
+} // namespace crayonix
+
+namespace crayonix {
+namespace {
+
+// Gestures through the real overlay. They need the engine's drawing and the canvas input.
+class DrawingTest : public MainWindowTest {
+protected:
+    QWidget* overlay() { return window->pnbMain(); }
+    const Script& script() { return window->state().FScript; }
+};
+
+TEST_F(DrawingTest, DISABLED_ClickLeavesADotAndTheFirstThumbnail) {
+    QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    ASSERT_EQ(script().count(), 2);
+    EXPECT_EQ(script().line(0), "Break");
+    EXPECT_EQ(script().line(1), LineText(50, 60, 50, 61, 0, 5));
+    EXPECT_EQ(pixel(50, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(window->scbSlide()->count(), 1); // made by the mouse-up, no script line
+    QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
+    EXPECT_EQ(script().count(), 4);
+    EXPECT_EQ(window->scbSlide()->count(), 1); // repainted, not added
+}
+
+TEST_F(DrawingTest, DISABLED_StrokeAppendsOneLinePerMoveAndMirrorCopy) {
+    QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(overlay(), QPoint(120, 110));
+    QTest::mouseMove(overlay(), QPoint(140, 130));
+    QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 130));
+    ASSERT_EQ(script().count(), 4);
+    EXPECT_EQ(script().line(1), LineText(100, 100, 100, 101, 0, 5));
+    EXPECT_EQ(CommandKind(script().line(2)), 2);
+    EXPECT_EQ(CommandKind(script().line(3)), 2);
+    EXPECT_TRUE(window->state().FModified);
+
+    act("actMirror101")->trigger(); // 20 copies of every element
+    QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    QTest::mouseMove(overlay(), QPoint(210, 220));
+    QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(210, 220));
+    EXPECT_EQ(script().count(), 4 + 1 + 20 + 20);
+}
+
+TEST_F(DrawingTest, DISABLED_IgnoredMouseDrawsNothingUntilThePaintTick) {
+    window->setPaintTimerRunning(false);
+    window->state().FIgnoreMouse = true;
+    QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    QTest::mouseMove(overlay(), QPoint(70, 60));
+    EXPECT_TRUE(script().empty());
+    QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
+    window->setPaintTimerRunning(true);
+    QTest::qWait(30);
+    EXPECT_FALSE(window->state().FIgnoreMouse);
+    QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    EXPECT_EQ(script().count(), 2);
+}
+
+TEST_F(DrawingTest, DISABLED_ShiftHeldAtReleaseSquaresTheRectangle) {
+    act("actPenRect")->trigger();
+    QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(overlay(), QPoint(140, 100));
+    QTest::keyPress(window.get(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::ShiftModifier, QPoint(140, 100));
+    ASSERT_EQ(script().count(), 5);
+    EXPECT_EQ(script().line(1), LineText(100, 100, 100, 60, 0, 5));
+    EXPECT_EQ(script().line(4), LineText(100, 60, 140, 60, 0, 5));
 }
 
 } // namespace
