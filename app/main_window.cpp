@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent)
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     m_delayClock = [elapsed] { return elapsed->elapsed(); };
+    m_sinceActivity.start();
 
     buildActions();
     buildLayout();
@@ -312,9 +313,27 @@ void MainWindow::FormKeyDown(int shift) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        noteActivity();
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride: {
+        noteActivity();
         // Every key event of this window; a key event travelling up the parents is
         // seen once.
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -333,6 +352,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Resize:
         if (watched == m_scbMain) {
+            noteActivity();
             FormResize();
         } else if (watched == m_pnbMain) {
             m_drawing.setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
@@ -340,6 +360,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         [[fallthrough]];
     case QEvent::Move:
         if (watched == m_imgMain || watched == m_pnbMain) {
+            noteActivity();
             const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
             m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
         }
@@ -359,7 +380,27 @@ void MainWindow::tmrPaintTimer() {
     m_state.FIgnoreMouse = false;
 }
 
+void MainWindow::noteActivity() {
+    m_sinceActivity.start();
+    if (!m_idle) return;
+    m_idle = false;
+    m_tmrPaint->setInterval(TickInterval); // restarts it when running
+    m_tmrMain->setInterval(TickInterval);
+}
+
+void MainWindow::idleCheck() {
+    if (m_idle || m_sinceActivity.elapsed() < m_idleAfterMs || m_tmrDraw->isActive() ||
+        m_tmrPause->isActive())
+        return;
+    // Nothing the ticks keep in place can change without an event, and every event puts
+    // them back to 10 ms: a slower beat meanwhile saves the wake-ups of an idle window.
+    m_idle = true;
+    m_tmrPaint->setInterval(IdleInterval);
+    m_tmrMain->setInterval(IdleInterval);
+}
+
 void MainWindow::tmrMainTimer() {
+    idleCheck();
     m_pnlMirror->move(m_pnlMirror->x(), m_pnlTitleMirror->y() + m_pnlTitleMirror->height());
     m_imgColorRandomF->setVisible(m_state.ColorF == MultiColor);
 }

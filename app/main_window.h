@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -101,6 +102,11 @@ public:
     bool resizeAttached() const { return m_resizeAttached; }
     void tmrPaintTimer();
     void tmrMainTimer();
+    /// The ticks' interval: 10 ms, or IdleInterval after 2 s without any event.
+    static constexpr int TickInterval = 10;
+    static constexpr int IdleInterval = 250;
+    bool idle() const { return m_idle; }
+    void setIdleAfter(int ms) { m_idleAfterMs = ms; }
 
     // ---- CanvasContext -------------------------------------------------------------
     void repaintCanvas() override;
@@ -145,6 +151,8 @@ private:
     void pnbMainMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
     void transformDone();
+    void noteActivity();
+    void idleCheck();
 
     EditorState m_state;
     RandomSource m_random;
@@ -154,6 +162,9 @@ private:
     std::array<int, 128> m_randomColors{};
     bool m_resizeAttached = true;
     DelayClock m_delayClock;
+    QElapsedTimer m_sinceActivity;
+    bool m_idle = false;
+    int m_idleAfterMs = 2000;
 
     std::map<QString, QAction*> m_actions;
     std::map<QString, ActionHandler> m_handlers;

@@ -544,3 +544,29 @@ TEST_F(DrawingTest, DISABLED_ShiftHeldAtReleaseSquaresTheRectangle) {
 
 } // namespace
 } // namespace crayonix
+
+namespace crayonix {
+namespace {
+
+TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
+    window->setIdleAfter(50);
+    QTest::qWait(120);
+    ASSERT_TRUE(window->idle());
+    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_EQ(window->tmrPaint()->interval(), MainWindow::IdleInterval);
+    window->state().FIgnoreMouse = true;
+    QTest::mouseMove(window->pnbMain(), QPoint(30, 40));
+    EXPECT_FALSE(window->idle());
+    EXPECT_EQ(window->tmrPaint()->interval(), 10);
+    EXPECT_EQ(window->tmrMain()->interval(), 10);
+    QTest::qWait(25);
+    EXPECT_FALSE(window->state().FIgnoreMouse);
+    // Playback keeps the beat.
+    window->tmrDraw()->start();
+    QTest::qWait(120);
+    EXPECT_FALSE(window->idle());
+    window->tmrDraw()->stop();
+}
+
+} // namespace
+} // namespace crayonix
