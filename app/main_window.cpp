@@ -24,6 +24,7 @@
 #include "app/action_table.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
+#include "app/window_files.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_view.h"
 #include "tools/input_events.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildLayout();
     attachOwnHandlers();
     FormCreate();
+    m_files = std::make_unique<WindowFiles>(*this);
 
     setWindowIcon(pictures::appIcon());
     resize(1000, 700);

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "assets/pictures.h"
 #include "engine/drawing.h"
@@ -37,6 +38,7 @@ class OverlayWidget;
 class PaintBox;
 class SlideHandle;
 class ToolGrid;
+class WindowFiles;
 
 /// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
 /// the drawing and the canvas input, and wires events and actions to them.
@@ -93,6 +95,8 @@ public:
     QSlider* trbBlend() const { return m_trbBlend; }
     LinkLabel* lblAbout() const { return m_lblAbout; }
     ToolGrid* toolBar(const QString& name) const;
+    /// Open, save, clear, dropped files, the command line and the settings.
+    WindowFiles* files() const { return m_files.get(); }
 
     // ---- Window events -------------------------------------------------------------
     /// FormResize: a blank white canvas the size of scbMain while the script is empty.
@@ -207,6 +211,7 @@ private:
     PaintBox* m_pnbPenNoise = nullptr;
     QSlider* m_trbBlend = nullptr;
     LinkLabel* m_lblAbout = nullptr;
+    std::unique_ptr<WindowFiles> m_files; // last: it goes first
 };
 
 } // namespace crayonix
