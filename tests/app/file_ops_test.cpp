@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 
 #include "app/file_ops.h"
 #include "app/picture_files.h"
+#include "tests/app/scripted_dialogs.h"
 
 using namespace crayonix;
 
@@ -20,41 +20,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// Answers the questions from lists the test fills; records what was asked.
-class ScriptedDialogs : public FileDialogs {
-public:
-    std::deque<Answer> answers;
-    std::deque<QString> openNames, saveNames; // "" cancels
-    QStringList errors;
-    int questions = 0;
-    DialogPlace lastOpenPlace, lastSavePlace;
-    QString lastOpenFilter, lastSaveFilter;
-
-    Answer askSaveChanges() override {
-        ++questions;
-        return take(answers, Answer::Cancel);
-    }
-    QString chooseOpenFile(const DialogPlace& place, const QString& filter) override {
-        lastOpenPlace = place;
-        lastOpenFilter = filter;
-        return take(openNames, QString());
-    }
-    QString chooseSaveFile(const DialogPlace& place, const QString& filter) override {
-        lastSavePlace = place;
-        lastSaveFilter = filter;
-        return take(saveNames, QString());
-    }
-    void showError(const QString& text) override { errors << text; }
-
-private:
-    template <class T> static T take(std::deque<T>& list, T otherwise) {
-        if (list.empty()) return otherwise;
-        T v = list.front();
-        list.pop_front();
-        return v;
-    }
-};
 
 class FakeHost : public FileOpsHost {
 public:
