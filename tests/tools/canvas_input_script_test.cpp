@@ -18,6 +18,8 @@ TEST_F(CanvasInputTest, ClickWithNormalPenLeavesADot) {
 
 TEST_F(CanvasInputTest, StrokeJoinsEveryMoveToThePreviousPoint) {
     state.FPenWidth = 4.5; // rounds half to even: 4
+    // A pixel the script does not know of: a re-render during the stroke would wipe it.
+    drawing.image().setPixel(700, 500, qRgb(0, 0, 255));
     press(ButtonLeft, 10, 10);
     move(20, 15);
     move(30, 20);
@@ -25,7 +27,8 @@ TEST_F(CanvasInputTest, StrokeJoinsEveryMoveToThePreviousPoint) {
     EXPECT_EQ(lines(), (Lines{"Break", "Line(10,10,10,11:255:4);", "Line(10,10,20,15:255:4);",
                               "Line(20,15,30,20:255:4);"}));
     EXPECT_EQ(context.canvasRepaints, 3);
-    // Nothing is re-rendered during a stroke: the canvas keeps pixels the script lacks.
+    EXPECT_EQ(drawing.image().pixel(700, 500), qRgb(0, 0, 255));
+    EXPECT_EQ(drawing.image().pixel(20, 15), qRgb(255, 0, 0));
 }
 
 TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
