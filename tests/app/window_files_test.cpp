@@ -19,6 +19,7 @@
 #include "app/window_files.h"
 #include "history/frame_strip.h"
 #include "tests/app/scripted_dialogs.h"
+#include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
 
 namespace crayonix {
@@ -167,6 +168,12 @@ TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
     window->resize(1050, 720); // follows the window like a new drawing
     QTest::qWait(20);
     EXPECT_EQ(canvas().size(), visible());
+    // Mouse input is taken again.
+    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(window->pnbMain(), QPoint(140, 120));
+    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    EXPECT_GE(state().FScript.count(), 2);
+    EXPECT_TRUE(state().FModified);
 }
 
 TEST_F(WindowFilesTest, SaveQuestionOnClearAndClose) {
