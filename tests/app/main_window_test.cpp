@@ -487,7 +487,7 @@ protected:
     const Script& script() { return window->state().FScript; }
 };
 
-TEST_F(DrawingTest, DISABLED_ClickLeavesADotAndTheFirstThumbnail) {
+TEST_F(DrawingTest, ClickLeavesADotAndTheFirstThumbnail) {
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     ASSERT_EQ(script().count(), 2);
     EXPECT_EQ(script().line(0), "Break");
@@ -499,7 +499,7 @@ TEST_F(DrawingTest, DISABLED_ClickLeavesADotAndTheFirstThumbnail) {
     EXPECT_EQ(window->scbSlide()->count(), 1); // repainted, not added
 }
 
-TEST_F(DrawingTest, DISABLED_StrokeAppendsOneLinePerMoveAndMirrorCopy) {
+TEST_F(DrawingTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseMove(overlay(), QPoint(120, 110));
     QTest::mouseMove(overlay(), QPoint(140, 130));
@@ -517,7 +517,7 @@ TEST_F(DrawingTest, DISABLED_StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     EXPECT_EQ(script().count(), 4 + 1 + 20 + 20);
 }
 
-TEST_F(DrawingTest, DISABLED_IgnoredMouseDrawsNothingUntilThePaintTick) {
+TEST_F(DrawingTest, IgnoredMouseDrawsNothingUntilThePaintTick) {
     window->setPaintTimerRunning(false);
     window->state().FIgnoreMouse = true;
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
@@ -531,7 +531,7 @@ TEST_F(DrawingTest, DISABLED_IgnoredMouseDrawsNothingUntilThePaintTick) {
     EXPECT_EQ(script().count(), 2);
 }
 
-TEST_F(DrawingTest, DISABLED_ShiftHeldAtReleaseSquaresTheRectangle) {
+TEST_F(DrawingTest, ShiftHeldAtReleaseSquaresTheRectangle) {
     act("actPenRect")->trigger();
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseMove(overlay(), QPoint(140, 100));
