@@ -372,6 +372,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::tmrPaintTimer() {
+    m_imgMain->syncSize(); // the view is always the size of its picture
     m_pnbMain->setGeometry(m_imgMain->geometry());
     const int ow = m_pnbMain->width(), oh = m_pnbMain->height();
     const int sw = m_scbMain->width(), sh = m_scbMain->height();
