@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +96,8 @@ TEST_F(MainWindowTest, TimersAndStartState) {
     EXPECT_TRUE(s.FScript.empty());
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
+    // Tooltips wake up at once.
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
 }
 
 TEST_F(MainWindowTest, RandomColorsAreTheSameOnEveryRunAndInRange) {
