@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -487,4 +488,35 @@ TEST(Transforms, RunawayValuesKeepTheTextValid) {
     Mirror(f.drawing, 0, 800, true);
     check("turned");
     EXPECT_EQ(f.state.FScript.count(), 4);
+}
+
+TEST(Transforms, HostileLinesNeverFail) {
+    const std::vector<std::string> hostile = {
+        "Line(((((",
+        "Ellipse",
+        "Stamp(",
+        "Fill(1",
+        "Line(1e99999,nan,inf,-inf:x:y);",
+        "Ellipse(0x10,1,,,:--5:+-3:1e:);",
+        "Stamp(\t7\r,\x01"
+        "8:99999999999999999999:-1e-99999);",
+        "Fill(" + std::string(100000, '9') + "," + std::string(5000, ',') + ");",
+        "line:1:2:3:4:5:6:7:8:9:10:11:12",
+    };
+    const auto separators = [](const std::string& line) {
+        return std::count_if(line.begin(), line.end(), [](char ch) {
+            return ScriptSeparators.find(ch) != std::string_view::npos;
+        });
+    };
+    for (const Op& op :
+         {move(10, 10), zoom(11, 11), flip(true), flip(false), rotate(45), invert(), center()}) {
+        Fixture f(800, 600, hostile);
+        op(f.drawing);
+        ASSERT_EQ(f.state.FScript.count(), static_cast<int>(hostile.size()));
+        for (size_t i = 0; i < hostile.size(); ++i) {
+            const std::string out = f.lines()[i];
+            EXPECT_EQ(separators(out), separators(hostile[i])) << out.substr(0, 80);
+            EXPECT_LE(out.size(), hostile[i].size() + 200) << out.substr(0, 80);
+        }
+    }
 }
