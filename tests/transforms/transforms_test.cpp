@@ -520,3 +520,53 @@ TEST(Transforms, HostileLinesNeverFail) {
         }
     }
 }
+
+namespace {
+class CountingHost : public ReplayHost {
+public:
+    int rebuilds = 0;
+    void removeAllThumbnails() override { ++rebuilds; }
+};
+} // namespace
+
+// Every transform ends with Draw(N, true): the strip is rebuilt and the canvas shows the
+// rewritten lines up to the first undone one.
+TEST(Transforms, RenderWithTheUndoCountAndRebuild) {
+    const QRgb red = qRgb(255, 0, 0), cyan = qRgb(0, 255, 255), white = qRgb(255, 255, 255);
+    struct Case {
+        const char* name;
+        Op op;
+        std::vector<std::string> in;
+        QPoint at;
+        QRgb colour;
+    } cases[] = {
+        {"move", move(20, 0), {"Line(10,10,20,10:255:3);"}, {35, 10}, red},
+        {"move leaves the old place white",
+         move(20, 0),
+         {"Line(10,10,20,10:255:3);"},
+         {15, 10},
+         white},
+        {"zoom", zoom(20, 20), {"Line(40,30,45,30:255:3);"}, {35, 20}, red},
+        {"flip", flip(true), {"Line(10,10,20,10:255:3);"}, {85, 10}, red},
+        {"rotate", rotate(180), {"Line(10,10,20,10:255:3);"}, {85, 70}, red},
+        {"center", center(), {"Line(10,10,20,10:255:3);"}, {50, 40}, red},
+        {"invert, the undone fill left out",
+         invert(),
+         {"Fill(0,0:255);", "Break", "Fill(0,0:65280);"},
+         {50, 40},
+         cyan},
+    };
+    for (const Case& c : cases) {
+        EditorState state;
+        TestStamps stamps;
+        CountingHost host;
+        RandomSource random;
+        Drawing drawing(state, stamps, host, random);
+        drawing.resetCanvas(100, 80);
+        for (const auto& l : c.in) state.FScript.append(l);
+        state.FUndoCount = c.in.size() > 1 ? 2 : 0;
+        c.op(drawing);
+        EXPECT_EQ(host.rebuilds, 1) << c.name;
+        EXPECT_EQ(drawing.image().pixel(c.at), c.colour) << c.name;
+    }
+}
