@@ -37,6 +37,8 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 
 void Script::loadText(std::string_view text) {
     m_lines.clear();
+    // A UTF-8 byte order mark (added by some text editors) is not part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     size_t start = 0;
     const size_t n = text.size();
     while (start < n) {

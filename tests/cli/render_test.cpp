@@ -52,6 +52,23 @@ TEST(Render, ScriptFileToPng) {
     EXPECT_EQ(QImage(out).size(), QSize(800, 600));
 }
 
+// The stamps come from the program's pictures, drawn inside their square only.
+TEST(Render, StampsFromThePictures) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.png");
+    const Result r = run({"--size", "100x100", "-o", out, "-"}, "Stamp(50,50:7);\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QImage img(out);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool in = x >= 34 && x < 66 && y >= 34 && y < 66;
+            (in ? inside : outside) += img.pixel(x, y) != White;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(Render, UndoRendersTheFirstUndoneLineToo) {
     const QByteArray script = "Fill(0,0:255);\nBreak\nFill(0,0:65280);\n";
     struct Case {
@@ -71,6 +88,24 @@ TEST(Render, PrintScriptFromStdin) {
     const Result r = run({"--print-script", "-"}, "Break\r\nLine(1,2,3,4:0:5);\rSlide");
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Break\nLine(1,2,3,4:0:5);\nSlide\n");
+}
+
+// Transforms apply in order before the render, and --print-script shows their result.
+TEST(Render, TransformsInOrder) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("t.png");
+    const QByteArray script = "Line(10,5,20,5:255:1);\n";
+    const Result moved = run({"--size", "100x10", "--transform", "move:30,0", "--transform",
+                              "flip-h", "--print-script", "-o", out, "-"},
+                             script);
+    ASSERT_EQ(moved.exitCode, 0) << moved.err.constData();
+    EXPECT_EQ(moved.out, "Line(60,5,50,5:255:1);\n");
+    EXPECT_EQ(QImage(out).pixel(55, 5), Red);
+    EXPECT_EQ(QImage(out).pixel(15, 5), White);
+    const Result other =
+        run({"--size=100x10", "--transform=flip-h", "--transform=move:30,0", "--print-script", "-"},
+            script);
+    EXPECT_EQ(other.out, "Line(120,5,110,5:255:1);\n");
 }
 
 TEST(Render, EveryFormatByExtension) {
