@@ -84,8 +84,4 @@ int NoiseFromY(int y) {
     return std::clamp(y - 10, 0, 80);
 }
 
-int OpacityFromBlend(int position) {
-    return std::clamp(383 - position, 128, 255);
-}
-
 } // namespace crayonix

@@ -25,7 +25,4 @@ int NoiseFromY(int y);
 /// Row the width marker points at.
 int PenWidthMarkerRow(double penWidth);
 
-/// Window opacity (0..255) for a transparency bar position: 383 - position, within 128..255.
-int OpacityFromBlend(int position);
-
 } // namespace crayonix

@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <vector>
 
 #include "engine/colors.h"
 #include "tools/gauges.h"
+#include "tools/transparency.h"
 
 using namespace crayonix;
 
@@ -116,4 +118,12 @@ TEST(Transparency, OpacityFollowsTheBar) {
     EXPECT_EQ(OpacityFromBlend(255), 128);
     EXPECT_EQ(OpacityFromBlend(0), 255); // out of range positions stay within the range
     EXPECT_EQ(OpacityFromBlend(999), 128);
+
+    QWidget window;
+    ApplyBlend(&window, 255);
+    EXPECT_NEAR(window.windowOpacity(), 128 / 255.0, 1e-9);
+    EXPECT_TRUE(IsTranslucent(&window));
+    ApplyBlend(&window, 128);
+    EXPECT_EQ(window.windowOpacity(), 1.0);
+    EXPECT_FALSE(IsTranslucent(&window));
 }
