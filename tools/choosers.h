@@ -70,8 +70,10 @@ private:
 class ToolBarFolder : public QObject {
     Q_OBJECT
 public:
+    /// resize, when given, sizes the bar itself (all rows when true, two rows when false);
+    /// otherwise the bar gets a fixed height from ToolBarHeight.
     ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
-                  QObject* parent = nullptr);
+                  std::function<void(bool expanded)> resize = {}, QObject* parent = nullptr);
     /// imgXxxPlusClick.
     void expand();
     /// imgXxxMinusClick.
@@ -86,6 +88,7 @@ private:
     QWidget* m_more;
     QWidget* m_less;
     int m_buttonCount;
+    std::function<void(bool)> m_resize;
 };
 
 } // namespace crayonix
