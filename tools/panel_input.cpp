@@ -133,8 +133,10 @@ bool PaletteInput::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         m_controls.paletteMouseDown(ToMouseButton(me->button()), me->position().toPoint(),
                                     m_palette->size());
-        m_controls.paletteDblClick();
-        m_palette->update();
+        if (me->button() == Qt::LeftButton) {
+            m_controls.paletteDblClick();
+            m_palette->update();
+        }
         return true;
     }
     case QEvent::Enter:
