@@ -7,6 +7,7 @@
 
 #include "tools/color_controls.h"
 #include "tools/gauges.h"
+#include "tools/input_events.h"
 
 namespace crayonix {
 
@@ -44,19 +45,6 @@ void OnClick(QWidget* widget, std::function<void()> handler) {
 
 void OnMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler) {
     new MouseUpFilter(widget, false, std::move(handler));
-}
-
-int ToMouseButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return ButtonLeft;
-    case Qt::RightButton:
-        return ButtonRight;
-    case Qt::MiddleButton:
-        return ButtonMiddle;
-    default:
-        return -1;
-    }
 }
 
 // ---- GaugeController -----------------------------------------------------------
@@ -124,14 +112,14 @@ bool PaletteInput::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
-        m_controls.paletteMouseDown(ToMouseButton(me->button()), me->position().toPoint(),
+        m_controls.paletteMouseDown(buttonOrdinal(me->button()), me->position().toPoint(),
                                     m_palette->size());
         return true;
     }
     case QEvent::MouseButtonDblClick: {
         // The second press of a double click picks from the old picture, then it changes.
         auto* me = static_cast<QMouseEvent*>(event);
-        m_controls.paletteMouseDown(ToMouseButton(me->button()), me->position().toPoint(),
+        m_controls.paletteMouseDown(buttonOrdinal(me->button()), me->position().toPoint(),
                                     m_palette->size());
         if (me->button() == Qt::LeftButton) {
             m_controls.paletteDblClick();

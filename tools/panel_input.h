@@ -16,8 +16,6 @@ class ColorControls;
 void OnClick(QWidget* widget, std::function<void()> handler);
 /// Runs handler when any mouse button is released on the widget.
 void OnMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler);
-/// The MouseButton ordinal of a Qt button, or -1 for other buttons.
-int ToMouseButton(Qt::MouseButton button);
 
 /// Paints the pen-width or noise gauge on a plain widget and sets the value from a press with
 /// any button or a move with the left button held.
