@@ -6,6 +6,7 @@
 
 #include "engine/colors.h"
 #include "tools/canvas_input.h"
+#include "tools/paint_box.h"
 #include "tools/panel_input.h"
 #include "tools/transparency.h"
 
@@ -98,7 +99,9 @@ void Panels::fitOverlayToViewport() {
     m_w.pnbMain->resize(m_w.scbMain->size());
 }
 
-void Panels::paletteChanged(const QImage&) {
+void Panels::paletteChanged(const QImage& picture) {
+    // Keep the picture control's own copy in step for anyone reading it.
+    if (auto* box = qobject_cast<ImageBox*>(m_w.imgColor)) box->setPicture(picture);
     m_w.imgColor->repaint();
 }
 

@@ -80,6 +80,10 @@ TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
         EXPECT_EQ(shown.size(), palette->size());
     }
     EXPECT_EQ(window->panels()->colors().palette(), pictures::paletteImage(0));
+    EXPECT_EQ(palette->picture(), pictures::paletteImage(0));
+    window->panels()->setColorPanel(2); // as the settings restore it
+    EXPECT_EQ(palette->picture(), pictures::paletteImage(2));
+    EXPECT_EQ(state().FColorPanel, 2);
 }
 
 TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
