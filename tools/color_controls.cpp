@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -131,7 +132,17 @@ ColorDialog::ColorDialog(QWidget* parent) : QDialog(parent) {
     m_picker->setWindowFlags(Qt::Widget);
     m_picker->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
 
-    // The platform dialog keeps only sixteen custom colours; the twenty live in a row here.
+    // The platform dialog keeps only sixteen custom colours; the twenty live in a row here,
+    // in place of its own custom colour section.
+    for (QLabel* label : m_picker->findChildren<QLabel*>()) {
+        if (!label->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Custom colors")))
+            continue;
+        label->hide();
+        if (label->buddy()) label->buddy()->hide();
+    }
+    for (QPushButton* button : m_picker->findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == QLatin1String("Add to Custom Colors"))
+            button->hide();
     auto* wells = new QGridLayout;
     wells->setSpacing(3);
     for (int i = 0; i < static_cast<int>(DialogCustomColors.size()); ++i) {

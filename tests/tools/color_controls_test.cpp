@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -173,7 +174,11 @@ TEST_F(ColorFixture, DialogConfirmsOrChangesNothing) {
 
 TEST(ColorDialogWidget, TwentyCustomColoursInOrder) {
     ColorDialog dialog;
+    dialog.show();
     ASSERT_EQ(dialog.customWells().size(), 20u);
+    // The picker's own sixteen-slot custom section gives way to the twenty.
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isVisible() && b->text().contains("Custom")) << b->text().toStdString();
     EXPECT_EQ(DialogCustomColors.front(), 0x000000);
     EXPECT_EQ(DialogCustomColors[16], 0xC0DCC0);
     EXPECT_EQ(DialogCustomColors.back(), 0xA4A0A0);
