@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildLayout();
     attachOwnHandlers();
     FormCreate();
+    wirePanels();
 
     setWindowIcon(pictures::appIcon());
     resize(1000, 700);
