@@ -35,6 +35,7 @@ class FrameStrip;
 class ImageBox;
 class LinkLabel;
 class OverlayWidget;
+class Panels;
 class PaintBox;
 class SlideHandle;
 class ToolGrid;
@@ -94,6 +95,8 @@ public:
     PaintBox* pnbPenNoise() const { return m_pnbPenNoise; }
     QSlider* trbBlend() const { return m_trbBlend; }
     LinkLabel* lblAbout() const { return m_lblAbout; }
+    /// The colour, gauge, transparency, stamp, mirror and fold handlers.
+    Panels* panels() const { return m_panels; }
     ToolGrid* toolBar(const QString& name) const;
     /// Open, save, clear, dropped files, the command line and the settings.
     WindowFiles* files() const { return m_files.get(); }
@@ -140,6 +143,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void wirePanels();
     void FormCreate();
     void OSInit(bool macOS);
     void FormKeyDown(int shift);
@@ -211,6 +215,7 @@ private:
     PaintBox* m_pnbPenNoise = nullptr;
     QSlider* m_trbBlend = nullptr;
     LinkLabel* m_lblAbout = nullptr;
+    Panels* m_panels = nullptr;
     std::unique_ptr<WindowFiles> m_files; // last: it goes first
 };
 

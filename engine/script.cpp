@@ -12,8 +12,15 @@ namespace crayonix {
 
 namespace {
 
+bool isScriptSeparator(char c);
+
+// The script's own separator set is checked inline: the word routines run for every word
+// a transform rewrites.
 bool isSeparator(char c, std::string_view separators) {
-    return separators.find(c) != std::string_view::npos;
+    if (separators == ScriptSeparators) return isScriptSeparator(c);
+    for (char s : separators)
+        if (s == c) return true;
+    return false;
 }
 
 bool isScriptSeparator(char c) {
