@@ -14,38 +14,26 @@
 #include "app/action_table.h"
 #include "app/main_window.h"
 #include "app/picture_files.h"
-#include "assets/pictures.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
+#include "tools/panels.h"
 
 namespace crayonix {
 
 namespace {
 
-const char* plusName(SettingsHost::Panel panel) {
+Panels::Bar barOf(SettingsHost::Panel panel) {
     switch (panel) {
     case SettingsHost::Panel::Stamp:
-        return "imgStampPlus";
+        return Panels::Bar::Stamp;
     case SettingsHost::Panel::Mirror:
-        return "imgMirrorPlus";
+        return Panels::Bar::Mirror;
     case SettingsHost::Panel::Edit:
         break;
     }
-    return "imgEditPlus";
-}
-
-const char* minusName(SettingsHost::Panel panel) {
-    switch (panel) {
-    case SettingsHost::Panel::Stamp:
-        return "imgStampMinus";
-    case SettingsHost::Panel::Mirror:
-        return "imgMirrorMinus";
-    case SettingsHost::Panel::Edit:
-        break;
-    }
-    return "imgEditMinus";
+    return Panels::Bar::Edit;
 }
 
 } // namespace
@@ -134,6 +122,7 @@ void WindowFiles::resetSlideHandle() {
 }
 
 void WindowFiles::colorsChanged() {
+    m_window.panels()->repaintSwatches();
     m_window.repaintGauges();
 }
 
@@ -172,13 +161,11 @@ void WindowFiles::clickMirrorOk() {
 }
 
 bool WindowFiles::panelExpanded(Panel panel) const {
-    auto* plus = m_window.findChild<PaintBox*>(QLatin1String(plusName(panel)));
-    return plus && plus->isHidden();
+    return m_window.panels()->expanded(barOf(panel));
 }
 
 void WindowFiles::setPanelExpanded(Panel panel, bool expanded) {
-    const char* name = expanded ? plusName(panel) : minusName(panel);
-    if (auto* image = m_window.findChild<PaintBox*>(QLatin1String(name))) emit image->clicked();
+    m_window.panels()->setExpanded(barOf(panel), expanded);
 }
 
 int WindowFiles::transparency() const {
@@ -187,11 +174,12 @@ int WindowFiles::transparency() const {
 
 void WindowFiles::setTransparency(int position) {
     m_window.trbBlend()->setValue(position);
+    m_window.panels()->trbBlendChange(position); // also when the position does not change
 }
 
 QStringList WindowFiles::checkActionNames() const {
     QStringList names;
-    for (const ActionSpec& spec : actionTable())
+    for (const ActionEntry& spec : actionTable())
         if (spec.group != 0) names << spec.name;
     return names;
 }
@@ -211,7 +199,7 @@ int WindowFiles::colorF() const {
 
 void WindowFiles::setColorF(int color) {
     m_window.state().ColorF = color;
-    m_window.repaintGauges();
+    colorsChanged();
 }
 
 int WindowFiles::colorB() const {
@@ -220,7 +208,7 @@ int WindowFiles::colorB() const {
 
 void WindowFiles::setColorB(int color) {
     m_window.state().ColorB = color;
-    m_window.repaintGauges();
+    colorsChanged();
 }
 
 double WindowFiles::penWidth() const {
@@ -246,9 +234,7 @@ int WindowFiles::colorPanel() const {
 }
 
 void WindowFiles::setColorPanel(int index) {
-    m_window.state().FColorPanel = index;
-    if (index >= 0 && index < pictures::PaletteCount)
-        m_window.imgColor()->setPicture(pictures::paletteImage(index));
+    m_window.panels()->setColorPanel(index);
 }
 
 QRect WindowFiles::windowBounds() const {

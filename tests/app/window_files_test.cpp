@@ -21,6 +21,7 @@
 #include "tests/app/scripted_dialogs.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
+#include "tools/panels.h"
 
 namespace crayonix {
 namespace {
@@ -294,6 +295,36 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
     ASSERT_TRUE(written.load(path("crayonix.ini")));
     EXPECT_EQ(written.value("Main", "Width"), QString("900"));
     EXPECT_EQ(written.value("Main", "Left"), QString("30"));
+}
+
+TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
+    start();
+    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Stamp));
+    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Mirror));
+    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Edit));
+    EXPECT_EQ(state().FColorPanel, 0);
+    // A custom mirror: count 7, "Double" unchecked, no preset checked.
+    window->speMirrorCount()->setValue(7);
+    window->chbMirrorDouble()->setChecked(false);
+    window->btnMirrorOk()->click();
+    ASSERT_EQ(state().FMirrorCount, 7);
+    window->panels()->setExpanded(Panels::Bar::Stamp, true);
+    window->panels()->setExpanded(Panels::Bar::Mirror, false);
+    window->panels()->setColorPanel(2);
+    state().ColorB = 255;
+    ASSERT_TRUE(window->close());
+
+    window.reset();
+    start();
+    EXPECT_EQ(state().FMirrorCount, 7);
+    EXPECT_TRUE(state().FMirrorRotateOnly);
+    for (const char* m : {"actMirror00", "actMirror41", "actMirror101"})
+        EXPECT_FALSE(act(m)->isChecked()) << m;
+    EXPECT_TRUE(window->pnlMirror()->isHidden());
+    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Stamp));
+    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Mirror));
+    EXPECT_EQ(state().FColorPanel, 2);
+    EXPECT_EQ(state().ColorB, 255);
 }
 
 } // namespace
