@@ -158,6 +158,17 @@ TEST_F(FileOpsTest, OpenWithoutScriptShowsThePicturesOwnPixels) {
     EXPECT_EQ(drawing.image().pixel(10, 10), qRgb(0, 0, 255));
 }
 
+TEST_F(FileOpsTest, AScriptOfAnyContentOpens) {
+    QByteArray junk("\xEF\xBB\xBF");
+    for (int i = 0; i < 4096; ++i) junk += char((i * 37) % 256);
+    junk += "\nLine(1,1,1e308,-1e308,255,99999999)\nStamp(::::)\n" + QByteArray(100000, '(');
+    savePicture("junk.png", bluePicture(40, 30), junk);
+    ASSERT_TRUE(ops.Open(path("junk.png")));
+    EXPECT_GT(state.FScript.count(), 3);
+    EXPECT_EQ(drawing.image().size(), QSize(40, 30));
+    EXPECT_FALSE(state.FModified);
+}
+
 TEST_F(FileOpsTest, OpenDialogCancelledChangesNothing) {
     drawSomething();
     EXPECT_FALSE(ops.Open(QString()));
