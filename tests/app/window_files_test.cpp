@@ -127,6 +127,21 @@ TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
     EXPECT_TRUE(window->resizeAttached());
 }
 
+TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
+    ASSERT_TRUE(bluePicture(50, 40).save(path("p.png")));
+    start();
+    int stops = 0;
+    window->attachHandler("actStopExecute", [&](QAction*) { ++stops; });
+    window->tmrDraw()->start();
+    act("actClear")->trigger();
+    EXPECT_FALSE(window->tmrDraw()->isActive());
+    EXPECT_EQ(stops, 1);
+    act("actClearColor")->trigger();
+    EXPECT_EQ(stops, 2);
+    window->files()->fileOps().Open(path("p.png"));
+    EXPECT_EQ(stops, 3);
+}
+
 TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     ASSERT_TRUE(bluePicture(300, 200).save(path("frames.png")));
     writeBytes(path("frames.txt"),
