@@ -1,35 +1,336 @@
 #include "transforms/transforms.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "engine/rounding.h"
+
 namespace crayonix {
 
-// TODO(transforms): placeholders until the transforms land.
-void Move_(Script&, int, long double, long double) {}
-void Move(Drawing& drawing, int N, long double, long double) {
+namespace {
+
+constexpr long double BoxStart = 2147483647.0L;
+
+// One line being rewritten. Every word is a complete read, change and store: the next word
+// is read from the text the previous one left, exactly as if the line went back to the
+// script in between; the script itself is written once at the end.
+class LineRewrite {
+public:
+    LineRewrite(Script& script, int index) : m_script(script), m_index(index) {
+        if (index >= 0 && index < script.count()) {
+            m_line = script.line(index);
+            m_kind = TransformKind(m_line);
+        }
+    }
+    ~LineRewrite() {
+        if (m_dirty) m_script.set(m_index, std::move(m_line));
+    }
+    LineRewrite(const LineRewrite&) = delete;
+    LineRewrite& operator=(const LineRewrite&) = delete;
+
+    int kind() const { return m_kind; }
+    const std::string& text() const { return m_line; }
+
+    /// The number in word n; 0 when it does not read as one or the line lacks it.
+    long double number(int n) const {
+        long double v = 0;
+        return ReadNumber(StrWordExtract(m_line, n, ScriptSeparators, true), v) ? v : 0.0L;
+    }
+    void setNumber(int n, long double value) { replace(n, FormatNumber(value)); }
+    /// Word n read, changed and written back, even when its value stays.
+    template <class Change> void rewrite(int n, Change change) { setNumber(n, change(number(n))); }
+    /// A colour word: a decimal integer, 0 when it is not one.
+    int color(int n) const {
+        return ReadColorField(StrWordExtract(m_line, n, ScriptSeparators, true), 0);
+    }
+    void setColor(int n, int value) { replace(n, std::to_string(value)); }
+
+    /// Inserts a new word after word n (which must end at a separator).
+    void insertAfter(int n, std::string_view word) {
+        int start = 0, end = 0;
+        if (!StrWordPos(m_line, n, start, end, ScriptSeparators)) return;
+        std::string add(":");
+        add += word;
+        m_line.insert(static_cast<size_t>(end), add);
+        m_dirty = true;
+    }
+
+private:
+    // A word the line does not have is left alone: its other words keep their places.
+    void replace(int n, const std::string& word) {
+        int start = 0, end = 0;
+        if (!StrWordPos(m_line, n, start, end, ScriptSeparators)) return;
+        m_line.replace(static_cast<size_t>(start - 1), static_cast<size_t>(end - start + 1), word);
+        m_dirty = true;
+    }
+
+    Script& m_script;
+    int m_index;
+    std::string m_line;
+    int m_kind = KindNone;
+    bool m_dirty = false;
+};
+
+// Old files hold stamps without a half size ("Stamp(5,5:3);"), which replay at half size 16.
+// Such a line has only five words, the fifth not a number (";" or nothing).
+bool isShortStamp(const std::string& line) {
+    if (StrWordCount(line, ScriptSeparators) != 5) return false;
+    long double v = 0;
+    return !ReadNumber(StrWordExtract(line, 5, ScriptSeparators, true), v);
+}
+
+constexpr long double ShortStampHalfSize = 16.0L;
+
+void render(Drawing& drawing, int N) {
     drawing.Draw(N, true);
 }
-bool Center_(const Drawing&, int& x, int& y) {
-    x = y = 0;
-    return false;
+
+} // namespace
+
+// ---- Move and center -------------------------------------------------------------
+
+void Move_(Script& script, int index, long double dx, long double dy) {
+    LineRewrite line(script, index);
+    const auto addX = [dx](long double v) { return v + dx; };
+    const auto addY = [dy](long double v) { return v + dy; };
+    switch (line.kind()) {
+    case KindLine:
+        line.rewrite(2, addX);
+        line.rewrite(3, addY);
+        line.rewrite(4, addX);
+        line.rewrite(5, addY);
+        break;
+    case KindStamp:
+    case KindFill:
+    case KindEllipse:
+        line.rewrite(2, addX);
+        line.rewrite(3, addY);
+        break;
+    default:
+        break;
+    }
 }
-void Zoom_(Script&, int, long double, long double) {}
-void Zoom(Drawing& drawing, int N, long double, long double, long double, long double) {
-    drawing.Draw(N, true);
+
+void Move(Drawing& drawing, int N, long double dx, long double dy) {
+    Script& script = drawing.state().FScript;
+    for (int i = 0; i < script.count(); ++i) Move_(script, i, dx, dy);
+    render(drawing, N);
 }
-void Mirror_(Script&, int, int, bool) {}
-void Mirror(Drawing& drawing, int N, int, bool) {
-    drawing.Draw(N, true);
+
+bool Center_(const Drawing& drawing, int& x, int& y) {
+    const EditorState& state = drawing.state();
+    const Script& script = state.FScript;
+    long double minX = BoxStart, minY = BoxStart, maxX = -BoxStart, maxY = -BoxStart;
+    bool any = false;
+    const auto add = [&](std::string_view line, int xWord, int yWord) {
+        long double px = 0, py = 0;
+        if (!ReadNumber(StrWordExtract(line, xWord, ScriptSeparators, true), px)) px = 0;
+        if (!ReadNumber(StrWordExtract(line, yWord, ScriptSeparators, true), py)) py = 0;
+        if (px < minX) minX = px;
+        if (px > maxX) maxX = px;
+        if (py < minY) minY = py;
+        if (py > maxY) maxY = py;
+        any = true;
+    };
+    const int visible = std::clamp(script.count() - state.FUndoCount, 0, script.count());
+    for (int i = 0; i < visible; ++i) {
+        const std::string& line = script.line(i);
+        switch (TransformKind(line)) {
+        case KindLine:
+            add(line, 2, 3);
+            add(line, 4, 5);
+            break;
+        case KindStamp:
+        case KindEllipse:
+            add(line, 2, 3);
+            break;
+        default:
+            break;
+        }
+    }
+    // Without an anchor point there is nothing to centre; shifting the fills and undone
+    // lines by half the canvas would only scatter them.
+    if (!any) {
+        x = y = 0;
+        return false;
+    }
+    x = RoundHalfEven((drawing.width() - (minX + maxX)) * 0.5L);
+    y = RoundHalfEven((drawing.height() - (minY + maxY)) * 0.5L);
+    return true;
 }
-void TurnPoint(long double&, long double&, long double, long double, long double) {}
-void Rotate_(Script&, int, int, long double, long double) {}
-void Rotate(Drawing& drawing, int N, int) {
-    drawing.Draw(N, true);
+
+bool Center(Drawing& drawing, int N) {
+    int x = 0, y = 0;
+    if (!Center_(drawing, x, y)) {
+        render(drawing, N);
+        return false;
+    }
+    Move(drawing, N, x, y);
+    return true;
 }
+
+// ---- Zoom --------------------------------------------------------------------------
+
+void Zoom_(Script& script, int index, long double zx, long double zy) {
+    LineRewrite line(script, index);
+    const auto byX = [zx](long double v) { return (v * zx) / 10; };
+    const auto byY = [zy](long double v) { return (v * zy) / 10; };
+    switch (line.kind()) {
+    case KindLine:
+        line.rewrite(2, byX);
+        line.rewrite(3, byY);
+        line.rewrite(4, byX);
+        line.rewrite(5, byY);
+        line.rewrite(7, byX);
+        break;
+    case KindStamp:
+        line.rewrite(2, byX);
+        line.rewrite(3, byY);
+        // A short stamp gets its half size written out, scaled from the 16 it replays at,
+        // instead of losing its ";" and shrinking to nothing.
+        if (isShortStamp(line.text()))
+            line.insertAfter(4, FormatNumber(byX(ShortStampHalfSize)));
+        else
+            line.rewrite(5, byX);
+        break;
+    case KindFill:
+        line.rewrite(2, byX);
+        line.rewrite(3, byY);
+        break;
+    case KindEllipse:
+        line.rewrite(2, byX);
+        line.rewrite(3, byY);
+        line.rewrite(4, byX);
+        line.rewrite(5, byY);
+        line.rewrite(8, byX);
+        break;
+    default:
+        break;
+    }
+}
+
+void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy) {
+    Script& script = drawing.state().FScript;
+    for (int i = 0; i < script.count(); ++i) Zoom_(script, i, zx, zy);
+    const long double dx = cx - (zx * cx) / 10;
+    const long double dy = cy - (zy * cy) / 10;
+    for (int i = 0; i < script.count(); ++i) Move_(script, i, dx, dy);
+    render(drawing, N);
+}
+
+// ---- Flip and rotate ------------------------------------------------------------------
+
+void Mirror_(Script& script, int index, int size, bool horizontal) {
+    LineRewrite line(script, index);
+    const long double s = size;
+    const auto mirror = [s](long double v) { return s - v; };
+    const auto negate = [](long double v) { return -v; };
+    const int first = horizontal ? 2 : 3;
+    switch (line.kind()) {
+    case KindLine:
+        line.rewrite(first, mirror);
+        line.rewrite(first + 2, mirror);
+        break;
+    case KindStamp:
+    case KindFill:
+        line.rewrite(first, mirror);
+        break;
+    case KindEllipse:
+        line.rewrite(6, negate);
+        line.rewrite(first, mirror);
+        break;
+    default:
+        break;
+    }
+}
+
+void Mirror(Drawing& drawing, int N, int size, bool horizontal) {
+    Script& script = drawing.state().FScript;
+    for (int i = 0; i < script.count(); ++i) Mirror_(script, i, size, horizontal);
+    render(drawing, N);
+}
+
+void TurnPoint(long double& x, long double& y, long double cx, long double cy, long double angle) {
+    const long double a = (std::numbers::pi_v<long double> * angle) / 180;
+    const long double s = std::sin(a);
+    const long double c = std::cos(a);
+    const long double dx = x - cx;
+    const long double dy = y - cy;
+    x = cx + (c * dx - s * dy);
+    y = cy + (s * dx + c * dy);
+}
+
+void Rotate_(Script& script, int index, int angle, long double cx, long double cy) {
+    LineRewrite line(script, index);
+    // Both words of a point are read before either is written.
+    const auto turn = [&](int xWord, int yWord) {
+        long double x = line.number(xWord);
+        long double y = line.number(yWord);
+        TurnPoint(x, y, cx, cy, angle);
+        line.setNumber(xWord, x);
+        line.setNumber(yWord, y);
+    };
+    switch (line.kind()) {
+    case KindLine:
+        turn(2, 3);
+        turn(4, 5);
+        break;
+    case KindStamp:
+    case KindFill:
+        turn(2, 3);
+        break;
+    case KindEllipse:
+        turn(2, 3);
+        line.rewrite(6, [angle](long double v) { return v - angle; });
+        break;
+    default:
+        break;
+    }
+}
+
+void Rotate(Drawing& drawing, int N, int angle) {
+    Script& script = drawing.state().FScript;
+    const long double cx = drawing.width() * 0.5L;
+    const long double cy = drawing.height() * 0.5L;
+    for (int i = 0; i < script.count(); ++i) Rotate_(script, i, angle, cx, cy);
+    render(drawing, N);
+}
+
+// ---- Invert ------------------------------------------------------------------------
+
 int ComplementColor(int color) {
-    return ~color & 0xFFFFFF;
+    const int red = color & 0xFF;
+    const int green = (color >> 8) & 0xFF;
+    const int blue = (color >> 16) & 0xFF;
+    return (255 - red) + (255 - green) * 256 + (255 - blue) * 65536;
 }
-void Invert_(Script&, int) {}
+
+void Invert_(Script& script, int index) {
+    LineRewrite line(script, index);
+    int word = 0;
+    switch (line.kind()) {
+    case KindLine:
+        word = 6;
+        break;
+    case KindFill:
+        word = 4;
+        break;
+    case KindEllipse:
+        word = 7;
+        break;
+    default:
+        return;
+    }
+    line.setColor(word, ComplementColor(line.color(word)));
+}
+
 void Invert(Drawing& drawing, int N) {
-    drawing.Draw(N, true);
+    Script& script = drawing.state().FScript;
+    for (int i = 0; i < script.count(); ++i) Invert_(script, i);
+    render(drawing, N);
 }
 
 } // namespace crayonix

@@ -11,14 +11,21 @@ void Move_(Script& script, int index, long double dx, long double dy);
 void Move(Drawing& drawing, int N, long double dx, long double dy);
 /// The shift that centres the anchor points of the visible lines; false when there is none.
 bool Center_(const Drawing& drawing, int& x, int& y);
+/// Move to Center: Center_, then Move(N) by its shift; with no anchor point only re-renders
+/// and returns false.
+bool Center(Drawing& drawing, int N);
 
+/// Scales by zx/10 and zy/10 about the origin. A short Stamp line (no half size) gets one,
+/// scaled from the 16 it replays at.
 void Zoom_(Script& script, int index, long double zx, long double zy);
+/// Zoom_ on every line, then Move_ on every line to bring the pivot (cx, cy) back.
 void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy);
 
 void Mirror_(Script& script, int index, int size, bool horizontal);
 void Mirror(Drawing& drawing, int N, int size, bool horizontal);
 
 void TurnPoint(long double& x, long double& y, long double cx, long double cy, long double angle);
+/// Turns the points of a line clockwise on screen about (cx, cy), the canvas centre.
 void Rotate_(Script& script, int index, int angle, long double cx, long double cy);
 void Rotate(Drawing& drawing, int N, int angle);
 

@@ -1,0 +1,138 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/drawing.h"
+#include "transforms/transforms.h"
+
+using namespace crayonix;
+
+namespace {
+
+constexpr int Lines = 100000;
+constexpr int Width = 800, Height = 600;
+
+class BenchStamps : public StampSource {
+public:
+    QImage stamp(int) const override {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(qRgba(180, 40, 40, 255));
+        return img;
+    }
+};
+
+// 100,000 lines as strokes leave them: gestures of Break plus segments, some stamps,
+// ellipses and fills, a few lines already holding fractions from earlier transforms.
+const Script& strokes() {
+    static const Script script = [] {
+        Script s;
+        s.reserve(Lines);
+        for (int i = 0; s.count() < Lines; ++i) {
+            if (i % 20 == 0) {
+                s.append("Break");
+            } else if (i % 20 == 7) {
+                s.append(StampText(i % Width, i % Height, i % 20, 16));
+            } else if (i % 20 == 13) {
+                s.append(EllipseText(i % Width, i % Height, 40, 25, 0, 16711680, 3));
+            } else if (i % 97 == 0) {
+                s.append(FillText(i % Width, i % Height, 65280));
+            } else if (i % 5 == 0) {
+                s.append("Line(132,49.5,144.1,57.2:255:5.5);");
+            } else {
+                s.append(LineText(i % 797, i % 593, (i + 3) % 797, (i + 2) % 593, i & 0xFFFFFF, 5));
+            }
+        }
+        return s;
+    }();
+    return script;
+}
+
+// The number words Zoom converts, once per conversion: coordinates twice (scale, then the
+// pivot shift), sizes and widths once.
+std::vector<std::string> zoomedNumbers(const Script& s) {
+    std::vector<std::string> out;
+    const auto add = [&](const std::string& line, std::initializer_list<int> twice,
+                         std::initializer_list<int> once) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int n : twice) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
+        for (int n : once) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
+    };
+    for (const std::string& line : s.lines()) {
+        switch (TransformKind(line)) {
+        case KindLine:
+            add(line, {2, 3, 4, 5}, {7});
+            break;
+        case KindStamp:
+            add(line, {2, 3}, {5});
+            break;
+        case KindFill:
+            add(line, {2, 3}, {});
+            break;
+        case KindEllipse:
+            add(line, {2, 3}, {4, 5, 8});
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+struct Canvas {
+    EditorState state;
+    BenchStamps stamps;
+    ReplayHost host;
+    RandomSource random;
+    Drawing drawing{state, stamps, host, random};
+    Canvas() { drawing.resetCanvas(Width, Height); }
+};
+
+// Zoom In on the whole script: parse, compute, format, store, then replay.
+void BM_ZoomScript(benchmark::State& st) {
+    Canvas c;
+    for (auto _ : st) {
+        st.PauseTiming();
+        c.state.FScript = strokes();
+        st.ResumeTiming();
+        Zoom(c.drawing, 0, 11, 11, Width * 0.5L, Height * 0.5L);
+        benchmark::DoNotOptimize(c.state.FScript.line(1).data());
+    }
+    st.SetItemsProcessed(st.iterations() * Lines);
+}
+BENCHMARK(BM_ZoomScript)->Unit(benchmark::kMillisecond);
+
+// Baseline: a plain from_chars + to_chars loop over the same numbers, plus the same replay.
+void BM_ZoomBaseline(benchmark::State& st) {
+    Canvas c;
+    c.state.FScript = strokes();
+    const std::vector<std::string> numbers = zoomedNumbers(strokes());
+    for (auto _ : st) {
+        size_t total = 0;
+        char buf[64];
+        for (const std::string& text : numbers) {
+            long double v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            v = (v * 11) / 10;
+            auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+            total += static_cast<size_t>(r.ptr - buf);
+        }
+        benchmark::DoNotOptimize(total);
+        c.drawing.Draw(0, true);
+    }
+    st.SetItemsProcessed(st.iterations() * Lines);
+    st.counters["numbers"] = static_cast<double>(numbers.size());
+}
+BENCHMARK(BM_ZoomBaseline)->Unit(benchmark::kMillisecond);
+
+// The replay alone, to tell the transform's share from the render's.
+void BM_ReplayOnly(benchmark::State& st) {
+    Canvas c;
+    c.state.FScript = strokes();
+    for (auto _ : st) c.drawing.Draw(0, true);
+}
+BENCHMARK(BM_ReplayOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "engine/drawing.h"
+#include "transforms/transform_ops.h"
+
+using namespace crayonix;
+
+namespace {
+
+class BlankStamps : public StampSource {
+public:
+    QImage stamp(int) const override { return QImage(32, 32, QImage::Format_ARGB32_Premultiplied); }
+};
+
+struct Canvas {
+    EditorState state;
+    BlankStamps stamps;
+    ReplayHost host;
+    RandomSource random;
+    Drawing drawing{state, stamps, host, random};
+
+    explicit Canvas(std::vector<std::string> lines) {
+        drawing.resetCanvas(800, 600);
+        for (auto& l : lines) state.FScript.append(std::move(l));
+    }
+};
+
+} // namespace
+
+TEST(TransformOps, EachOpActsAsItsAction) {
+    struct Case {
+        const char* op;
+        std::string in, out;
+    } cases[] = {
+        {"move:10,-100", "Line(10,20,30,40:255:5);", "Line(20,-80,40,-60:255:5);"},
+        {"move:0.5,1e2", "Fill(1,1:0);", "Fill(1.5,101:0);"},
+        {"center", "Stamp(10,10:3:50);", "Stamp(400,300:3:50);"},
+        {"zoom:20", "Line(300,200,500,400:0:5);", "Line(200,100,600,500:0:10);"},
+        {"zoom:5", "Stamp(500,300:1:16);", "Stamp(450,300:1:8);"},
+        {"zoom:20,10", "Ellipse(500,400,10,10:0:0:1);", "Ellipse(600,400,20,10:0:0:2);"},
+        {"flip-h", "Line(100,100,300,200:255:5);", "Line(700,100,500,200:255:5);"},
+        {"flip-v", "Ellipse(1,100,3,4:0:0:1);", "Ellipse(1,500,3,4:-0:0:1);"},
+        {"rotate:90", "Line(500,300,400,200:0:1);", "Line(400,400,500,300:0:1);"},
+        {"rotate:-450", "Fill(500,300:0);", "Fill(400,200:0);"},
+        {"rotate:+360", "Ellipse(400,300,1,1:0:0:1);", "Ellipse(400,300,1,1:-360:0:1);"},
+        {"invert", "Fill(100,100:255);", "Fill(100,100:16776960);"},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas({c.in});
+        std::string error;
+        EXPECT_TRUE(ApplyTransformOp(canvas.drawing, 0, c.op, error)) << c.op << ": " << error;
+        EXPECT_EQ(canvas.state.FScript.line(0), c.out) << c.op;
+    }
+}
+
+TEST(TransformOps, UndoCountReachesCenterAndStaysPut) {
+    Canvas canvas({"Line(100,100,300,202:0:5);", "Line(0,0,0,0:0:5);"});
+    canvas.state.FUndoCount = 1;
+    std::string error;
+    ASSERT_TRUE(ApplyTransformOp(canvas.drawing, 1, "center", error)) << error;
+    EXPECT_EQ(canvas.state.FScript.line(0), "Line(300,249,500,351:0:5);");
+    EXPECT_EQ(canvas.state.FScript.line(1), "Line(200,149,200,149:0:5);");
+    EXPECT_EQ(canvas.state.FUndoCount, 1);
+}
+
+TEST(TransformOps, BadOpsFailWithAMessageAndChangeNothing) {
+    for (const char* op : {"",
+                           "spin",
+                           "Move:1,2",
+                           "move",
+                           "move:1",
+                           "move:1,2,3",
+                           "move:a,b",
+                           "move:1,",
+                           "move: 1,2",
+                           "move:1,inf",
+                           "move:nan,0",
+                           "zoom",
+                           "zoom:",
+                           "zoom:1,2,3",
+                           "zoom:x",
+                           "rotate:1.5",
+                           "rotate:",
+                           "rotate:99999999999",
+                           "rotate:45deg",
+                           "flip-h:1",
+                           "center:0",
+                           "invert:",
+                           "flip"}) {
+        Canvas canvas({"Line(10,20,30,40:255:5);"});
+        std::string error;
+        EXPECT_FALSE(ApplyTransformOp(canvas.drawing, 0, op, error)) << op;
+        EXPECT_NE(error.find("transform"), std::string::npos) << op << ": " << error;
+        EXPECT_EQ(canvas.state.FScript.line(0), "Line(10,20,30,40:255:5);") << op;
+    }
+}
