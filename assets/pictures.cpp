@@ -1,41 +1,117 @@
 #include "assets/pictures.h"
 
+#include <QGuiApplication>
+#include <array>
+
+// The resources live in a static library: register them before the first use.
+static void initPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace crayonix::pictures {
 
-// TODO(pictures): placeholders until the artwork lands.
-QIcon mainIcon(int) {
-    QPixmap p(32, 32);
-    p.fill(Qt::lightGray);
-    return QIcon(p);
+namespace {
+
+void ensureResources() {
+    static const bool registered = (initPictureResources(), true);
+    (void)registered;
+}
+
+QString resource(const QString& name) {
+    ensureResources();
+    return QStringLiteral(":/crayonix/png/") + name;
+}
+
+QString numbered(const char* folder, int index) {
+    return QStringLiteral("%1/%2").arg(QLatin1String(folder)).arg(index, 2, 10, QChar('0'));
+}
+
+const char* smallName(Small which) {
+    switch (which) {
+    case Small::MultiColor:
+        return "multicolor";
+    case Small::MultiColorIndicator:
+        return "multicolor_indicator";
+    case Small::GrabColor:
+        return "grab_color";
+    case Small::ColorSwitch:
+        return "color_switch";
+    case Small::More:
+        return "more";
+    case Small::Less:
+        return "less";
+    case Small::AboutBackground:
+        return "about_background";
+    case Small::AboutClose:
+        return "about_close";
+    }
+    return "more";
+}
+
+// Highest device pixel ratio of the screens, so the 2x pictures are used wherever
+// a window may show them.
+qreal screenRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// A 32 x 32 icon from its 1x and 2x pictures.
+QIcon twoScaleIcon(const QString& base) {
+    QIcon icon;
+    icon.addFile(base + ".png", QSize(32, 32));
+    icon.addFile(base + "@2x.png", QSize(64, 64));
+    return icon;
+}
+
+} // namespace
+
+QIcon mainIcon(int index) {
+    if (index < 0 || index >= MainCount) return {};
+    return twoScaleIcon(resource(numbered("main", index)));
+}
+
+QIcon stampIcon(int index) {
+    if (index < 0 || index >= StampCount) return {};
+    return twoScaleIcon(resource(numbered("stamps", index)));
 }
 
 QImage stampImage(int index) {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    for (int y = 8; y < 24; ++y)
-        for (int x = 8; x < 24; ++x) img.setPixel(x, y, qRgb(40 * (index % 5), 100, 200));
-    return img;
+    if (index < 0 || index >= StampCount) return {};
+    // Decoded once: replay draws stamps many times.
+    static const std::array<QImage, StampCount> stamps = [] {
+        std::array<QImage, StampCount> all;
+        for (int i = 0; i < StampCount; ++i)
+            all[i] = QImage(resource(numbered("stamps", i) + ".png"))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return all;
+    }();
+    return stamps[index];
 }
 
-QImage paletteImage(int) {
-    QImage img(256, 270, QImage::Format_RGB32);
-    img.fill(Qt::gray);
-    return img;
+QImage paletteImage(int index) {
+    if (index < 0 || index >= PaletteCount) return {};
+    return QImage(resource(QStringLiteral("palettes/%1.png").arg(index)))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QPixmap smallPicture(Small which, qreal devicePixelRatio) {
+    const QString base = resource(QStringLiteral("small/") + QLatin1String(smallName(which)));
+    if (devicePixelRatio > 1.0) {
+        QPixmap hi(base + "@2x.png");
+        hi.setDevicePixelRatio(2.0);
+        return hi;
+    }
+    return QPixmap(base + ".png");
 }
 
 QPixmap smallPicture(Small which) {
-    QSize size(16, 16);
-    if (which == Small::MultiColor) size = QSize(50, 22);
-    if (which == Small::MultiColorIndicator) size = QSize(24, 24);
-    if (which == Small::ColorSwitch) size = QSize(10, 10);
-    if (which == Small::AboutBackground) size = QSize(500, 250);
-    QPixmap p(size);
-    p.fill(Qt::lightGray);
-    return p;
+    return smallPicture(which, screenRatio());
 }
 
 QIcon appIcon() {
-    return mainIcon(0);
+    QIcon icon;
+    for (int size : AppIconSizes)
+        icon.addFile(resource(QStringLiteral("app/crayonix-%1.png").arg(size)), QSize(size, size));
+    return icon;
 }
 
 } // namespace crayonix::pictures

@@ -36,18 +36,15 @@ const Script& millionLines() {
     return script;
 }
 
-// Reading every number field as replay does: split, then the reading rule.
+// Reading every number field exactly as replay does: kind, words, the reading rules.
 void BM_ReadScriptNumbers(benchmark::State& st) {
     const Script& s = millionLines();
     for (auto _ : st) {
         long long sum = 0;
         for (const auto& line : s.lines()) {
-            std::string_view w[10];
-            const int n = SplitWords(line, w, 10);
-            const int kind = CommandKind(line);
-            for (int k = 1; k < n && k < 9; ++k)
-                sum +=
-                    (kind == KindLine && k == 5) ? ReadColorField(w[k], 0) : ReadIntField(w[k], 0);
+            const Command c = ReadCommand(line);
+            for (int v : c.f) sum += v;
+            sum += c.kind;
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -1,8 +1,144 @@
-#include <cstdio>
+// crayonix-render: renders a drawing script headlessly, exactly as the editor replays it.
 
-int main() {
-    std::fputs("usage: crayonix-render [--size WxH] [--undo N] [--transform OP]... "
-               "[--print-script] [-o FILE] SCRIPT\n",
-               stderr);
-    return 2;
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "assets/pictures.h"
+#include "cli/render_options.h"
+#include "engine/drawing.h"
+#include "transforms/transform_ops.h"
+
+using namespace crayonix;
+using namespace crayonix::cli;
+
+namespace {
+
+enum ExitCode { Ok = 0, FileError = 1, UsageError = 2 };
+
+void printError(const QString& message) {
+    std::fprintf(stderr, "crayonix-render: %s\n", qUtf8Printable(message));
+}
+
+int usageError(const QString& message) {
+    printError(message);
+    std::fputs(qUtf8Printable(usageLine()), stderr);
+    return UsageError;
+}
+
+// The whole script text from a file or, for "-", from stdin.
+bool readScriptText(const QString& path, QByteArray& text, QString& error) {
+    QFile file;
+    bool opened = false;
+    if (path == u"-") {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(path);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    const QString name = path == u"-" ? QStringLiteral("standard input") : path;
+    if (!opened) {
+        error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return false;
+    }
+    text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Writes the picture through a save file, so a failure leaves any old file whole.
+bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
+                  QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+int render(const RenderOptions& options) {
+    QByteArray text;
+    QString error;
+    if (!readScriptText(options.script, text, error)) {
+        printError(error);
+        return FileError;
+    }
+
+    EditorState state;
+    state.FScript.loadText(std::string_view(text.constData(), size_t(text.size())));
+    text.clear();
+    pictures::ResourceStampSource stamps;
+    ReplayHost host; // no views, no thumbnails, no pauses
+    RandomSource random;
+    Drawing drawing(state, stamps, host, random);
+    drawing.resetCanvas(options.width, options.height);
+    if (drawing.width() != options.width || drawing.height() != options.height) {
+        printError(QStringLiteral("not enough memory for a %1x%2 canvas")
+                       .arg(options.width)
+                       .arg(options.height));
+        return FileError;
+    }
+    drawing.setOverlaySize(options.width, options.height);
+    state.FUndoCount = int(std::clamp<long long>(options.undo, 0, state.FScript.count()));
+
+    for (const std::string& op : options.transforms) {
+        std::string message;
+        if (!ApplyTransformOp(drawing, state.FUndoCount, op, message))
+            return usageError(
+                QStringLiteral("--transform %1: %2")
+                    .arg(QString::fromStdString(op), QString::fromStdString(message)));
+    }
+    drawing.Draw(state.FUndoCount, false);
+
+    if (options.printScript) {
+        const std::string out = state.FScript.toText();
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout)) {
+            printError(QStringLiteral("cannot write standard output"));
+            return FileError;
+        }
+    }
+    if (!options.output.isEmpty() &&
+        !writePicture(drawing.image(), options.output, options.format, error)) {
+        printError(error);
+        return FileError;
+    }
+    return Ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A headless tool: never ask for a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+
+    RenderOptions options;
+    QString error;
+    if (!parseArguments(args, options, error)) return usageError(error);
+    if (options.help) {
+        std::fputs(qUtf8Printable(helpText()), stdout);
+        return Ok;
+    }
+    return render(options);
 }

@@ -1,6 +1,31 @@
 #include "engine/drawing.h"
 
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/rounding.h"
+
 namespace crayonix {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Bounds that keep hostile script lines cheap without changing what the editor's own lines
+// draw:
+// - Lines reach the painter clipped to the canvas plus the pen once any coordinate lies
+//   farther out than this; inside it they are drawn as they are.
+constexpr int64_t FarCoordinate = 1 << 20;
+// - Scaled stamps up to this half size are cached whole; larger ones (only transforms make
+//   them) are sampled for the visible part only, so memory stays at the canvas size.
+constexpr int CachedStampHalfSize = 512;
+// - The cache of scaled stamps is dropped when it grows past this many bytes.
+constexpr size_t StampCacheBudget = 64u << 20;
+
+} // namespace
 
 Drawing::Drawing(EditorState& state, const StampSource& stamps, ReplayHost& host,
                  RandomSource& random)
@@ -17,23 +42,469 @@ void Drawing::setImage(const QImage& picture) {
     m_image = picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// TODO(engine): the bodies below are placeholders until the engine lands.
+void Drawing::clearStampCache() {
+    m_stampCache.clear();
+    m_stampSources.clear();
+    m_stampCacheBytes = 0;
+}
+
+// ---- Painter -----------------------------------------------------------------
+
+void Drawing::beginPaint() {
+    if (m_paintDepth++ > 0) return;
+    m_image.bits(); // detach first: the painter and the fill must share one buffer
+    m_painter.begin(&m_image);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setBrush(Qt::NoBrush);
+    m_penApplied = false;
+}
+
+void Drawing::endPaint() {
+    if (--m_paintDepth > 0) return;
+    m_painter.end();
+}
+
+// A negative width draws as 0 (one pixel). A round pen wider than twice the canvas diagonal
+// already covers the whole canvas from any point on it, so wider pens draw the same clamped.
+int Drawing::drawablePenWidth() const {
+    const int64_t w = width(), h = height();
+    const int64_t limit =
+        2 * static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(w * w + h * h)))) + 2;
+    return static_cast<int>(std::clamp<int64_t>(m_penWidth, 0, limit));
+}
+
+void Drawing::applyPen() {
+    const int w = drawablePenWidth();
+    if (m_penApplied && m_appliedPenColor == m_penColor && m_appliedPenWidth == w) return;
+    m_painter.setPen(
+        QPen(QColor(toRgb(m_penColor)), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_penApplied = true;
+    m_appliedPenColor = m_penColor;
+    m_appliedPenWidth = w;
+}
+
+// ---- Raster primitives -------------------------------------------------------
+
 bool Drawing::InImage_(int x, int y) const {
     return x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height();
 }
-void Drawing::Line_(int, int, int, int, bool) {}
-void Drawing::Fill_(int, int, bool) {}
-void Drawing::Ellipse_(int, int, int, int, int, bool) {}
-void Drawing::Stamp_(int, int, int, int, bool) {}
-void Drawing::Line(double, double, double, double, bool) {}
-void Drawing::Ellipse(double, double, double, double) {}
-void Drawing::Stamp(double, double, int, bool) {}
-void Drawing::Fill(double, double) {}
-void Drawing::ReflectPoint(long double&, long double&, long double, long double, long double,
-                           long double) {}
-void Drawing::Draw(int, bool) {}
-int Drawing::Draw_(int, bool, bool) {
-    return 0;
+
+// The eight points of the ellipse and stamp test: axis ends and bounding-box corners.
+bool Drawing::anyVisible(int64_t x, int64_t y, int64_t rx, int64_t ry) const {
+    const int64_t w = width(), h = height();
+    const int64_t xs[] = {x - rx, x, x + rx};
+    const int64_t ys[] = {y - ry, y, y + ry};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if ((i != 1 || j != 1) && xs[i] >= 0 && xs[i] < w && ys[j] >= 0 && ys[j] < h)
+                return true;
+    return false;
+}
+
+void Drawing::Line_(int x1, int y1, int x2, int y2, bool record) {
+    if (InImage_(x1, y1) || InImage_(x2, y2)) {
+        PaintBatch batch(*this);
+        applyPen();
+        drawSegment(x1, y1, x2, y2);
+    }
+    if (record) m_state.FScript.append(LineText(x1, y1, x2, y2, m_penColor, m_penWidth));
+}
+
+void Drawing::drawSegment(int x1, int y1, int x2, int y2) {
+    const auto far = [](int64_t v) { return v < -FarCoordinate || v > FarCoordinate; };
+    if (!far(x1) && !far(y1) && !far(x2) && !far(y2)) {
+        m_painter.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    // One end is on the canvas (visibility test); cut the segment where it leaves the
+    // canvas grown by the pen, keeping its direction.
+    if (!InImage_(x1, y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const double margin = drawablePenWidth() + 2.0;
+    const double px = x1, py = y1, dx = double(x2) - x1, dy = double(y2) - y1;
+    double t = 1;
+    const auto limit = [&](double p, double d, double lo, double hi) {
+        if (d > 0) t = std::min(t, (hi - p) / d);
+        if (d < 0) t = std::min(t, (lo - p) / d);
+    };
+    limit(px, dx, -margin, width() - 1 + margin);
+    limit(py, dy, -margin, height() - 1 + margin);
+    m_painter.drawLine(QLineF(px, py, px + t * dx, py + t * dy));
+}
+
+void Drawing::Ellipse_(int x, int y, int rx, int ry, int angle, bool record) {
+    if (anyVisible(x, y, rx, ry)) {
+        PaintBatch batch(*this);
+        applyPen();
+        drawEllipseOutline(x, y, rx, ry, angle);
+    }
+    if (record) m_state.FScript.append(EllipseText(x, y, rx, ry, angle, m_penColor, m_penWidth));
+}
+
+// The outline is the polygon of N edges through the corners i = 0..N. Only corners near the
+// canvas are computed and drawn: an edge is at most L long, so an edge can touch the canvas
+// only when both its corners lie within L plus the pen radius of it. From a corner at
+// distance D the next D / L corners are skipped unseen, so an ellipse of any size costs
+// about the corners that can show.
+void Drawing::drawEllipseOutline(int x, int y, int rx, int ry, int angle) {
+    const double a = angle * Pi / 180.0;
+    const double cosA = std::cos(a), sinA = std::sin(a);
+    int64_t n = std::llrint((double(rx) + double(ry)) * Pi / 2); // ties to even
+    if (n < 10) n = 10;
+    const double step = 2 * Pi / double(n);
+    const double edge = (std::fabs(double(rx)) + std::fabs(double(ry))) * step + 2;
+    const double reach = edge + drawablePenWidth() / 2.0 + 2;
+    const double w = width(), h = height();
+
+    m_points.clear();
+    const auto flush = [&] {
+        if (m_points.size() >= 2) m_painter.drawPolyline(m_points.data(), int(m_points.size()));
+        m_points.clear();
+    };
+    for (int64_t i = 0; i <= n;) {
+        const double t = double(i) * step;
+        const double hh = rx * std::cos(t), g = ry * std::sin(t);
+        const double ox = hh * cosA + g * sinA, oy = g * cosA - hh * sinA;
+        // Distance before rounding (off by at most 1), so far corners never saturate.
+        const double fx = x + ox, fy = y + oy;
+        const double d = std::max({0.0, -fx, fx - (w - 1), -fy, fy - (h - 1)}) - 1;
+        if (d <= reach) {
+            const double px = x + double(RoundHalfEven(ox));
+            const double py = y + double(RoundHalfEven(oy));
+            const QPoint p{int(px), int(py)};
+            // A repeated corner adds nothing but keeps a lone dot a dot.
+            if (m_points.size() < 2 || m_points.back() != p || m_points[m_points.size() - 2] != p)
+                m_points.push_back(p);
+            ++i;
+        } else {
+            flush();
+            i += std::max<int64_t>(1, int64_t((d - reach) / edge));
+        }
+    }
+    flush();
+}
+
+void Drawing::Stamp_(int x, int y, int index, int halfSize, bool record) {
+    // Stamp numbers the source does not have and half sizes below 1 draw nothing.
+    if (index >= 0 && index < m_stamps.count() && halfSize >= 1 &&
+        anyVisible(x, y, halfSize, halfSize)) {
+        PaintBatch batch(*this);
+        drawStamp(x, y, index, halfSize);
+    }
+    if (record) m_state.FScript.append(StampText(x, y, index, halfSize));
+}
+
+const QImage* Drawing::scaledStamp(int index, int halfSize) {
+    if (m_stampSources.empty()) m_stampSources.resize(size_t(std::max(0, m_stamps.count())));
+    QImage& source = m_stampSources[size_t(index)];
+    if (source.isNull()) {
+        source = m_stamps.stamp(index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (source.isNull()) return nullptr;
+    }
+    const int side = 2 * halfSize;
+    if (source.width() == side && source.height() == side) return &source;
+    const uint64_t key = (uint64_t(uint32_t(index)) << 32) | uint32_t(halfSize);
+    auto it = m_stampCache.find(key);
+    if (it != m_stampCache.end()) return &it->second;
+    if (m_stampCacheBytes > StampCacheBudget) {
+        m_stampCache.clear();
+        m_stampCacheBytes = 0;
+    }
+    QImage scaled = source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_stampCacheBytes += size_t(scaled.sizeInBytes());
+    return &m_stampCache.emplace(key, std::move(scaled)).first->second;
+}
+
+void Drawing::drawStamp(int x, int y, int index, int halfSize) {
+    const int64_t left = int64_t(x) - halfSize, top = int64_t(y) - halfSize;
+    if (halfSize <= CachedStampHalfSize) {
+        if (const QImage* img = scaledStamp(index, halfSize))
+            m_painter.drawImage(QPoint(int(left), int(top)), *img);
+        return;
+    }
+    // Very large stamps: sample the visible part only (nearest pixel).
+    const QImage* source = scaledStamp(index, 16);
+    if (!source || source->isNull()) return;
+    const QImage& src = m_stampSources[size_t(index)];
+    const int64_t side = 2 * int64_t(halfSize);
+    const int64_t x0 = std::max<int64_t>(left, 0), y0 = std::max<int64_t>(top, 0);
+    const int64_t x1 = std::min<int64_t>(left + side, width());
+    const int64_t y1 = std::min<int64_t>(top + side, height());
+    if (x0 >= x1 || y0 >= y1) return;
+    QImage part(int(x1 - x0), int(y1 - y0), QImage::Format_ARGB32_Premultiplied);
+    for (int64_t py = y0; py < y1; ++py) {
+        const int64_t sy = (py - top) * src.height() / side;
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(int(py - y0)));
+        for (int64_t px = x0; px < x1; ++px) out[px - x0] = in[(px - left) * src.width() / side];
+    }
+    m_painter.drawImage(QPoint(int(x0), int(y0)), part);
+}
+
+void Drawing::Fill_(int x, int y, bool record) {
+    if (InImage_(x, y)) floodFill(x, y, toRgb(m_brushColor));
+    if (record) m_state.FScript.append(FillText(x, y, m_penColor));
+}
+
+// Span fill on the pixel memory: each stack entry is a filled run [xl, xr] of row y and the
+// direction dy of the row still to scan below or above it. A run found in that row is
+// filled at once and pushed onward; where it sticks out past its parent run, the parent's
+// row is scanned back there. Only run starts are pushed, so every pixel is read about twice.
+// Positions are full ints: any canvas size works.
+void Drawing::floodFill(int sx, int sy, QRgb color) {
+    if (m_paintDepth > 0 && !m_image.isDetached()) {
+        m_painter.end(); // someone shares the buffer: detach under a new painter
+        m_image.bits();
+        m_painter.begin(&m_image);
+        m_penApplied = false;
+    }
+    const int w = width(), h = height();
+    uchar* const base = m_image.bits();
+    const qsizetype bpl = m_image.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(base + qsizetype(y) * bpl); };
+    const QRgb target = row(sy)[sx];
+    if (target == color) return;
+
+    struct Run {
+        int y, xl, xr, dy;
+    };
+    std::vector<Run> stack;
+    QRgb* p = row(sy);
+    int l = sx, r = sx;
+    while (l > 0 && p[l - 1] == target) --l;
+    while (r + 1 < w && p[r + 1] == target) ++r;
+    std::fill(p + l, p + r + 1, color);
+    stack.push_back({sy, l, r, 1});
+    stack.push_back({sy, l, r, -1});
+    while (!stack.empty()) {
+        const Run run = stack.back();
+        stack.pop_back();
+        const int y = run.y + run.dy;
+        if (y < 0 || y >= h) continue;
+        p = row(y);
+        int xpos = run.xl;
+        while (xpos <= run.xr) {
+            if (p[xpos] != target) {
+                ++xpos;
+                continue;
+            }
+            int left = xpos;
+            while (left > 0 && p[left - 1] == target) --left;
+            std::fill(p + left, p + xpos, color);
+            int right = xpos;
+            while (right < w && p[right] == target) p[right++] = color;
+            --right;
+            stack.push_back({y, left, right, run.dy});
+            if (left < run.xl) stack.push_back({y, left, run.xl - 1, -run.dy});
+            if (right > run.xr) stack.push_back({y, run.xr + 1, right, -run.dy});
+            xpos = right + 2;
+        }
+    }
+}
+
+// ---- Symmetric drawing -------------------------------------------------------
+
+void Drawing::ReflectPoint(long double& px, long double& py, long double ax, long double ay,
+                           long double bx, long double by) {
+    const long double dx = bx - ax, dy = by - ay, u = ax - px, v = ay - py;
+    const long double k = (dx == 0 && dy == 0) ? 0.0L : 1.0L / (dx * dx + dy * dy);
+    const long double d = dx * u + dy * v;
+    const long double rx = px + 2 * (u - k * dx * d);
+    const long double ry = py + 2 * (v - k * dy * d);
+    px = rx;
+    py = ry;
+}
+
+// Draws copy i from the current points, then reflects them across axis i (quantised to
+// whole-pixel offsets from the overlay's centre) to give the next copy.
+template <class DrawCopy>
+void Drawing::mirrorCopies(long double* points, int pointCount, DrawCopy drawCopy) {
+    const int c = m_state.FMirrorCount;
+    if (c <= 0) {
+        drawCopy(0);
+        return;
+    }
+    const double step = 360.0 / (2.0 * c);
+    const int cx = m_overlayWidth / 2, cy = m_overlayHeight / 2;
+    const double third = m_overlayHeight / 3.0;
+    for (int i = 0; i < 2 * c; ++i) {
+        if (!m_state.FMirrorRotateOnly || i % 2 == 0) drawCopy(i);
+        const double theta = (i * step + 270.0) * Pi / 180.0;
+        const int ax = cx + RoundHalfEven(std::cos(theta) * third);
+        const int ay = cy + RoundHalfEven(std::sin(theta) * third);
+        for (int k = 0; k < pointCount; ++k)
+            ReflectPoint(points[2 * k], points[2 * k + 1], cx, cy, ax, ay);
+    }
+}
+
+void Drawing::Line(double x1, double y1, double x2, double y2, bool noise) {
+    m_host->lockCanvases();
+    {
+        PaintBatch batch(*this);
+        long double pts[4] = {x1, y1, x2, y2};
+        if (noise && m_state.FNoise > 7) {
+            const int k = m_state.FNoise / 2 - 3;
+            for (long double& v : pts) {
+                const int plus = m_random->R(k);
+                v = plus + v - m_random->R(k);
+            }
+        }
+        mirrorCopies(pts, 2, [&](int) {
+            Line_(RoundHalfEven(pts[0]), RoundHalfEven(pts[1]), RoundHalfEven(pts[2]),
+                  RoundHalfEven(pts[3]), true);
+        });
+    }
+    m_host->unlockCanvases();
+}
+
+void Drawing::Ellipse(double x1, double y1, double x2, double y2) {
+    m_host->lockCanvases();
+    {
+        PaintBatch batch(*this);
+        long double centre[2] = {(static_cast<long double>(x1) + x2) / 2,
+                                 (static_cast<long double>(y1) + y2) / 2};
+        const int rx = RoundHalfEven(std::fabs(static_cast<long double>(x2) - x1) / 2);
+        const int ry = RoundHalfEven(std::fabs(static_cast<long double>(y2) - y1) / 2);
+        const double step = m_state.FMirrorCount > 0 ? 360.0 / (2.0 * m_state.FMirrorCount) : 0;
+        const bool mirrored = m_state.FMirrorCount > 0;
+        mirrorCopies(centre, 1, [&](int i) {
+            const int turn = i % 2 == 0 ? i : i - 1;
+            const int angle = mirrored ? RoundHalfEven(180.0 - turn * step) : 0;
+            Ellipse_(RoundHalfEven(centre[0]), RoundHalfEven(centre[1]), rx, ry, angle, true);
+        });
+    }
+    m_host->unlockCanvases();
+}
+
+void Drawing::Stamp(double x, double y, int index, bool noise) {
+    m_host->lockCanvases();
+    {
+        PaintBatch batch(*this);
+        long double pt[2] = {x, y};
+        int size = 0;
+        const int noiseLevel = m_state.FNoise;
+        if (noise && noiseLevel > 0) {
+            for (long double& v : pt) {
+                const int plus = m_random->R(2 * noiseLevel);
+                v = plus + v - m_random->R(2 * noiseLevel);
+            }
+            const int r = m_random->R(noiseLevel);
+            const int base = std::min(RoundHalfEven(m_state.FPenWidth + 10), 40);
+            size = r + base - m_random->R(noiseLevel);
+        } else {
+            size = RoundHalfEven(m_state.FPenWidth + 10);
+        }
+        size = std::clamp(size, 5, 50);
+        mirrorCopies(pt, 1, [&](int) {
+            Stamp_(RoundHalfEven(pt[0]), RoundHalfEven(pt[1]), index, size, true);
+        });
+    }
+    m_host->unlockCanvases();
+}
+
+void Drawing::Fill(double x, double y) {
+    m_host->lockCanvases();
+    {
+        PaintBatch batch(*this);
+        const int brush = m_brushColor;
+        m_brushColor = m_penColor;
+        long double pt[2] = {x, y};
+        mirrorCopies(pt, 1, [&](int) { Fill_(RoundHalfEven(pt[0]), RoundHalfEven(pt[1]), true); });
+        m_brushColor = brush;
+    }
+    m_host->unlockCanvases();
+}
+
+// ---- Replay ------------------------------------------------------------------
+
+void Drawing::renderCommand(const Command& c) {
+    switch (c.kind) {
+    case KindLine:
+        m_penColor = c.f[4];
+        m_penWidth = c.f[5];
+        Line_(c.f[0], c.f[1], c.f[2], c.f[3], false);
+        break;
+    case KindStamp:
+        Stamp_(c.f[0], c.f[1], c.f[2], c.f[3], false);
+        break;
+    case KindFill:
+        m_brushColor = c.f[2];
+        Fill_(c.f[0], c.f[1], false);
+        break;
+    case KindEllipse:
+        m_penColor = c.f[5];
+        m_penWidth = c.f[6];
+        Ellipse_(c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Drawing::Draw(int N, bool rebuild) {
+    const Script& script = m_state.FScript;
+    if (rebuild) m_host->removeAllThumbnails();
+    m_host->lockCanvases();
+    m_host->hideViews();
+    m_brushColor = White;
+    m_image.fill(toRgb(White));
+    // Lines 0 .. Count - N: one more than the live lines, so the first undone line counts.
+    const int64_t count = script.count();
+    const int64_t last = std::min(count - 1, count - int64_t(N));
+    {
+        PaintBatch batch(*this);
+        for (int64_t i = 0; i <= last && i < script.count(); ++i) {
+            const Command c = ReadCommand(script.line(int(i)));
+            if (c.kind == KindSlide) {
+                if (rebuild && i < count - 1) {
+                    endPaint(); // the host reads the canvas; no painter across the call
+                    m_host->addThumbnail();
+                    beginPaint();
+                }
+            } else {
+                renderCommand(c);
+            }
+        }
+    }
+    m_penColor = m_state.ColorF;
+    m_brushColor = White;
+    m_penWidth = RoundHalfEven(m_state.FPenWidth);
+    m_host->showViews();
+    m_host->unlockCanvases();
+}
+
+int Drawing::Draw_(int index, bool seek, bool noPause) {
+    Script& script = m_state.FScript;
+    if (index < 0 || index >= script.count()) return 0;
+    if (!seek) m_host->setPlayPosition(index);
+    const Command c = ReadCommand(script.line(index));
+    switch (c.kind) {
+    case KindBreak:
+        if (!seek && !noPause) m_host->Delay(0.2);
+        break;
+    case KindSlide:
+        if (!seek && !noPause) {
+            ++m_state.FPlayIndex;
+            m_host->hideViews();
+            {
+                PaintBatch batch(*this); // the seek steps call no host
+                while (m_state.FPlayIndex >= 0 && m_state.FPlayIndex < script.count())
+                    if (Draw_(m_state.FPlayIndex, true, false) == KindSlide) break;
+            }
+            m_host->showViews();
+            m_host->Delay(0.4);
+            if (m_state.FPlayIndex < script.count())
+                m_state.FPlayIndex = std::max(0, m_state.FPlayIndex - 2);
+        }
+        break;
+    default:
+        renderCommand(c);
+        break;
+    }
+    ++m_state.FPlayIndex;
+    return c.kind;
 }
 
 } // namespace crayonix

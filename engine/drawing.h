@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/colors.h"
 #include "engine/editor_state.h"
@@ -75,7 +81,36 @@ public:
     /// Deletes the undone tail of the script for good.
     void FixUndo() { crayonix::FixUndo(m_state.FScript, m_state.FUndoCount); }
 
+    /// Forgets the scaled stamps (call when the stamp pictures change).
+    void clearStampCache();
+
 private:
+    // One painter for a batch of primitives; nested batches share it. Never held while a
+    // host callback runs, since the host may replace or copy the canvas.
+    class PaintBatch {
+    public:
+        explicit PaintBatch(Drawing& d) : m_d(d) { m_d.beginPaint(); }
+        ~PaintBatch() { m_d.endPaint(); }
+        PaintBatch(const PaintBatch&) = delete;
+        PaintBatch& operator=(const PaintBatch&) = delete;
+
+    private:
+        Drawing& m_d;
+    };
+    void beginPaint();
+    void endPaint();
+    void applyPen();
+    int drawablePenWidth() const;
+    bool anyVisible(int64_t x, int64_t y, int64_t rx, int64_t ry) const;
+    void drawSegment(int x1, int y1, int x2, int y2);
+    void drawEllipseOutline(int x, int y, int rx, int ry, int angle);
+    void drawStamp(int x, int y, int index, int halfSize);
+    const QImage* scaledStamp(int index, int halfSize);
+    void floodFill(int x, int y, QRgb color);
+    void renderCommand(const Command& c);
+    template <class DrawCopy>
+    void mirrorCopies(long double* points, int pointCount, DrawCopy drawCopy);
+
     EditorState& m_state;
     const StampSource& m_stamps;
     ReplayHost* m_host;
@@ -86,6 +121,16 @@ private:
     int m_penColor = 0;
     int m_penWidth = 5;
     int m_brushColor = White;
+
+    QPainter m_painter;
+    int m_paintDepth = 0;
+    bool m_penApplied = false;
+    int m_appliedPenColor = 0;
+    int m_appliedPenWidth = 0;
+    std::vector<QPoint> m_points; // ellipse corners, reused
+    std::vector<QImage> m_stampSources;
+    std::unordered_map<uint64_t, QImage> m_stampCache; // (index, half size) -> scaled stamp
+    size_t m_stampCacheBytes = 0;
 };
 
 } // namespace crayonix

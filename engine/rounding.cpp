@@ -11,8 +11,15 @@ int32_t RoundHalfEven(long double v) {
     constexpr long double hi = std::numeric_limits<int32_t>::max();
     if (v <= lo) return std::numeric_limits<int32_t>::min();
     if (v >= hi) return std::numeric_limits<int32_t>::max();
-    // The default floating-point environment rounds to nearest, ties to even.
+        // The default floating-point environment rounds to nearest, ties to even.
+#if defined(__x86_64__) || defined(__i386__)
+    // One x87 store, many times faster than nearbyintl (this is on the replay's hot path).
+    int32_t r;
+    asm("fistpl %0" : "=m"(r) : "t"(v) : "st");
+    return r;
+#else
     return static_cast<int32_t>(std::nearbyintl(v));
+#endif
 }
 
 } // namespace crayonix

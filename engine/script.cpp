@@ -16,6 +16,10 @@ bool isSeparator(char c, std::string_view separators) {
     return separators.find(c) != std::string_view::npos;
 }
 
+bool isScriptSeparator(char c) {
+    return c == '(' || c == ')' || c == ',' || c == ':';
+}
+
 char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
@@ -143,7 +147,7 @@ int SplitWords(std::string_view line, std::string_view* words, int maxWords) {
     int count = 0;
     size_t start = 0;
     for (size_t i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && !isSeparator(line[i], ScriptSeparators)) continue;
+        if (i < line.size() && !isScriptSeparator(line[i])) continue;
         if (count < maxWords) words[count] = line.substr(start, i - start);
         ++count;
         start = i + 1;
@@ -156,15 +160,19 @@ int SplitWords(std::string_view line, std::string_view* words, int maxWords) {
 
 namespace {
 
-int kindOf(std::string_view line, int listSize) {
+// Kind of a trimmed first word: its number in the command list, ignoring case.
+int kindOfWord(std::string_view word, int listSize) {
     static constexpr std::string_view names[] = {"Break", "Line",    "Stamp",
                                                  "Fill",  "Ellipse", "Slide"};
-    size_t cut = 0;
-    while (cut < line.size() && !isSeparator(line[cut], ScriptSeparators)) ++cut;
-    std::string_view word = TrimCodes(line.substr(0, cut));
     for (int i = 0; i < listSize; ++i)
         if (equalsIgnoreCase(word, names[i])) return i + 1;
     return 0;
+}
+
+int kindOf(std::string_view line, int listSize) {
+    size_t cut = 0;
+    while (cut < line.size() && !isScriptSeparator(line[cut])) ++cut;
+    return kindOfWord(TrimCodes(line.substr(0, cut)), listSize);
 }
 
 } // namespace
@@ -172,40 +180,144 @@ int kindOf(std::string_view line, int listSize) {
 int CommandKind(std::string_view line) {
     return kindOf(line, 6);
 }
+
 int TransformKind(std::string_view line) {
     return kindOf(line, 5);
 }
 
+Command ReadCommand(std::string_view line) {
+    // Field layout per kind (Line, Stamp, Fill, Ellipse): count, the colour field, defaults.
+    static constexpr int fieldCount[] = {6, 4, 3, 7};
+    static constexpr int colorField[] = {4, -1, 2, 5};
+    Command c;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    const char* q = p;
+    while (q < end && !isScriptSeparator(*q)) ++q;
+    c.kind = kindOfWord(TrimCodes(std::string_view(p, static_cast<size_t>(q - p))), 6);
+    if (c.kind < KindLine || c.kind > KindEllipse) return c;
+    const int layout = c.kind - KindLine;
+    for (int k = 0; k < fieldCount[layout]; ++k) {
+        std::string_view w; // a word the line does not have reads as empty
+        if (q < end) {
+            p = q + 1;
+            q = p;
+            while (q < end && !isScriptSeparator(*q)) ++q;
+            w = std::string_view(p, static_cast<size_t>(q - p));
+        }
+        const int def = (c.kind == KindStamp && k == 3) ? 16 : 0;
+        c.f[k] = k == colorField[layout] ? ReadColorField(w, def) : ReadIntField(w, def);
+    }
+    return c;
+}
+
 // ---- Numbers -----------------------------------------------------------------
 
+namespace {
+
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                  1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                  1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
 bool ReadNumber(std::string_view word, long double& value) {
-    std::string_view w = TrimCodes(word);
-    if (w.empty()) return false;
+    const std::string_view w = TrimCodes(word);
+    const char* p = w.data();
+    const char* const end = p + w.size();
     bool negative = false;
-    if (w.front() == '+' || w.front() == '-') {
-        negative = w.front() == '-';
-        w.remove_prefix(1);
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    const char* const body = p;
+
+    // One pass checks the syntax (digits, optional ".", optional exponent; decimal only,
+    // so no "inf", "nan" or hex) and gathers up to 19 significant digits.
+    uint64_t mantissa = 0;
+    int significant = 0;  // significant digits seen (leading zeros skipped)
+    int fractionKept = 0; // fraction digits up to the last digit kept in the mantissa
+    int magnitude = -1;   // power of ten of the first significant digit, when there is one
+    int digits = 0;
+    int intDigits = 0; // digits before the "."
+    bool inFraction = false;
+    for (; p < end; ++p) {
+        if (*p == '.') {
+            if (inFraction) return false;
+            inFraction = true;
+            continue;
+        }
+        if (!isDigit(*p)) break;
+        ++digits;
+        if (!inFraction) ++intDigits;
+        if (significant == 0 && *p == '0') {
+            continue;
+        }
+        if (significant == 0) magnitude = inFraction ? -(digits - intDigits) : 0;
+        ++significant;
+        if (!inFraction && significant > 1) ++magnitude;
+        if (significant <= 19) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            if (inFraction) fractionKept = digits - intDigits;
+        }
     }
-    // Decimal only: no "inf", "nan" or a second sign.
-    if (w.empty() || !((w.front() >= '0' && w.front() <= '9') || w.front() == '.')) return false;
+    if (digits == 0) return false;
+    long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool expNegative = false;
+        if (p < end && (*p == '+' || *p == '-')) expNegative = *p++ == '-';
+        if (p == end || !isDigit(*p)) return false;
+        for (; p < end && isDigit(*p); ++p)
+            if (exponent < 100000000) exponent = exponent * 10 + (*p - '0');
+        if (expNegative) exponent = -exponent;
+    }
+    if (p != end) return false;
+
     long double v = 0;
-    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::general);
-    if (ptr != w.data() + w.size()) return false;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large saturates; too small becomes zero.
-        const size_t e = w.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < w.size() && w[e + 1] == '-';
-        v = tiny ? 0.0L : LDBL_MAX;
-    } else if (ec != std::errc()) {
-        return false;
+    if (significant == 0) {
+        v = 0;
+    } else {
+        const long scale = exponent - fractionKept;
+        if (significant <= 19 && scale >= -27 && scale <= 27) {
+            // m and 10^|scale| are both exact, so one operation rounds correctly.
+            const long double m = static_cast<long double>(mantissa);
+            v = scale >= 0 ? m * kPow10[scale] : m / kPow10[-scale];
+        } else {
+            const long power = magnitude + exponent; // power of ten of the value
+            if (power > 4933) {
+                v = LDBL_MAX; // beyond the long double range: saturate
+            } else if (power < -4960) {
+                v = 0; // below the smallest subnormal
+            } else {
+                auto [ptr, ec] = std::from_chars(body, end, v, std::chars_format::general);
+                if (ec == std::errc::result_out_of_range)
+                    v = power > 0 ? LDBL_MAX : 0.0L;
+                else if (ec != std::errc() || ptr != end)
+                    return false;
+            }
+        }
     }
     value = negative ? -v : v;
     return true;
 }
 
 int ReadIntField(std::string_view word, int def) {
+    // Plain integers of up to nine digits, the common case, need no floating point.
+    std::string_view w = TrimCodes(word);
+    if (!w.empty()) {
+        const size_t i = (w[0] == '-') ? 1 : 0;
+        if (i < w.size() && w.size() - i <= 9) {
+            int v = 0;
+            size_t j = i;
+            for (; j < w.size() && isDigit(w[j]); ++j) v = v * 10 + (w[j] - '0');
+            if (j == w.size()) return i ? -v : v;
+        }
+    }
     long double v = 0;
-    return ReadNumber(word, v) ? RoundHalfEven(v) : def;
+    return ReadNumber(w, v) ? RoundHalfEven(v) : def;
 }
 
 int ReadColorField(std::string_view word, int def) {

@@ -79,6 +79,17 @@ int CommandKind(std::string_view line);
 /// Kind of a line by the transforms' list (Slide is 0).
 int TransformKind(std::string_view line);
 
+/// A line as replay reads it: its kind and its number fields (words 2 onwards in the
+/// order of the line), each read by the reading rules with its default applied.
+/// Line: x1 y1 x2 y2 colour width. Stamp: x y index halfSize. Fill: x y colour.
+/// Ellipse: x y rx ry angle colour width.
+struct Command {
+    int kind = KindNone;
+    int f[7] = {};
+};
+/// Reads one line in one pass (the replay's hot path).
+Command ReadCommand(std::string_view line);
+
 // ---- Numbers -----------------------------------------------------------------
 
 /// Reads a trimmed decimal float (sign, ".", exponent). False when it is not one.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "engine/rounding.h"
@@ -113,6 +114,18 @@ TEST(Numbers, Reading) {
         {".5", 0, -7},
         {"\t9\r", 9, 9},
         {"99999999999", 2147483647, -7},
+        {"0.005", 0, -7},
+        {"-1.5", -2, -7},
+        {"1.", 1, -7},
+        {".", -7, -7},
+        {"1e", -7, -7},
+        {"1e+1", 10, -7},
+        {"1.2.3", -7, -7},
+        {"--1", -7, -7},
+        {"0x10", -7, -7},
+        {"2147483647", 2147483647, 2147483647},
+        {"2147483648", 2147483647, -7},
+        {"-2147483648", -2147483647 - 1, -2147483647 - 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadIntField(c.word, -7), c.asInt) << c.word;
@@ -121,6 +134,37 @@ TEST(Numbers, Reading) {
     EXPECT_EQ(RoundHalfEven(2.5L), 2);
     EXPECT_EQ(RoundHalfEven(3.5L), 4);
     EXPECT_EQ(RoundHalfEven(146.5L), 146);
+}
+
+// The exact fast path and the general one agree with a correctly rounding reader.
+TEST(Numbers, ReadingIsCorrectlyRounded) {
+    const std::string tiny = "0." + std::string(6000, '0') + "1"; // below the range, no exponent
+    const std::string huge = "1" + std::string(6000, '0');
+    const char* words[] = {"470.710678118655",
+                           "0.1",
+                           "-3.25",
+                           "123456789012345678",
+                           "1234567890123456789012",
+                           "9.999999999999999999e-30",
+                           "0.00001",
+                           "1e27",
+                           "1e-27",
+                           "1e28",
+                           "7e-28",
+                           "17.6",
+                           "1e300",
+                           "2.5e-4000"};
+    for (const char* w : words) {
+        long double v = 0;
+        ASSERT_TRUE(ReadNumber(w, v)) << w;
+        EXPECT_EQ(v, std::strtold(w, nullptr)) << w;
+    }
+    long double v = -1;
+    ASSERT_TRUE(ReadNumber(tiny, v));
+    EXPECT_EQ(v, 0.0L);
+    ASSERT_TRUE(ReadNumber(huge, v));
+    EXPECT_EQ(v, std::numeric_limits<long double>::max());
+    EXPECT_EQ(ReadIntField(tiny, -7), 0);
 }
 
 TEST(Numbers, Writing) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace crayonix::cli {
+
+/// What one run of crayonix-render does, as read from its arguments.
+struct RenderOptions {
+    int width = 800;
+    int height = 600;
+    long long undo = 0;                  // clamped to 0..Count once the script is read
+    std::vector<std::string> transforms; // applied in order
+    bool printScript = false;
+    QString output;    // empty: no picture written
+    QByteArray format; // image format of output, from its extension
+    QString script;    // a path, or "-" for stdin
+    bool help = false;
+};
+
+/// Largest canvas side accepted by --size.
+inline constexpr int MaxCanvasSide = 16384;
+
+/// Parses "WxH" (both 1..MaxCanvasSide). False when it is not that.
+bool parseSize(const QString& text, int& width, int& height);
+/// Parses a decimal integer; values beyond the 64-bit range saturate. False if not one.
+bool parseCount(const QString& text, long long& value);
+/// Image format written for a file name ("png", "bmp", "jpg", "xpm"), empty when unknown.
+QByteArray formatForFile(const QString& path);
+/// Reads the arguments (without the program name). False with a message on bad usage.
+bool parseArguments(const QStringList& args, RenderOptions& options, QString& error);
+
+/// The usage line and the --help text.
+QString usageLine();
+QString helpText();
+
+} // namespace crayonix::cli

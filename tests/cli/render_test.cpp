@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Result run(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(QStringLiteral(CRAYONIX_RENDER), args);
+    if (!input.isEmpty()) p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QString data(const char* name) {
+    return QStringLiteral(CRAYONIX_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255), Green = qRgb(0, 255, 0),
+           White = qRgb(255, 255, 255);
+
+} // namespace
+
+// The fixture mixes LF, CR and CR LF line ends.
+TEST(Render, ScriptFileToPng) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.png");
+    const Result r = run({"--size", "100x80", "-o", out, data("cli_script.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QImage img(out);
+    ASSERT_EQ(img.size(), QSize(100, 80));
+    EXPECT_EQ(img.pixel(50, 20), Red);
+    EXPECT_EQ(img.pixel(50, 50), Blue); // the fill stops at the red line
+    EXPECT_EQ(img.pixel(50, 10), White);
+    EXPECT_EQ(img.pixel(80, 50), Green); // the ellipse's right end
+    EXPECT_EQ(img.pixel(99, 79), Blue);
+
+    const Result d = run({"-o", out, data("cli_script.txt")});
+    ASSERT_EQ(d.exitCode, 0);
+    EXPECT_EQ(QImage(out).size(), QSize(800, 600));
+}
+
+TEST(Render, UndoRendersTheFirstUndoneLineToo) {
+    const QByteArray script = "Fill(0,0:255);\nBreak\nFill(0,0:65280);\n";
+    struct Case {
+        const char* undo;
+        QRgb colour;
+    } cases[] = {{"0", Green}, {"1", Green}, {"2", Red}, {"3", Red}, {"99", Red}, {"-5", Green}};
+    QTemporaryDir dir;
+    const QString out = dir.filePath("u.bmp");
+    for (const auto& k : cases) {
+        const Result r = run({"--size=20x10", "--undo", k.undo, "-o", out, "-"}, script);
+        ASSERT_EQ(r.exitCode, 0) << k.undo << r.err.constData();
+        EXPECT_EQ(QImage(out).pixel(5, 5), k.colour) << k.undo;
+    }
+}
+
+TEST(Render, PrintScriptFromStdin) {
+    const Result r = run({"--print-script", "-"}, "Break\r\nLine(1,2,3,4:0:5);\rSlide");
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "Break\nLine(1,2,3,4:0:5);\nSlide\n");
+}
+
+TEST(Render, EveryFormatByExtension) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.png", "b.BMP", "c.jpg", "d.jpeg", "e.xpm"}) {
+        const QString out = dir.filePath(name);
+        const Result r = run({"--size", "30x20", "-o", out, "-"}, "Fill(0,0:255);\n");
+        ASSERT_EQ(r.exitCode, 0) << name << r.err.constData();
+        const QImage img(out);
+        ASSERT_EQ(img.size(), QSize(30, 20)) << name;
+        EXPECT_GT(qRed(img.pixel(10, 10)), 240) << name;
+        EXPECT_LT(qBlue(img.pixel(10, 10)), 15) << name;
+    }
+}
+
+TEST(Render, ExitCodes) {
+    QTemporaryDir dir;
+    const QString script = data("cli_script.txt");
+    struct Case {
+        QStringList args;
+        int code;
+        const char* inMessage;
+    } cases[] = {
+        {{}, 2, "usage:"},
+        {{"--bogus", script}, 2, "--bogus"},
+        {{"--size", "0x5", script}, 2, "--size"},
+        {{"--size", "80", script}, 2, "--size"},
+        {{"--size", "99999x20", script}, 2, "--size"},
+        {{"--size"}, 2, "needs a value"},
+        {{"--undo", "two", script}, 2, "--undo"},
+        {{"-o", dir.filePath("x.gif"), script}, 2, "x.gif"},
+        {{"-o", dir.filePath("noext"), script}, 2, "noext"},
+        {{script, script}, 2, "more than one"},
+        {{"--transform", "no-such-op", script}, 2, "no-such-op"},
+        {{dir.filePath("missing.txt")}, 1, "missing.txt"},
+        {{dir.path()}, 1, qPrintable(dir.path())},
+        {{"-o", dir.filePath("no/such/dir/out.png"), script}, 1, "out.png"},
+    };
+    for (const auto& k : cases) {
+        const Result r = run(k.args);
+        EXPECT_EQ(r.exitCode, k.code) << qPrintable(k.args.join(' '));
+        EXPECT_TRUE(r.err.contains(k.inMessage)) << r.err.constData();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.gif")));
+}
+
+TEST(Render, HelpDescribesEverything) {
+    const Result r = run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* word : {"--size", "--undo", "--transform", "--print-script", "-o FILE",
+                             "stdin", "png", "jpeg", "xpm", "Exit status"})
+        EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+// A failed write leaves the previous picture whole.
+TEST(Render, FailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("keep.png");
+    ASSERT_EQ(run({"--size", "10x10", "-o", out, "-"}, "Fill(0,0:255);\n").exitCode, 0);
+    const QByteArray before = [&] {
+        QFile f(out);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const Result r = run({"--size", "10x10", "-o", out, "-"}, "Fill(0,0:65280);\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (r.exitCode == 0) GTEST_SKIP() << "the directory stayed writable (running as root)";
+    EXPECT_EQ(r.exitCode, 1);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "drawing_fixture.h"
+#include "engine/rounding.h"
+
+using namespace crayonix;
+using namespace crayonix::test;
+
+namespace {
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+} // namespace
+
+TEST(Primitives, InImage) {
+    Canvas c(40, 30);
+    struct Case {
+        int x, y;
+        bool in;
+    } cases[] = {{0, 0, true},
+                 {39, 29, true},
+                 {40, 0, false},
+                 {0, 30, false},
+                 {-1, 5, false},
+                 {5, -1, false},
+                 {-2147483647 - 1, 0, false}};
+    for (const auto& k : cases) EXPECT_EQ(c.d.InImage_(k.x, k.y), k.in) << k.x << "," << k.y;
+}
+
+TEST(Primitives, LineVisibilityAndRecording) {
+    Canvas c(100, 100);
+    c.d.setPenColor(255);
+    c.d.setPenWidth(3);
+    c.d.Line_(-10, 50, 110, 50, true); // both ends outside: not drawn, still recorded
+    EXPECT_EQ(c.nonWhite(), 0);
+    c.d.Line_(-10, 20, 20, 20, false); // one end inside: drawn, clipped, not recorded
+    EXPECT_EQ(c.at(0, 20), Red);
+    EXPECT_EQ(c.at(20, 20), Red);
+    EXPECT_TRUE(c.white(25, 20));
+    ASSERT_EQ(c.lines().size(), 1u);
+    EXPECT_EQ(c.lines()[0], "Line(-10,50,110,50:255:3);");
+}
+
+TEST(Primitives, PenIsExactWithRoundEnds) {
+    Canvas c(60, 60);
+    c.d.setPenColor(makeColor(10, 200, 30));
+    c.d.setPenWidth(9);
+    c.d.Line_(10, 13, 47, 41, false);
+    const QRgb pen = qRgb(10, 200, 30);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) ASSERT_TRUE(c.at(x, y) == pen || c.white(x, y));
+    EXPECT_EQ(c.at(10, 13), pen);
+    // Round end: the disc reaches 4 pixels beyond the end along the axis, not the corner.
+    EXPECT_EQ(c.at(6, 13), pen);
+    EXPECT_TRUE(c.white(6, 9));
+}
+
+TEST(Primitives, EllipseStartsWhereTheAngleSays) {
+    for (auto [angle, onX, onY, offX, offY] :
+         {std::tuple{0, 140, 100, 100, 60}, {90, 100, 60, 140, 100}}) {
+        Canvas c(200, 200);
+        c.d.setPenColor(255);
+        c.d.setPenWidth(1);
+        c.d.Ellipse_(100, 100, 40, 20, angle, true);
+        EXPECT_EQ(c.at(onX, onY), Red) << angle;
+        EXPECT_TRUE(c.white(offX, offY)) << angle;
+        EXPECT_TRUE(c.white(100, 100)); // never filled
+        EXPECT_EQ(c.lines().back(), "Ellipse(100,100,40,20:" + std::to_string(angle) + ":255:1);");
+    }
+}
+
+TEST(Primitives, EllipseVisibilityUsesTheEightPoints) {
+    Canvas c(100, 100);
+    c.d.setPenWidth(1);
+    c.d.Ellipse_(50, 50, 200, 200, 0, true); // encloses the canvas: not drawn
+    EXPECT_EQ(c.nonWhite(), 0);
+    c.d.Ellipse_(150, 50, 100, 30, 45, false); // (50, 50) is an axis end: drawn
+    EXPECT_GT(c.nonWhite(), 0);
+    EXPECT_EQ(c.lines().size(), 1u);
+}
+
+// Only the corners near the canvas are drawn; the pixels must equal the whole polygon.
+TEST(Primitives, EllipseMatchesTheFullPolygon) {
+    struct Case {
+        int x, y, rx, ry, angle, width;
+    } cases[] = {{0, 0, 300, 150, 0, 5},
+                 {20, 190, 400, 90, 30, 1},
+                 {100, 100, 2, 1, 0, 3},
+                 {-50, 80, 120, 700, 77, 12},
+                 {100, 100, 0, 0, 0, 4}};
+    for (const auto& k : cases) {
+        Canvas c(200, 200);
+        c.d.setPenColor(255);
+        c.d.setPenWidth(k.width);
+        c.d.Ellipse_(k.x, k.y, k.rx, k.ry, k.angle, false);
+
+        QImage ref(200, 200, QImage::Format_RGB32);
+        ref.fill(Qt::white);
+        QPainter p(&ref);
+        p.setPen(QPen(QColor(Red), k.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double a = k.angle * M_PI / 180;
+        const long n = std::max(10L, std::lrint((k.rx + k.ry) * M_PI / 2));
+        QPolygon poly;
+        for (long i = 0; i <= n; ++i) {
+            const double t = i * (2 * M_PI / n), h = k.rx * std::cos(t), g = k.ry * std::sin(t);
+            poly << QPoint(k.x + RoundHalfEven(h * std::cos(a) + g * std::sin(a)),
+                           k.y + RoundHalfEven(g * std::cos(a) - h * std::sin(a)));
+        }
+        p.drawPolyline(poly);
+        p.end();
+        EXPECT_EQ(c.d.image(), ref) << k.x << "," << k.y << " r " << k.rx << "," << k.ry;
+    }
+}
+
+TEST(Primitives, FillStopsAtOutlinesAndCorners) {
+    // A diagonal of single pixels separates the two triangles: they touch only at corners.
+    Canvas c(12, 12);
+    for (int i = 0; i < 12; ++i) c.d.image().setPixel(i, i, qRgb(0, 0, 0));
+    c.d.setBrushColor(255);
+    c.d.setPenColor(16711680);
+    c.d.Fill_(11, 0, true);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(c.at(x, y), x > y    ? Red
+                                  : x == y ? qRgb(0, 0, 0)
+                                           : qRgb(255, 255, 255))
+                << x << "," << y;
+    EXPECT_EQ(c.lines().back(), "Fill(11,0:16711680);"); // the pen colour is recorded
+
+    // Inside a closed outline with concave parts: the inside only.
+    Canvas o(50, 50);
+    o.d.setPenColor(0);
+    o.d.setPenWidth(1);
+    const int pts[][2] = {{5, 5}, {45, 5}, {45, 45}, {25, 20}, {5, 45}, {5, 5}};
+    for (int i = 0; i < 5; ++i) o.d.Line_(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], 0);
+    o.d.setBrushColor(16711680);
+    o.d.Fill_(10, 10, false);
+    EXPECT_EQ(o.at(7, 40), Blue); // both legs beside the notch
+    EXPECT_EQ(o.at(43, 40), Blue);
+    EXPECT_TRUE(o.white(25, 40)); // below the notch: outside
+    EXPECT_TRUE(o.white(0, 0));
+    EXPECT_TRUE(o.white(49, 49));
+
+    // Same colour: nothing changes; outside the canvas: nothing drawn but recorded.
+    const QImage before = o.d.image().copy();
+    o.d.Fill_(10, 10, false);
+    o.d.Fill_(-1, 10, true);
+    EXPECT_EQ(o.d.image(), before);
+    EXPECT_EQ(o.lines().back(), "Fill(-1,10:0);");
+}
+
+TEST(Primitives, FillWorksBeyondSixteenBitPositions) {
+    Canvas c(70000, 3);
+    c.d.image().setPixel(40000, 1, qRgb(0, 0, 0));
+    c.d.setBrushColor(255);
+    c.d.Fill_(69999, 2, false);
+    EXPECT_EQ(c.at(0, 0), Red);
+    EXPECT_EQ(c.at(69999, 1), Red);
+    EXPECT_EQ(c.at(40000, 1), qRgb(0, 0, 0));
+}
+
+TEST(Primitives, StampPlacementScalingAndBlending) {
+    Canvas c(100, 100);
+    c.d.Stamp_(50, 50, 4, 16, true); // natural size: (34, 34) .. (65, 65)
+    const QRgb body = qRgb(50, 0, 0);
+    EXPECT_EQ(c.at(34, 34), body);
+    EXPECT_EQ(c.at(64, 64), body);
+    EXPECT_TRUE(c.white(65, 50)); // transparent column
+    EXPECT_TRUE(c.white(33, 50));
+    EXPECT_TRUE(c.white(50, 66));
+    EXPECT_NEAR(qRed(c.at(50, 65)), 127, 1); // half-transparent black on white
+    EXPECT_EQ(c.lines().back(), "Stamp(50,50:4:16);");
+
+    Canvas s(100, 100);
+    s.d.Stamp_(50, 50, 0, 8, false); // 16 x 16 from (42, 42)
+    EXPECT_EQ(s.at(44, 44), qRgb(10, 0, 0));
+    EXPECT_TRUE(s.white(41, 50));
+    EXPECT_TRUE(s.white(50, 58));
+
+    // Numbers outside the list and sizes below 1 draw nothing but are recorded.
+    Canvas n(100, 100);
+    for (auto [index, half] : {std::pair{20, 16}, {-1, 16}, {3, 0}, {3, -20}})
+        n.d.Stamp_(50, 50, index, half, true);
+    EXPECT_EQ(n.nonWhite(), 0);
+    EXPECT_EQ(n.lines().size(), 4u);
+    EXPECT_EQ(n.lines()[3], "Stamp(50,50:3:-20);");
+}
+
+// A stamp larger than the cache limit is sampled for its visible part only.
+TEST(Primitives, HugeStampDrawsItsVisiblePart) {
+    Canvas c(100, 100);
+    c.d.Stamp_(100010, 100010, 1, 100000, false); // top left corner at (10, 10)
+    EXPECT_EQ(c.at(10, 10), qRgb(20, 0, 0));
+    EXPECT_EQ(c.at(99, 99), qRgb(20, 0, 0));
+    EXPECT_TRUE(c.white(9, 50));
+    Canvas e(100, 100);
+    e.d.Stamp_(100000, 99 - 100000, 1, 100000, false); // its half-transparent bottom row
+    EXPECT_NEAR(qGreen(e.at(50, 50)), 127, 1);
+    EXPECT_TRUE(e.white(50, 99));
+}
