@@ -182,23 +182,12 @@ void setScript(EditorState& s, std::initializer_list<const char*> lines) {
 QRgb at(const Drawing& d, int x, int y) {
     return d.image().pixel(x, y);
 }
-// The replay arrives from another branch; until then these steps have nothing to run.
-bool replayBuilt() {
-    PlaybackRig rig;
-    setScript(rig.state, {"Nonsense"});
-    rig.drawing.Draw_(0, true, false);
-    return rig.state.FPlayIndex == 1;
-}
-#define REQUIRE_REPLAY()                                                                           \
-    if (!replayBuilt()) GTEST_SKIP() << "replay not built yet"
-
 constexpr QRgb Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF, WhitePx = 0xFFFFFFFF;
 } // namespace
 
 // The frame example played step by step: stroke by stroke up to the first marker, then
 // one whole frame per step, with the pauses of a stroke and a frame.
 TEST(Playback, FrameExampleStepByStep) {
-    REQUIRE_REPLAY();
     PlaybackRig rig;
     setScript(rig.state,
               {"Break", LineA, "Break", "Slide", "Break", LineB, "Break", "Slide", "Break", LineC});
@@ -223,7 +212,6 @@ TEST(Playback, FrameExampleStepByStep) {
 
 // Seeking forwards renders the skipped lines at once; backwards starts again on white.
 TEST(Playback, SeekForwardsAndBackwards) {
-    REQUIRE_REPLAY();
     PlaybackRig rig;
     setScript(rig.state, {"Break", LineA, "Break", LineB, "Break", LineC});
     Playback& p = *rig.playback;
@@ -257,7 +245,6 @@ TEST(Playback, SeekForwardsAndBackwards) {
 
 // A line that is no command does not end a seek early.
 TEST(Playback, SeekPassesOverUnknownLines) {
-    REQUIRE_REPLAY();
     PlaybackRig rig;
     setScript(rig.state, {"Break", "Nonsense", LineA, "Break", LineB});
     rig.playback->actPlayExecute();
@@ -270,7 +257,6 @@ TEST(Playback, SeekPassesOverUnknownLines) {
 // Actions taken while a step waits inside a pause take effect at once; the waiting step
 // then ends without playing further lines and never leaves a state outside the table.
 TEST(Playback, ActionsDuringAPauseInsideAStep) {
-    REQUIRE_REPLAY();
     struct Case {
         const char* name;
         std::function<void(PlaybackRig&)> during;

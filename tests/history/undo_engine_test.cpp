@@ -143,6 +143,16 @@ TEST(UndoEngine, FramePreviewCountEdgeCases) {
 }
 
 namespace {
+struct StripHost : ReplayHost {
+    int removals = 0;
+    int thumbnails = 0;
+    void removeAllThumbnails() override {
+        ++removals;
+        thumbnails = 0;
+    }
+    void addThumbnail() override { ++thumbnails; }
+};
+
 struct BlankStamps : StampSource {
     QImage stamp(int) const override {
         QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
@@ -174,4 +184,44 @@ TEST(UndoEngine, HandlerToldApartBySenderName) {
         EXPECT_EQ(state.FUndoCount, c.expected) << c.sender;
         EXPECT_TRUE(state.FModified);
     }
+}
+
+// Undo and redo re-render the live lines and rebuild the strip, also when nothing changes.
+TEST(UndoEngine, EveryUndoAndRedoRendersAndRebuilds) {
+    EditorState state;
+    BlankStamps stamps;
+    StripHost host;
+    RandomSource random;
+    Drawing drawing(state, stamps, host, random);
+    drawing.resetCanvas(40, 30);
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), white = qRgb(255, 255, 255);
+    state.FScript = makeScript(
+        {"Break", "Line(2,2,30,2:255:1)", "Break", "Slide", "Break", "Line(2,8,30,8:65280:1)"});
+    struct Step {
+        const char* sender;
+        int undo, thumbnails;
+        QRgb first, second;
+    } const steps[] = {
+        {"actUndo", 2, 1, red, white},   // the second stroke
+        {"actUndo", 4, 0, red, white},   // the frame marker pair and its thumbnail
+        {"actUndo", 6, 0, white, white}, // the first stroke: line 0 is a Break
+        {"actUndo", 6, 0, white, white}, // nothing left: still renders
+        {"actRedo", 4, 0, red, white},
+        {"actRedo", 2, 1, red, white},
+        {"actRedo", 0, 1, red, green},
+        {"actRedo", 0, 1, red, green}, // nothing undone: still renders
+    };
+    int renders = 0;
+    for (const Step& st : steps) {
+        SCOPED_TRACE(::testing::Message() << st.sender << " -> " << st.undo);
+        drawing.image().fill(Qt::black);
+        actUndoExecute(drawing, st.sender);
+        EXPECT_EQ(state.FUndoCount, st.undo);
+        EXPECT_EQ(host.removals, ++renders);
+        EXPECT_EQ(host.thumbnails, st.thumbnails);
+        EXPECT_EQ(drawing.image().pixel(10, 2), st.first);
+        EXPECT_EQ(drawing.image().pixel(10, 8), st.second);
+        EXPECT_EQ(drawing.image().pixel(35, 20), white);
+    }
+    EXPECT_EQ(state.FScript.count(), 6); // undone lines stay until the next FixUndo
 }
