@@ -1,10 +1,510 @@
 #include "app/main_window.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/action_table.h"
+#include "app/os_init.h"
+#include "app/tool_grid.h"
+#include "history/frame_strip.h"
+#include "tools/canvas_view.h"
+#include "tools/input_events.h"
+#include "tools/overlay_painter.h"
+#include "tools/overlay_widget.h"
+#include "tools/paint_box.h"
+#include "transforms/transforms.h"
+
 namespace crayonix {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Crayonix v3.5.0 - Velmora\u00AE"));
+namespace {
+
+// Tooltips wake up at once; everything else is the platform's style.
+class ToolTipStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+int modifierKeyBit(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+        return ShiftKey;
+    case Qt::Key_Alt:
+        return AltKey;
+    case Qt::Key_Control:
+        return CtrlKey;
+    case Qt::Key_Meta:
+        return MetaKey;
+    default:
+        return 0;
+    }
+}
+
+constexpr bool IsMacOS =
+#ifdef Q_OS_MACOS
+    true;
+#else
+    false;
+#endif
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_drawing(m_state, m_stamps, *this, m_random),
+      m_input(m_drawing, *this) {
+    setObjectName(QStringLiteral("frmMain"));
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    m_delayClock = [elapsed] { return elapsed->elapsed(); };
+    m_sinceActivity.start();
+
+    buildActions();
+    buildLayout();
+    attachOwnHandlers();
+    FormCreate();
+
+    setWindowIcon(pictures::appIcon());
     resize(1000, 700);
+    setMinimumSize(800, 700);
+    setAcceptDrops(true);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(500, 350));
+    // Key preview: the window sees every key event whichever control has the focus.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+// ---- FormCreate --------------------------------------------------------------------------
+
+void MainWindow::FormCreate() {
+    OSInit(IsMacOS);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowTitle(QStringLiteral("Crayonix v3.5.0 - Velmora\u00AE"));
+
+    if (!qobject_cast<ToolTipStyle*>(QApplication::style()))
+        QApplication::setStyle(new ToolTipStyle(QApplication::style()->name()));
+    for (const auto& [name, action] : m_actions)
+        action->setToolTip(
+            toolTipText(action->property("hint").toString(), action->shortcuts(), IsMacOS));
+
+    m_state.FScript.clear();
+    m_state.FPlayIndex = 0;
+    m_state.FUndoCount = 0;
+    m_state.FPenWidth = 5.0;
+    m_state.FNoise = 10;
+    m_state.FColorPanel = 0;
+    m_state.FShift = 0;
+    m_state.FButtons = 0;
+    m_state.FModified = false;
+
+    // Drawn from the generator's fixed initial state: the same colours on every run.
+    for (int& color : m_randomColors) {
+        const int b = m_random.R(200) + 50;
+        const int g = m_random.R(200) + 50;
+        const int r = m_random.R(200) + 50;
+        color = r + g * 256 + b * 65536;
+    }
+    m_random.seedFromClock();
+}
+
+void MainWindow::OSInit(bool macOS) {
+    if (!macOS) return;
+    // The first top-level item becomes the application menu.
+    QMenuBar* bar = menuBar();
+    auto* appMenu = new QMenu(QString(QChar(0xF8FF)), bar);
+    const QList<QAction*> items = bar->actions();
+    bar->insertMenu(items.isEmpty() ? nullptr : items.first(), appMenu);
+    // Qt's Ctrl already is the Command key there: only the texts change.
+    for (const ActionSpec& spec : actionTable()) {
+        QAction* a = action(spec.name);
+        a->setProperty("hint",
+                       StrArrayReplace(a->property("hint").toString(),
+                                       {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
+                                       {QStringLiteral("Command+"), QStringLiteral("Option+")}));
+    }
+}
+
+QString MainWindow::toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
+                                bool macOS) {
+    if (shortcuts.isEmpty() || hint.isEmpty()) return hint;
+    QString keys = shortcuts.first().toString(QKeySequence::PortableText);
+    if (macOS)
+        keys = StrArrayReplace(
+            keys, {QStringLiteral("Ctrl+"), QStringLiteral("Alt+"), QStringLiteral("Meta+")},
+            {QStringLiteral("Command+"), QStringLiteral("Option+"), QStringLiteral("Control+")});
+    return hint + QStringLiteral(" (") + keys + QLatin1Char(')');
+}
+
+// ---- Actions -----------------------------------------------------------------------------
+
+void MainWindow::buildActions() {
+    m_penGroup = new QActionGroup(this);
+    m_mirrorGroup = new QActionGroup(this);
+    // Optional: the custom mirror leaves every preset unchecked.
+    m_penGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    m_mirrorGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    for (const ActionSpec& spec : actionTable()) {
+        auto* a = new QAction(this);
+        a->setObjectName(spec.name);
+        a->setText(spec.caption);
+        a->setProperty("hint", spec.hint);
+        a->setProperty("handler", spec.handler);
+        a->setProperty("tag", spec.tag);
+        a->setProperty("imageIndex", spec.icon);
+        a->setProperty("category", spec.category);
+        a->setIcon(spec.iconList == IconList::Stamp
+                       ? QIcon(QPixmap::fromImage(pictures::stampImage(spec.icon)))
+                       : pictures::mainIcon(spec.icon));
+        QList<QKeySequence> keys;
+        for (const QString& s : spec.shortcuts)
+            keys.append(QKeySequence::fromString(s, QKeySequence::PortableText));
+        a->setShortcuts(keys);
+        if (spec.group != 0) {
+            a->setCheckable(true);
+            (spec.group == PenGroup ? m_penGroup : m_mirrorGroup)->addAction(a);
+            a->setChecked(spec.checked);
+        }
+        a->setVisible(spec.visible);
+        connect(a, &QAction::triggered, this, [this, a] { runHandler(a); });
+        addAction(a); // shortcuts answer even when the button is scrolled or folded away
+        m_actions[spec.name] = a;
+    }
+}
+
+QAction* MainWindow::action(const QString& name) const {
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void MainWindow::attachHandler(const QString& handlerName, ActionHandler handler) {
+    m_handlers[handlerName] = std::move(handler);
+}
+
+void MainWindow::runHandler(QAction* a) {
+    const auto it = m_handlers.find(a->property("handler").toString());
+    if (it != m_handlers.end() && it->second) it->second(a);
+}
+
+void MainWindow::attachOwnHandlers() {
+    const std::pair<const char*, int> pens[] = {
+        {"actPenNormalExecute", 0},  {"actPenClockExecute", 1},   {"actPenCornerExecute", 2},
+        {"actPenPaintExecute", 4},   {"actPenLineExecute", 5},    {"actPenRectExecute", 6},
+        {"actPenEllipseExecute", 7}, {"actPenTriangleExecute", 8}};
+    for (const auto& [name, mode] : pens) {
+        attachHandler(QString::fromLatin1(name), [this, mode = mode](QAction* a) {
+            m_state.FPenMode = mode;
+            a->setChecked(true);
+        });
+    }
+    attachHandler(QStringLiteral("actPenStampExecute"), [this](QAction* a) {
+        m_state.FPenMode = 3;
+        m_state.FStampIndex = a->property("imageIndex").toInt();
+        a->setChecked(true);
+        m_state.FStampMultiColor = false;
+    });
+    attachHandler(QStringLiteral("actMirrorExecute"), [this](QAction* a) {
+        const int tag = a->property("tag").toInt();
+        m_state.FMirrorCount = tag / 10;
+        m_state.FMirrorRotateOnly = tag % 10 == 0;
+        repaintOverlay();
+        a->setChecked(true);
+    });
+
+    // Whole-drawing transforms: Shift (bit 0 of FShift) picks the large step.
+    auto move = [this](int dx, int dy) {
+        const int step = shiftHeld() ? 100 : 10;
+        Move(m_drawing, m_state.FUndoCount, dx * step, dy * step);
+        transformDone();
+    };
+    attachHandler(QStringLiteral("actMoveLeftExecute"), [move](QAction*) { move(-1, 0); });
+    attachHandler(QStringLiteral("actMoveRightExecute"), [move](QAction*) { move(1, 0); });
+    attachHandler(QStringLiteral("actMoveUpExecute"), [move](QAction*) { move(0, -1); });
+    attachHandler(QStringLiteral("actMoveDownExecute"), [move](QAction*) { move(0, 1); });
+    attachHandler(QStringLiteral("actCenterExecute"), [this](QAction*) {
+        Center(m_drawing, m_state.FUndoCount); // no anchor point: only a re-render
+        transformDone();
+    });
+    auto zoom = [this](int normal, int large) {
+        const long double z = shiftHeld() ? large : normal;
+        Zoom(m_drawing, m_state.FUndoCount, z, z, m_drawing.width() * 0.5L,
+             m_drawing.height() * 0.5L);
+        transformDone();
+    };
+    attachHandler(QStringLiteral("actZoomInExecute"), [zoom](QAction*) { zoom(11, 20); });
+    attachHandler(QStringLiteral("actZoomOutExecute"), [zoom](QAction*) { zoom(9, 5); });
+    attachHandler(QStringLiteral("actFlipHExecute"), [this](QAction*) {
+        Mirror(m_drawing, m_state.FUndoCount, m_drawing.width(), true);
+        transformDone();
+    });
+    attachHandler(QStringLiteral("actFlipVExecute"), [this](QAction*) {
+        Mirror(m_drawing, m_state.FUndoCount, m_drawing.height(), false);
+        transformDone();
+    });
+    auto rotate = [this](int sign) {
+        Rotate(m_drawing, m_state.FUndoCount, sign * (shiftHeld() ? 45 : 2));
+        transformDone();
+    };
+    attachHandler(QStringLiteral("actRotateLeftExecute"), [rotate](QAction*) { rotate(-1); });
+    attachHandler(QStringLiteral("actRotateRightExecute"), [rotate](QAction*) { rotate(1); });
+    attachHandler(QStringLiteral("actInvertExecute"), [this](QAction*) {
+        Invert(m_drawing, m_state.FUndoCount);
+        transformDone();
+    });
+}
+
+void MainWindow::transformDone() {
+    m_imgMain->syncSize();
+    m_imgMain->update();
+    m_pnbMain->update();
+}
+
+ToolGrid* MainWindow::toolBar(const QString& name) const {
+    const auto it = m_toolBars.find(name);
+    return it == m_toolBars.end() ? nullptr : it->second;
+}
+
+// ---- Window events -----------------------------------------------------------------------
+
+void MainWindow::FormResize() {
+    if (!m_resizeAttached || !m_state.FScript.empty()) return;
+    m_drawing.resetCanvas(m_scbMain->width(), m_scbMain->height());
+    m_imgMain->move(0, 0);
+    m_imgMain->syncSize();
+    m_imgMain->update();
+    // The overlay follows at once rather than at the next tick: the mirror centre is its centre.
+    m_pnbMain->setGeometry(m_imgMain->geometry());
+}
+
+void MainWindow::FormKeyDown(int shift) {
+    m_state.FShift = shift;
+    m_pnbMain->repaint();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        noteActivity();
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: {
+        noteActivity();
+        // Every key event of this window; a key event travelling up the parents is
+        // seen once.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this) break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        int shift = shiftState(key->modifiers(), QGuiApplication::mouseButtons());
+        // Some platforms report a modifier key's own press or release in the state before
+        // the event; the key itself says what is held now.
+        if (const int bit = modifierKeyBit(key->key()))
+            shift = event->type() == QEvent::KeyRelease ? shift & ~bit : shift | bit;
+        const KeySeen seen{event, event->type(), key->key(), shift, key->timestamp()};
+        if (seen == m_lastKey) break; // the same event again, one parent up
+        m_lastKey = seen;
+        FormKeyDown(shift);
+        break;
+    }
+    case QEvent::Resize:
+        if (watched == m_scbMain) {
+            noteActivity();
+            FormResize();
+        } else if (watched == m_pnbMain) {
+            m_drawing.setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+        }
+        [[fallthrough]];
+    case QEvent::Move:
+        if (watched == m_imgMain || watched == m_pnbMain) {
+            noteActivity();
+            const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
+            m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::tmrPaintTimer() {
+    m_pnbMain->setGeometry(m_imgMain->geometry());
+    const int ow = m_pnbMain->width(), oh = m_pnbMain->height();
+    const int sw = m_scbMain->width(), sh = m_scbMain->height();
+    m_scbPlayPos->setGeometry(50, std::min(oh, sh) - 50, std::max(0, std::min(ow, sw) - 100),
+                              m_scbPlayPos->height());
+    m_state.FIgnoreMouse = false;
+}
+
+void MainWindow::noteActivity() {
+    m_sinceActivity.start();
+    if (!m_idle) return;
+    m_idle = false;
+    m_tmrPaint->setInterval(TickInterval); // restarts it when running
+    m_tmrMain->setInterval(TickInterval);
+}
+
+void MainWindow::idleCheck() {
+    if (m_idle || m_sinceActivity.elapsed() < m_idleAfterMs || m_tmrDraw->isActive() ||
+        m_tmrPause->isActive())
+        return;
+    // Nothing the ticks keep in place can change without an event, and every event puts
+    // them back to 10 ms: a slower beat meanwhile saves the wake-ups of an idle window.
+    m_idle = true;
+    m_tmrPaint->setInterval(IdleInterval);
+    m_tmrMain->setInterval(IdleInterval);
+}
+
+void MainWindow::tmrMainTimer() {
+    idleCheck();
+    m_pnlMirror->move(m_pnlMirror->x(), m_pnlTitleMirror->y() + m_pnlTitleMirror->height());
+    m_imgColorRandomF->setVisible(m_state.ColorF == MultiColor);
+}
+
+void MainWindow::paintOverlay(QPainter& painter) {
+    OverlayView view;
+    view.width = m_pnbMain->width();
+    view.height = m_pnbMain->height();
+    view.viewportHeight = m_scbMain->height();
+    view.swatchMode = !m_tmrPaint->isActive();
+    view.showLines = m_chbMirrorLines->isChecked();
+    view.pointer = m_pnbMain->pointerPosition();
+    view.canvasPenWidth = m_drawing.penWidth();
+    PaintOverlay(painter, m_state, view);
+}
+
+void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
+    m_input.MouseMove(true, shift, x, y);
+    // The play-position bar shows during playback, near the bottom of the visible canvas.
+    static const QString play = QStringLiteral("actPlay");
+    const bool show =
+        y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 && !action(play)->isVisible();
+    m_scbPlayPos->setVisible(show);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}
+
+// ---- CanvasContext -----------------------------------------------------------------------
+
+void MainWindow::repaintCanvas() {
+    m_imgMain->syncSize();
+    m_imgMain->repaint();
+}
+
+void MainWindow::repaintOverlay() {
+    m_pnbMain->repaint();
+}
+
+void MainWindow::repaintGauges() {
+    m_pnbPenWidth->repaint();
+    m_pnbPenNoise->repaint();
+    m_shpColorF->update();
+    m_shpColorB->update();
+}
+
+void MainWindow::refreshLastThumbnail() {
+    m_scbSlide->refreshLastThumbnail(m_drawing.image());
+}
+
+void MainWindow::setPaintTimerRunning(bool running) {
+    if (running)
+        m_tmrPaint->start();
+    else
+        m_tmrPaint->stop();
+}
+
+// ---- ReplayHost --------------------------------------------------------------------------
+
+void MainWindow::hideViews() {
+    // The canvas and the overlay stop painting until the render is complete.
+    m_scbMain->setUpdatesEnabled(false);
+}
+
+void MainWindow::showViews() {
+    m_imgMain->syncSize();
+    m_scbMain->setUpdatesEnabled(true);
+    m_imgMain->update();
+}
+
+void MainWindow::removeAllThumbnails() {
+    m_scbSlide->removeAllThumbnails();
+}
+
+void MainWindow::addThumbnail() {
+    m_scbSlide->addThumbnail(m_drawing.image());
+}
+
+void MainWindow::setPlayPosition(int index) {
+    m_scbPlayPos->setValue(index);
+}
+
+void MainWindow::setDelayClock(DelayClock clock) {
+    m_delayClock = std::move(clock);
+}
+
+void MainWindow::Delay(double d) {
+    // D / 100000 of a day: D x 864 ms. Events keep flowing while we wait.
+    const qint64 end = m_delayClock() + static_cast<qint64>(d * 864.0 + 0.5);
+    QTimer wake; // keeps the wait turning when nothing else happens
+    wake.start(5);
+    while (m_delayClock() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace crayonix
+
+#include "main_window.moc"

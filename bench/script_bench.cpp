@@ -51,7 +51,8 @@ void BM_ReadScriptNumbers(benchmark::State& st) {
 }
 BENCHMARK(BM_ReadScriptNumbers)->Unit(benchmark::kMillisecond);
 
-// Baseline: a plain from_chars loop over the same number texts.
+// Baseline: a plain from_chars loop over the same number texts (the same digits, parsed as
+// doubles), without the kinds, the words, the trimming or the rounding that replay needs.
 void BM_FromCharsBaseline(benchmark::State& st) {
     const Script& s = millionLines();
     for (auto _ : st) {

@@ -8,6 +8,10 @@
 
 #include "engine/rounding.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace crayonix {
 
 namespace {
@@ -24,6 +28,25 @@ constexpr int64_t FarCoordinate = 1 << 20;
 constexpr int CachedStampHalfSize = 512;
 // - The cache of scaled stamps is dropped when it grows past this many bytes.
 constexpr size_t StampCacheBudget = 64u << 20;
+
+// Sets the pixels from x on to color while they equal target; returns where it stopped.
+// Compares and stores eight pixels at a time: the fill's inner loop.
+int fillRun(QRgb* p, int x, int w, QRgb target, QRgb color) {
+#if defined(__SSE2__)
+    const __m128i t = _mm_set1_epi32(int(target)), c = _mm_set1_epi32(int(color));
+    while (x + 8 <= w) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x + 4));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(a, t), _mm_cmpeq_epi32(b, t));
+        if (_mm_movemask_epi8(same) != 0xFFFF) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x + 4), c);
+        x += 8;
+    }
+#endif
+    while (x < w && p[x] == target) p[x++] = color;
+    return x;
+}
 
 } // namespace
 
@@ -111,6 +134,12 @@ void Drawing::Line_(int x1, int y1, int x2, int y2, bool record) {
 }
 
 void Drawing::drawSegment(int x1, int y1, int x2, int y2) {
+    // A segment of no length with round ends is a disc of the pen's width (Qt's line drawing
+    // leaves it out; its point drawing does not).
+    if (x1 == x2 && y1 == y2) {
+        m_painter.drawPoint(x1, y1);
+        return;
+    }
     const auto far = [](int64_t v) { return v < -FarCoordinate || v > FarCoordinate; };
     if (!far(x1) && !far(y1) && !far(x2) && !far(y2)) {
         m_painter.drawLine(x1, y1, x2, y2);
@@ -160,7 +189,10 @@ void Drawing::drawEllipseOutline(int x, int y, int rx, int ry, int angle) {
 
     m_points.clear();
     const auto flush = [&] {
-        if (m_points.size() >= 2) m_painter.drawPolyline(m_points.data(), int(m_points.size()));
+        if (m_points.size() == 2 && m_points[0] == m_points[1])
+            m_painter.drawPoint(m_points[0]); // all corners on one pixel: a dot
+        else if (m_points.size() >= 2)
+            m_painter.drawPolyline(m_points.data(), int(m_points.size()));
         m_points.clear();
     };
     for (int64_t i = 0; i <= n;) {
@@ -196,13 +228,18 @@ void Drawing::Stamp_(int x, int y, int index, int halfSize, bool record) {
     if (record) m_state.FScript.append(StampText(x, y, index, halfSize));
 }
 
-const QImage* Drawing::scaledStamp(int index, int halfSize) {
+const QImage* Drawing::stampSource(int index) {
     if (m_stampSources.empty()) m_stampSources.resize(size_t(std::max(0, m_stamps.count())));
     QImage& source = m_stampSources[size_t(index)];
-    if (source.isNull()) {
+    if (source.isNull())
         source = m_stamps.stamp(index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (source.isNull()) return nullptr;
-    }
+    return source.isNull() ? nullptr : &source;
+}
+
+const QImage* Drawing::scaledStamp(int index, int halfSize) {
+    const QImage* found = stampSource(index);
+    if (!found) return nullptr;
+    const QImage& source = *found;
     const int side = 2 * halfSize;
     if (source.width() == side && source.height() == side) return &source;
     const uint64_t key = (uint64_t(uint32_t(index)) << 32) | uint32_t(halfSize);
@@ -224,21 +261,51 @@ void Drawing::drawStamp(int x, int y, int index, int halfSize) {
             m_painter.drawImage(QPoint(int(left), int(top)), *img);
         return;
     }
-    // Very large stamps: sample the visible part only (nearest pixel).
-    const QImage* source = scaledStamp(index, 16);
-    if (!source || source->isNull()) return;
-    const QImage& src = m_stampSources[size_t(index)];
-    const int64_t side = 2 * int64_t(halfSize);
+    // Very large stamps: only the visible part is made, interpolated bilinearly like the
+    // smooth scaling of the cached sizes.
+    const QImage* source = stampSource(index);
+    if (!source) return;
+    const QImage& src = *source;
+    const int sw = src.width(), sh = src.height();
+    const double side = 2.0 * halfSize;
     const int64_t x0 = std::max<int64_t>(left, 0), y0 = std::max<int64_t>(top, 0);
-    const int64_t x1 = std::min<int64_t>(left + side, width());
-    const int64_t y1 = std::min<int64_t>(top + side, height());
+    const int64_t x1 = std::min<int64_t>(left + 2 * int64_t(halfSize), width());
+    const int64_t y1 = std::min<int64_t>(top + 2 * int64_t(halfSize), height());
     if (x0 >= x1 || y0 >= y1) return;
+    // Source position of a target pixel centre, as two neighbours and a weight.
+    const auto sample = [](int64_t offset, double side, int n, int& lo, int& hi, double& f) {
+        const double s = std::clamp((offset + 0.5) * n / side - 0.5, 0.0, n - 1.0);
+        lo = int(s);
+        hi = std::min(lo + 1, n - 1);
+        f = s - lo;
+    };
     QImage part(int(x1 - x0), int(y1 - y0), QImage::Format_ARGB32_Premultiplied);
+    std::vector<int> xl(size_t(x1 - x0)), xh(size_t(x1 - x0));
+    std::vector<double> xf(size_t(x1 - x0));
+    for (int64_t px = x0; px < x1; ++px) {
+        const size_t k = size_t(px - x0);
+        sample(px - left, side, sw, xl[k], xh[k], xf[k]);
+    }
     for (int64_t py = y0; py < y1; ++py) {
-        const int64_t sy = (py - top) * src.height() / side;
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy)));
+        int yl = 0, yh = 0;
+        double yf = 0;
+        sample(py - top, side, sh, yl, yh, yf);
+        const QRgb* r0 = reinterpret_cast<const QRgb*>(src.constScanLine(yl));
+        const QRgb* r1 = reinterpret_cast<const QRgb*>(src.constScanLine(yh));
         QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(int(py - y0)));
-        for (int64_t px = x0; px < x1; ++px) out[px - x0] = in[(px - left) * src.width() / side];
+        for (size_t k = 0; k < xl.size(); ++k) {
+            const QRgb c[4] = {r0[xl[k]], r0[xh[k]], r1[xl[k]], r1[xh[k]]};
+            const double w[4] = {(1 - xf[k]) * (1 - yf), xf[k] * (1 - yf), (1 - xf[k]) * yf,
+                                 xf[k] * yf};
+            double ch[4] = {0, 0, 0, 0};
+            for (int j = 0; j < 4; ++j) {
+                ch[0] += w[j] * qRed(c[j]);
+                ch[1] += w[j] * qGreen(c[j]);
+                ch[2] += w[j] * qBlue(c[j]);
+                ch[3] += w[j] * qAlpha(c[j]);
+            }
+            out[k] = qRgba(int(ch[0] + 0.5), int(ch[1] + 0.5), int(ch[2] + 0.5), int(ch[3] + 0.5));
+        }
     }
     m_painter.drawImage(QPoint(int(x0), int(y0)), part);
 }
@@ -272,10 +339,9 @@ void Drawing::floodFill(int sx, int sy, QRgb color) {
     };
     std::vector<Run> stack;
     QRgb* p = row(sy);
-    int l = sx, r = sx;
+    int l = sx;
     while (l > 0 && p[l - 1] == target) --l;
-    while (r + 1 < w && p[r + 1] == target) ++r;
-    std::fill(p + l, p + r + 1, color);
+    const int r = fillRun(p, l, w, target, color) - 1;
     stack.push_back({sy, l, r, 1});
     stack.push_back({sy, l, r, -1});
     while (!stack.empty()) {
@@ -293,9 +359,7 @@ void Drawing::floodFill(int sx, int sy, QRgb color) {
             int left = xpos;
             while (left > 0 && p[left - 1] == target) --left;
             std::fill(p + left, p + xpos, color);
-            int right = xpos;
-            while (right < w && p[right] == target) p[right++] = color;
-            --right;
+            const int right = fillRun(p, xpos, w, target, color) - 1;
             stack.push_back({y, left, right, run.dy});
             if (left < run.xl) stack.push_back({y, left, run.xl - 1, -run.dy});
             if (right > run.xr) stack.push_back({y, run.xr + 1, right, -run.dy});

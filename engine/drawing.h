@@ -105,6 +105,7 @@ private:
     void drawSegment(int x1, int y1, int x2, int y2);
     void drawEllipseOutline(int x, int y, int rx, int ry, int angle);
     void drawStamp(int x, int y, int index, int halfSize);
+    const QImage* stampSource(int index);
     const QImage* scaledStamp(int index, int halfSize);
     void floodFill(int x, int y, QRgb color);
     void renderCommand(const Command& c);

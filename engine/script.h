@@ -93,6 +93,7 @@ Command ReadCommand(std::string_view line);
 // ---- Numbers -----------------------------------------------------------------
 
 /// Reads a trimmed decimal float (sign, ".", exponent). False when it is not one.
+/// Correctly rounded to long double; beyond its range it saturates, below it reads 0.
 bool ReadNumber(std::string_view word, long double& value);
 /// A coordinate/size/width/angle/index field: the number rounded half to even, else def.
 int ReadIntField(std::string_view word, int def);

@@ -40,9 +40,17 @@ public:
     int randomStrokeColor();
 
 private:
+    /// The foreground colour as a pen colour: a new random colour in multi-colour mode.
+    int foregroundPenColor();
+    /// The canvas pixel at (x, y); false (colour untouched) outside the canvas.
+    bool canvasPixel(int x, int y, int& color) const;
+    void commitShape();
+
     Drawing& m_drawing;
     EditorState& m_state;
     CanvasContext& m_context;
+    // A shape is committed only by the release of a left press that was accepted.
+    bool m_shapePressed = false;
 };
 
 } // namespace crayonix

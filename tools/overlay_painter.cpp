@@ -1,9 +1,112 @@
 #include "tools/overlay_painter.h"
 
+#include <QPen>
+#include <cmath>
+#include <numbers>
+
+#include "engine/colors.h"
+#include "engine/rounding.h"
+#include "tools/canvas_input.h"
+
 namespace crayonix {
 
-// TODO(overlay): placeholders until the overlay lands.
-void PaintOverlay(QPainter&, const EditorState&, const OverlayView&) {}
-void DrawAxis(QPainter&, int, int, int) {}
+namespace {
+
+const QColor GuideColor(255, 0, 0);
+const QColor GuideBrushColor(255, 255, 0);
+const QColor SwatchBorderColor(0xC0, 0xC0, 0xC0);
+
+void setGuideStyle(QPainter& painter) {
+    painter.setPen(QPen(GuideColor, 1, Qt::DashLine));
+    painter.setBrush(GuideBrushColor);
+}
+
+// The 200 x 200 swatch of the grabbed colour, 16 pixels in from the lower left corner of
+// the visible area, inside a silver border 3 pixels wide centred on its outline.
+void paintSwatch(QPainter& painter, const EditorState& state, int viewportHeight) {
+    const QRect box(16, viewportHeight - 216, 200, 200);
+    painter.fillRect(box.adjusted(-1, -1, 1, 1), SwatchBorderColor);
+    painter.fillRect(box.adjusted(2, 2, -2, -2), toQColor(state.FGrabbedColor));
+}
+
+void paintShapePreview(QPainter& painter, const EditorState& state, const OverlayView& view) {
+    int px = view.pointer.x(), py = view.pointer.y();
+    const int sx = state.FStartX, sy = state.FStartY;
+    if (state.FShift & ShiftKey) ConstrainShape(state.FPenMode, sx, sy, px, py);
+
+    QPen pen(toQColor(state.FStrokeColor), std::max(1, view.canvasPenWidth), Qt::SolidLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    switch (state.FPenMode) {
+    case 5:
+        painter.drawLine(sx, sy, px, py);
+        break;
+    case 6:
+        painter.drawLine(sx, sy, sx, py);
+        painter.drawLine(sx, sy, px, sy);
+        painter.drawLine(px, sy, px, py);
+        painter.drawLine(sx, py, px, py);
+        break;
+    case 7:
+        painter.drawEllipse(QRectF(QPointF(sx, sy), QPointF(px, py)).normalized());
+        break;
+    case 8: {
+        const int l = 2 * sx - px;
+        painter.drawLine(l, py, px, py);
+        painter.drawLine(sx, sy, px, py);
+        painter.drawLine(sx, sy, l, py);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void PaintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (view.swatchMode) {
+        paintSwatch(painter, state, view.viewportHeight);
+        return;
+    }
+
+    setGuideStyle(painter);
+    const int w = view.width, h = view.height;
+    if (view.showLines) {
+        const int cx = w / 2, cy = h / 2, r = h / 3;
+        switch (state.FMirrorCount) {
+        case 0:
+            break;
+        case 1:
+            painter.drawLine(cx, cy - r, cx, cy + r);
+            break;
+        case 2:
+            painter.drawLine(cx - r, cy, cx + r, cy);
+            painter.drawLine(cx, cy - r, cx, cy + r);
+            break;
+        default:
+            DrawAxis(painter, state.FMirrorCount, w, h);
+            break;
+        }
+    }
+
+    if ((state.FButtons & LeftButton) && state.FPenMode >= 5 && state.FPenMode <= 8) {
+        paintShapePreview(painter, state, view);
+        setGuideStyle(painter);
+    }
+}
+
+void DrawAxis(QPainter& painter, int count, int width, int height) {
+    const int cx = width / 2, cy = height / 2;
+    const long double radius = static_cast<long double>(height) / 3;
+    for (int i = 0; i < count; ++i) {
+        const long double a = (static_cast<long double>(i) * 360 / count + 270) *
+                              std::numbers::pi_v<long double> / 180;
+        painter.drawLine(cx, cy, cx + RoundHalfEven(std::cos(a) * radius),
+                         cy + RoundHalfEven(std::sin(a) * radius));
+    }
+}
 
 } // namespace crayonix

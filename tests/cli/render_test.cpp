@@ -73,6 +73,24 @@ TEST(Render, PrintScriptFromStdin) {
     EXPECT_EQ(r.out, "Break\nLine(1,2,3,4:0:5);\nSlide\n");
 }
 
+// Transforms apply in order before the render, and --print-script shows their result.
+TEST(Render, TransformsInOrder) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("t.png");
+    const QByteArray script = "Line(10,5,20,5:255:1);\n";
+    const Result moved = run({"--size", "100x10", "--transform", "move:30,0", "--transform",
+                              "flip-h", "--print-script", "-o", out, "-"},
+                             script);
+    ASSERT_EQ(moved.exitCode, 0) << moved.err.constData();
+    EXPECT_EQ(moved.out, "Line(60,5,50,5:255:1);\n");
+    EXPECT_EQ(QImage(out).pixel(55, 5), Red);
+    EXPECT_EQ(QImage(out).pixel(15, 5), White);
+    const Result other =
+        run({"--size=100x10", "--transform=flip-h", "--transform=move:30,0", "--print-script", "-"},
+            script);
+    EXPECT_EQ(other.out, "Line(120,5,110,5:255:1);\n");
+}
+
 TEST(Render, EveryFormatByExtension) {
     QTemporaryDir dir;
     for (const char* name : {"a.png", "b.BMP", "c.jpg", "d.jpeg", "e.xpm"}) {

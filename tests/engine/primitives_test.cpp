@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "drawing_fixture.h"
 #include "engine/rounding.h"
@@ -56,6 +58,19 @@ TEST(Primitives, PenIsExactWithRoundEnds) {
     // Round end: the disc reaches 4 pixels beyond the end along the axis, not the corner.
     EXPECT_EQ(c.at(6, 13), pen);
     EXPECT_TRUE(c.white(6, 9));
+
+    // No length: the round ends make a disc; so does an ellipse with no radii.
+    Canvas d(60, 60);
+    d.d.setPenColor(255);
+    d.d.setPenWidth(9);
+    d.d.Line_(20, 20, 20, 20, false);
+    d.d.Ellipse_(40, 40, 0, 0, 0, false);
+    for (int c0 : {20, 40}) {
+        EXPECT_EQ(d.at(c0 + 3, c0), Red) << c0;
+        EXPECT_EQ(d.at(c0, c0 - 3), Red) << c0;
+        EXPECT_TRUE(d.white(c0 + 6, c0)) << c0;
+        EXPECT_TRUE(d.white(c0 + 4, c0 + 4)) << c0;
+    }
 }
 
 TEST(Primitives, EllipseStartsWhereTheAngleSays) {
@@ -109,7 +124,10 @@ TEST(Primitives, EllipseMatchesTheFullPolygon) {
             poly << QPoint(k.x + RoundHalfEven(h * std::cos(a) + g * std::sin(a)),
                            k.y + RoundHalfEven(g * std::cos(a) - h * std::sin(a)));
         }
-        p.drawPolyline(poly);
+        if (std::all_of(poly.begin(), poly.end(), [&](QPoint q) { return q == poly[0]; }))
+            p.drawPoint(poly[0]); // a polygon on one pixel is a dot
+        else
+            p.drawPolyline(poly);
         p.end();
         EXPECT_EQ(c.d.image(), ref) << k.x << "," << k.y << " r " << k.rx << "," << k.ry;
     }
@@ -150,6 +168,36 @@ TEST(Primitives, FillStopsAtOutlinesAndCorners) {
     o.d.Fill_(-1, 10, true);
     EXPECT_EQ(o.d.image(), before);
     EXPECT_EQ(o.lines().back(), "Fill(-1,10:0);");
+}
+
+// On random two-colour mazes the span fill gives exactly the 4-connected region that a
+// plain breadth-first search finds.
+TEST(Primitives, FillEqualsAFourConnectedSearch) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
+        Canvas c(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rng() % 100 < 35) c.d.image().setPixel(x, y, qRgb(0, 0, 0));
+        const int sx = int(rng() % w), sy = int(rng() % h);
+        QImage expected = c.d.image().copy();
+        const QRgb target = expected.pixel(sx, sy);
+        std::vector<std::pair<int, int>> todo{{sx, sy}};
+        expected.setPixel(sx, sy, Red);
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && expected.pixel(nx, ny) == target) {
+                    expected.setPixel(nx, ny, Red);
+                    todo.emplace_back(nx, ny);
+                }
+        }
+        c.d.setBrushColor(255);
+        c.d.Fill_(sx, sy, false);
+        EXPECT_EQ(c.d.image(), expected) << "round " << round;
+    }
 }
 
 TEST(Primitives, FillWorksBeyondSixteenBitPositions) {
@@ -200,4 +248,25 @@ TEST(Primitives, HugeStampDrawsItsVisiblePart) {
     e.d.Stamp_(100000, 99 - 100000, 1, 100000, false); // its half-transparent bottom row
     EXPECT_NEAR(qGreen(e.at(50, 50)), 127, 1);
     EXPECT_TRUE(e.white(50, 99));
+}
+
+// Above the cached sizes the stamp keeps the look of the smooth scaling below them.
+TEST(Primitives, HugeStampMatchesSmoothScaling) {
+    Canvas c(120, 120);
+    c.d.Stamp_(610, -500, 2, 600, false); // square from (10, -1100) to (1210, 100)
+    QImage ref(120, 120, QImage::Format_RGB32);
+    ref.fill(Qt::white);
+    QPainter p(&ref);
+    p.drawImage(QPoint(10, -1100), c.stamps.stamp(2).scaled(1200, 1200, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+    p.end();
+    int worst = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const QRgb a = c.at(x, y), b = ref.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 3);
+    EXPECT_FALSE(c.white(50, 99)); // the half-transparent bottom rows show
 }

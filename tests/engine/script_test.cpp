@@ -228,3 +228,42 @@ TEST(ScriptText, RecordedLines) {
     EXPECT_EQ(StampText(200, 150, 7, 15), "Stamp(200,150:7:15);");
     EXPECT_EQ(LineText(-1, 0, 0, 0, 0, 0), "Line(-1,0,0,0:0:0);");
 }
+
+// The replay's one-pass reader gives what the word routines and the reading rules give.
+TEST(Numbers, ReadCommandAgreesWithTheWordRoutines) {
+    const char* lines[] = {
+        "Line(120,45,131,52:255:5);",
+        " line ( 10 , 20 , 30 , 40 : 0 : 5 );",
+        "Line(132,49.5,144.1,57.2:255:5.5);",
+        "Line(1,2",
+        "Line(,,,:255.0:);",
+        "Stamp(5,5:3);",
+        "Stamp(5,5:3:abc);",
+        "STAMP(1e2,-2.5:19:15)",
+        "Fill( 64 , 80 :65280);",
+        "Fill(1,2:+7);",
+        "Ellipse(160,120,40,25:90:16711680:3);",
+        "ellipse(1:2:3:4:5:6:7:8:9:10)",
+        "Break",
+        "Slide",
+        "Lien(1,2,3,4:0:5);",
+        "",
+        "\tFill\r(3,4:5);",
+    };
+    const int colorWord[] = {0, 0, 6, 0, 4, 7}; // by kind: the word holding the colour
+    const int fieldCount[] = {0, 0, 6, 4, 3, 7};
+    for (const char* line : lines) {
+        const Command c = ReadCommand(line);
+        const int kind = CommandKind(line);
+        EXPECT_EQ(c.kind, kind) << line;
+        if (kind < KindLine || kind > KindEllipse) continue;
+        for (int k = 0; k < fieldCount[kind]; ++k) {
+            const int n = k + 2;
+            const int def = (kind == KindStamp && n == 5) ? 16 : 0;
+            const std::string w = word(line, n);
+            const int expected =
+                n == colorWord[kind] ? ReadColorField(w, def) : ReadIntField(w, def);
+            EXPECT_EQ(c.f[k], expected) << line << " word " << n;
+        }
+    }
+}

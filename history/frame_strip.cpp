@@ -1,0 +1,141 @@
+#include "history/frame_strip.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "engine/colors.h"
+#include "tools/input_events.h"
+
+namespace crayonix {
+
+namespace {
+const QColor Silver(0xC0, 0xC0, 0xC0);
+}
+
+Thumbnail::Thumbnail(int tag, QWidget* parent)
+    : QWidget(parent), m_tag(tag), m_picture(Width, Height, QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("imgSlide%1").arg(tag));
+    setFixedSize(Width, Height);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_picture.fill(Silver);
+}
+
+void Thumbnail::paintCanvas(const QImage& canvas) {
+    m_picture.fill(Silver);
+    QPainter painter(&m_picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRect(QPoint(2, 4), QPoint(Width - 2 - 1, Height - 4 - 1)), canvas);
+    painter.end();
+    update();
+}
+
+void Thumbnail::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(rect(), m_picture);
+}
+
+void Thumbnail::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(m_tag, buttonOrdinal(event->button()),
+                   shiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void Thumbnail::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit mouseUp(m_tag, buttonOrdinal(event->button()),
+                 shiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+FrameStrip::FrameStrip(QWidget* parent) : QScrollArea(parent), m_content(new QWidget) {
+    setObjectName(QStringLiteral("scbSlide"));
+    setFixedHeight(StripHeight);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCursor(Qt::CrossCursor);
+    setWidgetResizable(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Silver);
+    setPalette(pal);
+    viewport()->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+    m_content->setPalette(pal);
+    m_content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setWidget(m_content);
+    resizeContent();
+    hide();
+}
+
+void FrameStrip::resizeContent() {
+    const int n = count();
+    const int width = n == 0 ? 0 : n * (Thumbnail::Width + Gap) - Gap;
+    m_content->resize(width, Thumbnail::Height);
+}
+
+void FrameStrip::addThumbnail(const QImage& canvas) {
+    auto* thumb = new Thumbnail(count(), m_content);
+    const int left = m_thumbnails.empty() ? 0 : m_thumbnails.back()->x() + Thumbnail::Width + Gap;
+    thumb->move(left, 0);
+    connect(thumb, &Thumbnail::mouseDown, this, &FrameStrip::thumbnailMouseDown);
+    connect(thumb, &Thumbnail::mouseUp, this, &FrameStrip::thumbnailMouseUp);
+    m_thumbnails.push_back(thumb);
+    resizeContent();
+    thumb->paintCanvas(canvas);
+    thumb->show();
+}
+
+void FrameStrip::refreshLastThumbnail(const QImage& canvas) {
+    if (m_thumbnails.empty())
+        addThumbnail(canvas);
+    else
+        m_thumbnails.back()->paintCanvas(canvas);
+}
+
+void FrameStrip::removeAllThumbnails() {
+    for (Thumbnail* thumb : m_thumbnails) delete thumb;
+    m_thumbnails.clear();
+    resizeContent();
+}
+
+void FrameStrip::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit areaMouseDown(buttonOrdinal(event->button()),
+                       shiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+SlideHandle::SlideHandle(FrameStrip& strip, QWidget* parent) : QWidget(parent), m_strip(strip) {
+    setObjectName(QStringLiteral("pnbSlide"));
+    setFixedHeight(HandleHeight);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SlideHandle::toggleStrip() {
+    m_strip.setVisible(m_strip.isHidden());
+    update();
+}
+
+void SlideHandle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int w = width(), h = height();
+    painter.fillRect(rect(), Silver);
+    // 4 x 4 white dots every 10 px (for a 10 px handle).
+    for (int i = 0; i <= w / h; ++i)
+        painter.fillRect(QRect(QPoint(i * h + 3, 3), QPoint((i + 1) * h - 3 - 1, h - 3 - 1)),
+                         Qt::white);
+}
+
+void SlideHandle::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void SlideHandle::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        toggleStrip();
+    m_pressed = false;
+}
+
+} // namespace crayonix

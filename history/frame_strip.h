@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QImage>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace crayonix {
+
+/// One frame thumbnail: a silver picture with the canvas stretched into it. Its tag is the
+/// number of thumbnails the strip held when it was made.
+class Thumbnail : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 130; // 75 * 16 / 9 - 3
+    static constexpr int Height = 75;
+
+    Thumbnail(int tag, QWidget* parent);
+    int tag() const { return m_tag; }
+    const QImage& picture() const { return m_picture; }
+    /// Silver, with the canvas stretched into (2, 4) - (width - 2, height - 4).
+    void paintCanvas(const QImage& canvas);
+
+signals:
+    void mouseDown(int tag, int button, int shift, int x, int y);
+    void mouseUp(int tag, int button, int shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_tag;
+    QImage m_picture;
+};
+
+/// scbSlide: the frame strip, a row of thumbnails 1 px apart that scrolls horizontally.
+class FrameStrip : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int StripHeight = 81;
+    static constexpr int Gap = 1;
+
+    explicit FrameStrip(QWidget* parent = nullptr);
+
+    int count() const { return static_cast<int>(m_thumbnails.size()); }
+    Thumbnail* thumbnail(int index) const { return m_thumbnails.at(index); }
+
+    /// A new thumbnail of the canvas at the right end (actSlideExecute without a sender).
+    void addThumbnail(const QImage& canvas);
+    /// Repaints the last thumbnail with the canvas; makes the first one when empty.
+    void refreshLastThumbnail(const QImage& canvas);
+    /// Takes every thumbnail out and frees it.
+    void removeAllThumbnails();
+
+signals:
+    /// imgSlideMouseDown / imgSlideMouseUp: a press or release on thumbnail number tag.
+    void thumbnailMouseDown(int tag, int button, int shift, int x, int y);
+    void thumbnailMouseUp(int tag, int button, int shift, int x, int y);
+    /// A press on the strip outside the thumbnails.
+    void areaMouseDown(int button, int shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void resizeContent();
+
+    QWidget* m_content;
+    std::vector<Thumbnail*> m_thumbnails;
+};
+
+/// pnbSlide: the 10 px handle above the strip; a click shows or hides the strip.
+class SlideHandle : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HandleHeight = 10;
+
+    SlideHandle(FrameStrip& strip, QWidget* parent = nullptr);
+    /// pnbSlideClick: shows the strip when hidden, hides it when shown.
+    void toggleStrip();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    FrameStrip& m_strip;
+    bool m_pressed = false;
+};
+
+} // namespace crayonix

@@ -1,0 +1,103 @@
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "history/frame_strip.h"
+
+namespace crayonix {
+namespace {
+
+const QRgb Silver = qRgb(0xC0, 0xC0, 0xC0);
+
+QImage canvas(QRgb color) {
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+TEST(FrameStrip, ThumbnailsLineUpOnePixelApartWithTheirTags) {
+    FrameStrip strip;
+    EXPECT_EQ(strip.height(), 81);
+    EXPECT_TRUE(strip.isHidden());
+    for (int i = 0; i < 12; ++i) strip.addThumbnail(canvas(qRgb(255, 0, 0)));
+    ASSERT_EQ(strip.count(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(strip.thumbnail(i)->geometry(), QRect(i * 131, 0, 130, 75));
+        EXPECT_EQ(strip.thumbnail(i)->tag(), i);
+    }
+    EXPECT_TRUE(strip.isHidden()); // adding leaves the visibility alone
+    strip.resize(500, 81);
+    strip.show();
+    QTest::qWait(10);
+    EXPECT_GT(strip.horizontalScrollBar()->maximum(), 0); // many thumbnails scroll
+}
+
+TEST(FrameStrip, PictureIsSilverWithTheCanvasStretchedInside) {
+    FrameStrip strip;
+    strip.addThumbnail(canvas(qRgb(255, 0, 0)));
+    const QImage& p = strip.thumbnail(0)->picture();
+    ASSERT_EQ(p.size(), QSize(130, 75));
+    // The canvas fills (2, 4) - (128, 71), right and bottom edges excluded.
+    EXPECT_EQ(p.pixel(1, 40), Silver);
+    EXPECT_EQ(p.pixel(60, 3), Silver);
+    EXPECT_EQ(p.pixel(128, 40), Silver);
+    EXPECT_EQ(p.pixel(60, 71), Silver);
+    EXPECT_EQ(p.pixel(2, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(p.pixel(127, 70), qRgb(255, 0, 0));
+}
+
+TEST(FrameStrip, RefreshFollowsTheLastThumbnailOnly) {
+    FrameStrip strip;
+    strip.refreshLastThumbnail(canvas(qRgb(255, 0, 0))); // creates the first
+    ASSERT_EQ(strip.count(), 1);
+    strip.addThumbnail(canvas(qRgb(0, 255, 0)));
+    strip.refreshLastThumbnail(canvas(qRgb(0, 0, 255)));
+    ASSERT_EQ(strip.count(), 2);
+    EXPECT_EQ(strip.thumbnail(0)->picture().pixel(60, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(strip.thumbnail(1)->picture().pixel(60, 40), qRgb(0, 0, 255));
+    strip.removeAllThumbnails();
+    EXPECT_EQ(strip.count(), 0);
+    strip.addThumbnail(canvas(qRgb(0, 255, 0)));
+    EXPECT_EQ(strip.thumbnail(0)->pos(), QPoint(0, 0));
+    EXPECT_EQ(strip.thumbnail(0)->tag(), 0);
+}
+
+TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
+    FrameStrip strip;
+    strip.addThumbnail(canvas(qRgb(1, 2, 3)));
+    strip.addThumbnail(canvas(qRgb(1, 2, 3)));
+    strip.resize(400, 81);
+    strip.show();
+    QSignalSpy downs(&strip, &FrameStrip::thumbnailMouseDown);
+    QSignalSpy ups(&strip, &FrameStrip::thumbnailMouseUp);
+    QTest::mouseClick(strip.thumbnail(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+    ASSERT_EQ(downs.size(), 1);
+    ASSERT_EQ(ups.size(), 1);
+    EXPECT_EQ(downs[0][0].toInt(), 1);
+    EXPECT_EQ(downs[0][1].toInt(), 0);
+    EXPECT_EQ(ups[0][0].toInt(), 1);
+}
+
+TEST(SlideHandle, ClickTogglesTheStripAndPaintsTheGrip) {
+    QWidget host;
+    FrameStrip* strip = new FrameStrip(&host);
+    SlideHandle* handle = new SlideHandle(*strip, &host);
+    handle->resize(100, 10);
+    host.show();
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(strip->isHidden());
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(strip->isHidden());
+
+    const QImage grip = handle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(grip.pixel(2, 2), Silver);
+    EXPECT_EQ(grip.pixel(3, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(grip.pixel(6, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(grip.pixel(7, 6), Silver);
+    EXPECT_EQ(grip.pixel(13, 3), qRgb(255, 255, 255)); // the next dot, 10 px on
+    EXPECT_EQ(grip.pixel(12, 5), Silver);
+}
+
+} // namespace
+} // namespace crayonix

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QImage>
+#include <deque>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "tools/canvas_input.h"
+
+// A real Drawing on an 800 x 600 canvas with a context that counts the window's calls.
+namespace crayonix::tooltest {
+
+constexpr int RedValue = 255;
+constexpr int GreenValue = 65280;
+constexpr int BlueValue = 16711680;
+
+class FakeContext : public CanvasContext {
+public:
+    void repaintCanvas() override { ++canvasRepaints; }
+    void repaintOverlay() override { ++overlayRepaints; }
+    void repaintGauges() override { ++gaugeRepaints; }
+    void refreshLastThumbnail() override { ++thumbnailRefreshes; }
+    void setPaintTimerRunning(bool running) override { timerCalls.push_back(running); }
+
+    int canvasRepaints = 0, overlayRepaints = 0, gaugeRepaints = 0, thumbnailRefreshes = 0;
+    std::vector<bool> timerCalls;
+};
+
+class FakeStamps : public StampSource {
+public:
+    QImage stamp(int) const override {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::red);
+        return img;
+    }
+};
+
+// Hands out the queued values (modulo n), then zeros; remembers every n asked for.
+class ScriptedRandom : public RandomSource {
+public:
+    int R(int n) override {
+        asked.push_back(n);
+        if (n <= 0) return 0;
+        if (values.empty()) return 0;
+        const int v = values.front();
+        values.pop_front();
+        return v % n;
+    }
+    std::deque<int> values;
+    std::vector<int> asked;
+};
+
+class CanvasInputTest : public ::testing::Test {
+protected:
+    CanvasInputTest() {
+        drawing.resetCanvas(800, 600);
+        drawing.setOverlaySize(800, 600);
+        state.FNoise = 0; // noise off: lines land exactly where asked
+        state.ColorF = RedValue;
+        state.ColorB = GreenValue;
+    }
+
+    static int heldBit(int button) {
+        return button == ButtonLeft    ? ShiftLeftButton
+               : button == ButtonRight ? ShiftRightButton
+                                       : ShiftMiddleButton;
+    }
+    void press(int button, int x, int y) {
+        held |= heldBit(button);
+        input.MouseDown(button, held | state.FShift, x, y);
+    }
+    void move(int x, int y) { input.MouseMove(true, held | state.FShift, x, y); }
+    void release(int button, int x, int y) {
+        held &= ~heldBit(button);
+        input.MouseUp(button, held | state.FShift, x, y);
+    }
+    void click(int button, int x, int y) {
+        press(button, x, y);
+        release(button, x, y);
+    }
+    std::vector<std::string> lines() const { return state.FScript.lines(); }
+
+    EditorState state;
+    FakeStamps stamps;
+    ReplayHost host;
+    ScriptedRandom random;
+    Drawing drawing{state, stamps, host, random};
+    FakeContext context;
+    CanvasInput input{drawing, context};
+    int held = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+} // namespace crayonix::tooltest

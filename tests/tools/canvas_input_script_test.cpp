@@ -1,0 +1,210 @@
+// What gestures on the canvas record in the drawing script.
+// Disabled until symmetric drawing records lines (it is being built alongside).
+#include <gtest/gtest.h>
+
+#include "tests/tools/canvas_input_fixture.h"
+
+namespace crayonix {
+namespace {
+
+using namespace crayonix::tooltest;
+
+TEST_F(CanvasInputTest, DISABLED_ClickWithNormalPenLeavesADot) {
+    click(ButtonLeft, 100, 50);
+    EXPECT_EQ(lines(), (Lines{"Break", "Line(100,50,100,51:255:5);"}));
+    EXPECT_EQ(drawing.image().pixel(100, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(context.canvasRepaints, 1);
+    EXPECT_EQ(context.thumbnailRefreshes, 1);
+}
+
+TEST_F(CanvasInputTest, DISABLED_StrokeJoinsEveryMoveToThePreviousPoint) {
+    state.FPenWidth = 4.5; // rounds half to even: 4
+    press(ButtonLeft, 10, 10);
+    move(20, 15);
+    move(30, 20);
+    release(ButtonLeft, 99, 99);
+    EXPECT_EQ(lines(), (Lines{"Break", "Line(10,10,10,11:255:4);", "Line(10,10,20,15:255:4);",
+                              "Line(20,15,30,20:255:4);"}));
+    EXPECT_EQ(context.canvasRepaints, 3);
+    // Nothing is re-rendered during a stroke: the canvas keeps pixels the script lacks.
+}
+
+TEST_F(CanvasInputTest, DISABLED_EachPenModeRecordsItsElements) {
+    struct Case {
+        int mode;
+        Lines want;
+    };
+    const Case cases[] = {
+        {1,
+         {"Break", "Line(100,100,100,100:255:5);", "Line(100,100,120,130:255:5);",
+          "Line(100,100,140,90:255:5);"}},
+        {2,
+         {"Break", "Line(100,100,100,100:255:5);", "Line(100,130,120,100:255:5);",
+          "Line(100,90,140,100:255:5);"}},
+        {3, {"Break", "Stamp(100,100:5:15);", "Stamp(120,130:5:15);", "Stamp(140,90:5:15);"}},
+        {4, {"Break", "Fill(100,100:255);"}},
+        {9, {"Break"}},
+    };
+    for (const Case& c : cases) {
+        state.FScript.clear();
+        state.FPenMode = c.mode;
+        state.FStampIndex = 5;
+        press(ButtonLeft, 100, 100);
+        move(120, 130);
+        move(140, 90);
+        release(ButtonLeft, 140, 90);
+        EXPECT_EQ(lines(), c.want) << "mode " << c.mode;
+    }
+}
+
+TEST_F(CanvasInputTest, DISABLED_PaintFloodsWithTheForegroundColour) {
+    state.FPenMode = 4;
+    click(ButtonLeft, 400, 300);
+    EXPECT_EQ(drawing.image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(drawing.image().pixel(799, 599), qRgb(255, 0, 0));
+}
+
+TEST_F(CanvasInputTest, DISABLED_ShapesCommitAtReleaseWithAndWithoutShift) {
+    struct Case {
+        int mode;
+        bool shift;
+        int sx, sy, x, y;
+        Lines want;
+    };
+    const Case cases[] = {
+        {5, false, 100, 100, 150, 150, {"Line(100,100,150,150:255:5);"}},
+        {5, true, 100, 100, 150, 150, {"Line(100,100,100,150:255:5);"}},
+        {6,
+         false,
+         100,
+         200,
+         160,
+         230,
+         {"Line(100,200,100,230:255:5);", "Line(100,200,160,200:255:5);",
+          "Line(160,200,160,230:255:5);", "Line(100,230,160,230:255:5);"}},
+        {6,
+         true,
+         100,
+         200,
+         160,
+         200,
+         {"Line(100,200,100,140:255:5);", "Line(100,200,160,200:255:5);",
+          "Line(160,200,160,140:255:5);", "Line(100,140,160,140:255:5);"}},
+        {7, false, 100, 200, 160, 240, {"Ellipse(130,220,30,20:0:255:5);"}},
+        {7, true, 100, 200, 160, 200, {"Ellipse(130,170,30,30:0:255:5);"}},
+        {8,
+         false,
+         200,
+         100,
+         150,
+         200,
+         {"Line(250,200,150,200:255:5);", "Line(200,100,150,200:255:5);",
+          "Line(200,100,250,200:255:5);"}},
+        {8,
+         true,
+         200,
+         100,
+         150,
+         200,
+         {"Line(142,200,258,200:255:5);", "Line(200,100,258,200:255:5);",
+          "Line(200,100,142,200:255:5);"}},
+    };
+    for (const Case& c : cases) {
+        state.FScript.clear();
+        state.FPenMode = c.mode;
+        state.FShift = 0;
+        const int overlays = context.overlayRepaints;
+        press(ButtonLeft, c.sx, c.sy);
+        move(c.x, c.y);
+        EXPECT_EQ(context.overlayRepaints, overlays + 2) << "preview at press and move";
+        EXPECT_EQ(lines(), Lines{"Break"}) << "nothing recorded while dragging";
+        // Shift counts as it is at the release; the release point itself is not used.
+        state.FShift = c.shift ? ShiftKey : 0;
+        release(ButtonLeft, c.x + 37, c.y - 23);
+        Lines want{"Break"};
+        want.insert(want.end(), c.want.begin(), c.want.end());
+        EXPECT_EQ(lines(), want) << "mode " << c.mode << (c.shift ? " with Shift" : "");
+    }
+}
+
+TEST_F(CanvasInputTest, DISABLED_ShapeWithoutMovingIsDegenerate) {
+    state.FPenMode = 6;
+    click(ButtonLeft, 70, 80);
+    EXPECT_EQ(lines(), (Lines{"Break", "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);",
+                              "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);"}));
+}
+
+TEST_F(CanvasInputTest, DISABLED_RightButtonPaintsABackgroundBand) {
+    input.MouseMove(true, 0, 50, 50);
+    press(ButtonRight, 52, 51);
+    move(300, 51);
+    release(ButtonRight, 300, 51);
+    EXPECT_EQ(lines(),
+              (Lines{"Break", "Line(50,50,52,51:65280:3);", "Line(52,51,300,51:65280:150);"}));
+    // Releasing the right button commits no shape, even in a shape mode.
+    state.FScript.clear();
+    state.FPenMode = 5;
+    click(ButtonRight, 310, 51);
+    EXPECT_EQ(lines(), (Lines{"Break", "Line(300,51,310,51:65280:10);"}));
+}
+
+TEST_F(CanvasInputTest, DISABLED_MirrorRecordsOneLinePerCopy) {
+    state.FMirrorCount = 1;
+    click(ButtonLeft, 100, 50);
+    EXPECT_EQ(lines(),
+              (Lines{"Break", "Line(100,50,100,51:255:5);", "Line(700,50,700,51:255:5);"}));
+
+    // A committed shape is mirrored too.
+    state.FScript.clear();
+    state.FMirrorCount = 4;
+    state.FMirrorRotateOnly = true;
+    state.FPenMode = 5;
+    press(ButtonLeft, 400, 100);
+    move(400, 150);
+    release(ButtonLeft, 400, 150);
+    EXPECT_EQ(lines(),
+              (Lines{"Break", "Line(400,100,400,150:255:5);", "Line(600,300,550,300:255:5);",
+                     "Line(400,500,400,450:255:5);", "Line(200,300,250,300:255:5);"}));
+}
+
+TEST_F(CanvasInputTest, DISABLED_MultiColourStrokeGivesEverySegmentItsOwnColour) {
+    state.ColorF = MultiColor;
+    // Stroke colour, then one colour per pen event.
+    random.values = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+    press(ButtonLeft, 10, 10);
+    move(20, 10);
+    move(30, 10);
+    release(ButtonLeft, 30, 10);
+    EXPECT_EQ(lines(),
+              (Lines{"Break", "Line(10,10,10,11:" + std::to_string(makeColor(15, 25, 35)) + ":5);",
+                     "Line(10,10,20,10:" + std::to_string(makeColor(45, 55, 65)) + ":5);",
+                     "Line(20,10,30,10:" + std::to_string(makeColor(75, 85, 95)) + ":5);"}));
+}
+
+TEST_F(CanvasInputTest, DISABLED_MultiColourShapeKeepsTheColourOfThePress) {
+    state.ColorF = MultiColor;
+    state.FPenMode = 5;
+    random.values = {1, 2, 3, 100, 100, 100, 200, 200, 200};
+    press(ButtonLeft, 10, 10);
+    move(50, 10);
+    release(ButtonLeft, 50, 10);
+    EXPECT_EQ(state.FStrokeColor, makeColor(6, 7, 8));
+    EXPECT_EQ(lines(),
+              (Lines{"Break", "Line(10,10,50,10:" + std::to_string(makeColor(6, 7, 8)) + ":5);"}));
+}
+
+TEST_F(CanvasInputTest, DISABLED_MultiColourStampsPickFromTheSelectedGroup) {
+    state.FPenMode = 3;
+    state.FStampIndex = 9;
+    state.FStampMultiColor = true;
+    random.values = {3, 0, 2};
+    press(ButtonLeft, 100, 100);
+    move(110, 100);
+    move(120, 100);
+    release(ButtonLeft, 120, 100);
+    EXPECT_EQ(lines(), (Lines{"Break", "Stamp(100,100:11:15);", "Stamp(110,100:8:15);",
+                              "Stamp(120,100:10:15);"}));
+}
+
+} // namespace
+} // namespace crayonix
