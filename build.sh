@@ -53,6 +53,11 @@ test)
     echo "== build"
     configure_and_build build/test RelWithDebInfo
     echo "== tests"
+    # Qt wants a private runtime folder; CI and root shells often have none.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR="$(mktemp -d)"
+        export XDG_RUNTIME_DIR
+    fi
     cd build/test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
     ;;

@@ -4,9 +4,9 @@ namespace crayonix {
 
 namespace {
 
-ActionSpec plain(const char* name, const char* caption, int icon, QStringList shortcuts,
-                 const char* handler, const char* hint = nullptr) {
-    ActionSpec a;
+ActionEntry plain(const char* name, const char* caption, int icon, QStringList shortcuts,
+                  const char* handler, const char* hint = nullptr) {
+    ActionEntry a;
     a.name = QString::fromLatin1(name);
     a.caption = QString::fromLatin1(caption);
     a.hint = hint ? QString::fromLatin1(hint) : a.caption;
@@ -16,15 +16,15 @@ ActionSpec plain(const char* name, const char* caption, int icon, QStringList sh
     return a;
 }
 
-ActionSpec pen(const char* name, const char* caption, int icon, const char* shortcut,
-               const char* handler) {
-    ActionSpec a = plain(name, caption, icon, {QString::fromLatin1(shortcut)}, handler);
+ActionEntry pen(const char* name, const char* caption, int icon, const char* shortcut,
+                const char* handler) {
+    ActionEntry a = plain(name, caption, icon, {QString::fromLatin1(shortcut)}, handler);
     a.group = PenGroup;
     return a;
 }
 
-std::vector<ActionSpec> makeTable() {
-    std::vector<ActionSpec> t;
+std::vector<ActionEntry> makeTable() {
+    std::vector<ActionEntry> t;
     t.push_back(pen("actPenNormal", "Normal Pen", 0, "Ctrl+1", "actPenNormalExecute"));
     t.back().checked = true;
     t.push_back(pen("actPenClock", "Clock Pen", 1, "Ctrl+2", "actPenClockExecute"));
@@ -37,7 +37,7 @@ std::vector<ActionSpec> makeTable() {
 
     // Stamps: the icon index is the stamp index the handler selects.
     for (int i = 0; i < 20; ++i) {
-        ActionSpec a;
+        ActionEntry a;
         a.name = QStringLiteral("actPenStamp%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         a.iconList = IconList::Stamp;
         a.icon = i;
@@ -50,7 +50,7 @@ std::vector<ActionSpec> makeTable() {
     // Mirrors: the tag is the mode, count * 10 + 1 with reflections, + 0 without.
     static const int tags[] = {0, 11, 20, 21, 30, 31, 40, 41, 50, 51, 60, 61, 80, 81, 100, 101};
     for (int i = 0; i < 16; ++i) {
-        ActionSpec a;
+        ActionEntry a;
         a.name = QStringLiteral("actMirror%1").arg(tags[i], 2, 10, QLatin1Char('0'));
         a.icon = 4 + i;
         a.tag = tags[i];
@@ -96,13 +96,13 @@ std::vector<ActionSpec> makeTable() {
 
 } // namespace
 
-const std::vector<ActionSpec>& actionTable() {
-    static const std::vector<ActionSpec> table = makeTable();
+const std::vector<ActionEntry>& actionTable() {
+    static const std::vector<ActionEntry> table = makeTable();
     return table;
 }
 
-const ActionSpec* findActionSpec(const QString& name) {
-    for (const ActionSpec& a : actionTable())
+const ActionEntry* findAction(const QString& name) {
+    for (const ActionEntry& a : actionTable())
         if (a.name == name) return &a;
     return nullptr;
 }

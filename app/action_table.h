@@ -10,7 +10,7 @@ namespace crayonix {
 enum class IconList { Main, Stamp };
 
 /// One user command: everything the buttons, the shortcuts and the settings are made from.
-struct ActionSpec {
+struct ActionEntry {
     QString name;    // actPenNormal
     QString caption; // "Normal Pen"; empty for stamps and most mirrors
     QString hint;    // equal to the caption unless given
@@ -26,9 +26,9 @@ struct ActionSpec {
 };
 
 /// The action list aclMain, in declaration order.
-const std::vector<ActionSpec>& actionTable();
+const std::vector<ActionEntry>& actionTable();
 /// The entry of that name, or nullptr.
-const ActionSpec* findActionSpec(const QString& name);
+const ActionEntry* findAction(const QString& name);
 
 /// Radio groups.
 inline constexpr int PenGroup = 1;

@@ -87,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
     attachOwnHandlers();
     m_history = std::make_unique<HistoryWiring>(*this);
     FormCreate();
+    wirePanels();
 
     setWindowIcon(pictures::appIcon());
     resize(1000, 700);
@@ -155,8 +156,8 @@ void MainWindow::OSInit(bool macOS) {
     const QList<QAction*> items = bar->actions();
     bar->insertMenu(items.isEmpty() ? nullptr : items.first(), appMenu);
     // Qt's Ctrl already is the Command key there: only the texts change.
-    for (const ActionSpec& spec : actionTable()) {
-        QAction* a = action(spec.name);
+    for (const ActionEntry& entry : actionTable()) {
+        QAction* a = action(entry.name);
         a->setProperty("hint",
                        StrArrayReplace(a->property("hint").toString(),
                                        {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
@@ -184,31 +185,31 @@ void MainWindow::buildActions() {
     m_penGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     m_mirrorGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
-    for (const ActionSpec& spec : actionTable()) {
+    for (const ActionEntry& entry : actionTable()) {
         auto* a = new QAction(this);
-        a->setObjectName(spec.name);
-        a->setText(spec.caption);
-        a->setProperty("hint", spec.hint);
-        a->setProperty("handler", spec.handler);
-        a->setProperty("tag", spec.tag);
-        a->setProperty("imageIndex", spec.icon);
-        a->setProperty("category", spec.category);
-        a->setIcon(spec.iconList == IconList::Stamp
-                       ? QIcon(QPixmap::fromImage(pictures::stampImage(spec.icon)))
-                       : pictures::mainIcon(spec.icon));
+        a->setObjectName(entry.name);
+        a->setText(entry.caption);
+        a->setProperty("hint", entry.hint);
+        a->setProperty("handler", entry.handler);
+        a->setProperty("tag", entry.tag);
+        a->setProperty("imageIndex", entry.icon);
+        a->setProperty("category", entry.category);
+        a->setIcon(entry.iconList == IconList::Stamp
+                       ? QIcon(QPixmap::fromImage(pictures::stampImage(entry.icon)))
+                       : pictures::mainIcon(entry.icon));
         QList<QKeySequence> keys;
-        for (const QString& s : spec.shortcuts)
+        for (const QString& s : entry.shortcuts)
             keys.append(QKeySequence::fromString(s, QKeySequence::PortableText));
         a->setShortcuts(keys);
-        if (spec.group != 0) {
+        if (entry.group != 0) {
             a->setCheckable(true);
-            (spec.group == PenGroup ? m_penGroup : m_mirrorGroup)->addAction(a);
-            a->setChecked(spec.checked);
+            (entry.group == PenGroup ? m_penGroup : m_mirrorGroup)->addAction(a);
+            a->setChecked(entry.checked);
         }
-        a->setVisible(spec.visible);
+        a->setVisible(entry.visible);
         connect(a, &QAction::triggered, this, [this, a] { runHandler(a); });
         addAction(a); // shortcuts answer even when the button is scrolled or folded away
-        m_actions[spec.name] = a;
+        m_actions[entry.name] = a;
     }
 }
 
@@ -382,6 +383,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::tmrPaintTimer() {
+    m_imgMain->syncSize(); // the view is always the size of its picture
     m_pnbMain->setGeometry(m_imgMain->geometry());
     const int ow = m_pnbMain->width(), oh = m_pnbMain->height();
     const int sw = m_scbMain->width(), sh = m_scbMain->height();

@@ -38,6 +38,7 @@ class Playback;
 class ImageBox;
 class LinkLabel;
 class OverlayWidget;
+class Panels;
 class PaintBox;
 class SlideHandle;
 class ToolGrid;
@@ -99,6 +100,8 @@ public:
     PaintBox* pnbPenNoise() const { return m_pnbPenNoise; }
     QSlider* trbBlend() const { return m_trbBlend; }
     LinkLabel* lblAbout() const { return m_lblAbout; }
+    /// The colour, gauge, transparency, stamp, mirror and fold handlers.
+    Panels* panels() const { return m_panels; }
     ToolGrid* toolBar(const QString& name) const;
 
     // ---- Window events -------------------------------------------------------------
@@ -143,6 +146,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void wirePanels();
     void FormCreate();
     void OSInit(bool macOS);
     void FormKeyDown(int shift);
@@ -215,6 +219,7 @@ private:
     PaintBox* m_pnbPenNoise = nullptr;
     QSlider* m_trbBlend = nullptr;
     LinkLabel* m_lblAbout = nullptr;
+    Panels* m_panels = nullptr;
 };
 
 } // namespace crayonix

@@ -12,8 +12,15 @@ namespace crayonix {
 
 namespace {
 
+bool isScriptSeparator(char c);
+
+// The script's own separator set is checked inline: the word routines run for every word
+// a transform rewrites.
 bool isSeparator(char c, std::string_view separators) {
-    return separators.find(c) != std::string_view::npos;
+    if (separators == ScriptSeparators) return isScriptSeparator(c);
+    for (char s : separators)
+        if (s == c) return true;
+    return false;
 }
 
 bool isScriptSeparator(char c) {
@@ -37,6 +44,8 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 
 void Script::loadText(std::string_view text) {
     m_lines.clear();
+    // A UTF-8 byte order mark (added by some text editors) is not part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     size_t start = 0;
     const size_t n = text.size();
     while (start < n) {

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +96,8 @@ TEST_F(MainWindowTest, TimersAndStartState) {
     EXPECT_TRUE(s.FScript.empty());
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
+    // Tooltips wake up at once.
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
 }
 
 TEST_F(MainWindowTest, RandomColorsAreTheSameOnEveryRunAndInRange) {
@@ -481,13 +485,13 @@ namespace crayonix {
 namespace {
 
 // Gestures through the real overlay. They need the engine's drawing and the canvas input.
-class DrawingTest : public MainWindowTest {
+class WindowGestureTest : public MainWindowTest {
 protected:
     QWidget* overlay() { return window->pnbMain(); }
     const Script& script() { return window->state().FScript; }
 };
 
-TEST_F(DrawingTest, DISABLED_ClickLeavesADotAndTheFirstThumbnail) {
+TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     ASSERT_EQ(script().count(), 2);
     EXPECT_EQ(script().line(0), "Break");
@@ -499,7 +503,7 @@ TEST_F(DrawingTest, DISABLED_ClickLeavesADotAndTheFirstThumbnail) {
     EXPECT_EQ(window->scbSlide()->count(), 1); // repainted, not added
 }
 
-TEST_F(DrawingTest, DISABLED_StrokeAppendsOneLinePerMoveAndMirrorCopy) {
+TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseMove(overlay(), QPoint(120, 110));
     QTest::mouseMove(overlay(), QPoint(140, 130));
@@ -517,7 +521,7 @@ TEST_F(DrawingTest, DISABLED_StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     EXPECT_EQ(script().count(), 4 + 1 + 20 + 20);
 }
 
-TEST_F(DrawingTest, DISABLED_IgnoredMouseDrawsNothingUntilThePaintTick) {
+TEST_F(WindowGestureTest, IgnoredMouseDrawsNothingUntilThePaintTick) {
     window->setPaintTimerRunning(false);
     window->state().FIgnoreMouse = true;
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
@@ -531,7 +535,7 @@ TEST_F(DrawingTest, DISABLED_IgnoredMouseDrawsNothingUntilThePaintTick) {
     EXPECT_EQ(script().count(), 2);
 }
 
-TEST_F(DrawingTest, DISABLED_ShiftHeldAtReleaseSquaresTheRectangle) {
+TEST_F(WindowGestureTest, ShiftHeldAtReleaseSquaresTheRectangle) {
     act("actPenRect")->trigger();
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseMove(overlay(), QPoint(140, 100));
@@ -566,6 +570,50 @@ TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
     QTest::qWait(120);
     EXPECT_FALSE(window->idle());
     window->tmrDraw()->stop();
+}
+
+} // namespace
+} // namespace crayonix
+
+namespace crayonix {
+namespace {
+
+// What the overlay shows over the canvas, as it reaches the screen.
+class WindowOverlayTest : public MainWindowTest {
+protected:
+    QImage screen() {
+        return window->scbMain()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
+    act("actMirror11")->trigger(); // one axis: a dashed red vertical line through the centre
+    QImage shot = screen();
+    int red = 0;
+    for (int y = 345 - 230; y <= 345 + 230; ++y) red += shot.pixel(406, y) == qRgb(255, 0, 0);
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(pixel(406, 345), qRgb(255, 255, 255));
+
+    act("actPenRect")->trigger();
+    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(window->pnbMain(), QPoint(200, 150));
+    shot = screen();
+    EXPECT_EQ(shot.pixel(150, 100), qRgb(0, 0, 0)); // the preview follows the pointer
+    EXPECT_EQ(pixel(150, 100), qRgb(255, 255, 255));
+    QTest::keyPress(window.get(), Qt::Key_Shift, Qt::ShiftModifier);
+    shot = screen(); // a square at once: the bottom edge moves to y = 200
+    EXPECT_EQ(shot.pixel(150, 200), qRgb(0, 0, 0));
+    QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
+    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(pixel(150, 100), qRgb(0, 0, 0)); // committed
+
+    // Paint timer stopped (colour grab): only the 200 x 200 swatch, low at the left.
+    window->state().FGrabbedColor = makeColor(10, 200, 30);
+    window->setPaintTimerRunning(false);
+    window->repaintOverlay();
+    shot = screen();
+    EXPECT_EQ(shot.pixel(100, 690 - 100), qRgb(10, 200, 30));
+    window->setPaintTimerRunning(true);
 }
 
 } // namespace

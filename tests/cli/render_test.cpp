@@ -52,6 +52,23 @@ TEST(Render, ScriptFileToPng) {
     EXPECT_EQ(QImage(out).size(), QSize(800, 600));
 }
 
+// The stamps come from the program's pictures, drawn inside their square only.
+TEST(Render, StampsFromThePictures) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.png");
+    const Result r = run({"--size", "100x100", "-o", out, "-"}, "Stamp(50,50:7);\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QImage img(out);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool in = x >= 34 && x < 66 && y >= 34 && y < 66;
+            (in ? inside : outside) += img.pixel(x, y) != White;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(Render, UndoRendersTheFirstUndoneLineToo) {
     const QByteArray script = "Fill(0,0:255);\nBreak\nFill(0,0:65280);\n";
     struct Case {

@@ -207,6 +207,9 @@ TEST(ScriptText, LoadAndSave) {
     EXPECT_EQ(s.count(), 3);
     s.loadText("");
     EXPECT_EQ(s.count(), 0);
+    s.loadText("\xEF\xBB\xBF"
+               "Fill(1,1:0);\n");
+    EXPECT_EQ(s[0], "Fill(1,1:0);");
 }
 
 TEST(ScriptText, FixUndo) {

@@ -77,6 +77,12 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
     EXPECT_EQ(downs[0][0].toInt(), 1);
     EXPECT_EQ(downs[0][1].toInt(), 0);
     EXPECT_EQ(ups[0][0].toInt(), 1);
+    // A press beside the thumbnails is the strip's own.
+    QSignalSpy area(&strip, &FrameStrip::areaMouseDown);
+    QTest::mousePress(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
+    ASSERT_EQ(area.size(), 1);
+    EXPECT_EQ(area[0][0].toInt(), 1);
+    EXPECT_EQ(downs.size(), 1);
 }
 
 TEST(SlideHandle, ClickTogglesTheStripAndPaintsTheGrip) {

@@ -1,5 +1,4 @@
 // What gestures on the canvas record in the drawing script.
-// Disabled until symmetric drawing records lines (it is being built alongside).
 #include <gtest/gtest.h>
 
 #include "tests/tools/canvas_input_fixture.h"
@@ -9,7 +8,7 @@ namespace {
 
 using namespace crayonix::tooltest;
 
-TEST_F(CanvasInputTest, DISABLED_ClickWithNormalPenLeavesADot) {
+TEST_F(CanvasInputTest, ClickWithNormalPenLeavesADot) {
     click(ButtonLeft, 100, 50);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(100,50,100,51:255:5);"}));
     EXPECT_EQ(drawing.image().pixel(100, 50), qRgb(255, 0, 0));
@@ -17,8 +16,10 @@ TEST_F(CanvasInputTest, DISABLED_ClickWithNormalPenLeavesADot) {
     EXPECT_EQ(context.thumbnailRefreshes, 1);
 }
 
-TEST_F(CanvasInputTest, DISABLED_StrokeJoinsEveryMoveToThePreviousPoint) {
+TEST_F(CanvasInputTest, StrokeJoinsEveryMoveToThePreviousPoint) {
     state.FPenWidth = 4.5; // rounds half to even: 4
+    // A pixel the script does not know of: a re-render during the stroke would wipe it.
+    drawing.image().setPixel(700, 500, qRgb(0, 0, 255));
     press(ButtonLeft, 10, 10);
     move(20, 15);
     move(30, 20);
@@ -26,10 +27,11 @@ TEST_F(CanvasInputTest, DISABLED_StrokeJoinsEveryMoveToThePreviousPoint) {
     EXPECT_EQ(lines(), (Lines{"Break", "Line(10,10,10,11:255:4);", "Line(10,10,20,15:255:4);",
                               "Line(20,15,30,20:255:4);"}));
     EXPECT_EQ(context.canvasRepaints, 3);
-    // Nothing is re-rendered during a stroke: the canvas keeps pixels the script lacks.
+    EXPECT_EQ(drawing.image().pixel(700, 500), qRgb(0, 0, 255));
+    EXPECT_EQ(drawing.image().pixel(20, 15), qRgb(255, 0, 0));
 }
 
-TEST_F(CanvasInputTest, DISABLED_EachPenModeRecordsItsElements) {
+TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
     struct Case {
         int mode;
         Lines want;
@@ -57,14 +59,14 @@ TEST_F(CanvasInputTest, DISABLED_EachPenModeRecordsItsElements) {
     }
 }
 
-TEST_F(CanvasInputTest, DISABLED_PaintFloodsWithTheForegroundColour) {
+TEST_F(CanvasInputTest, PaintFloodsWithTheForegroundColour) {
     state.FPenMode = 4;
     click(ButtonLeft, 400, 300);
     EXPECT_EQ(drawing.image().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(drawing.image().pixel(799, 599), qRgb(255, 0, 0));
 }
 
-TEST_F(CanvasInputTest, DISABLED_ShapesCommitAtReleaseWithAndWithoutShift) {
+TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
     struct Case {
         int mode;
         bool shift;
@@ -127,14 +129,14 @@ TEST_F(CanvasInputTest, DISABLED_ShapesCommitAtReleaseWithAndWithoutShift) {
     }
 }
 
-TEST_F(CanvasInputTest, DISABLED_ShapeWithoutMovingIsDegenerate) {
+TEST_F(CanvasInputTest, ShapeWithoutMovingIsDegenerate) {
     state.FPenMode = 6;
     click(ButtonLeft, 70, 80);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);",
                               "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);"}));
 }
 
-TEST_F(CanvasInputTest, DISABLED_RightButtonPaintsABackgroundBand) {
+TEST_F(CanvasInputTest, RightButtonPaintsABackgroundBand) {
     input.MouseMove(true, 0, 50, 50);
     press(ButtonRight, 52, 51);
     move(300, 51);
@@ -148,7 +150,7 @@ TEST_F(CanvasInputTest, DISABLED_RightButtonPaintsABackgroundBand) {
     EXPECT_EQ(lines(), (Lines{"Break", "Line(300,51,310,51:65280:10);"}));
 }
 
-TEST_F(CanvasInputTest, DISABLED_MirrorRecordsOneLinePerCopy) {
+TEST_F(CanvasInputTest, MirrorRecordsOneLinePerCopy) {
     state.FMirrorCount = 1;
     click(ButtonLeft, 100, 50);
     EXPECT_EQ(lines(),
@@ -167,7 +169,7 @@ TEST_F(CanvasInputTest, DISABLED_MirrorRecordsOneLinePerCopy) {
                      "Line(400,500,400,450:255:5);", "Line(200,300,250,300:255:5);"}));
 }
 
-TEST_F(CanvasInputTest, DISABLED_MultiColourStrokeGivesEverySegmentItsOwnColour) {
+TEST_F(CanvasInputTest, MultiColourStrokeGivesEverySegmentItsOwnColour) {
     state.ColorF = MultiColor;
     // Stroke colour, then one colour per pen event.
     random.values = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
@@ -181,7 +183,7 @@ TEST_F(CanvasInputTest, DISABLED_MultiColourStrokeGivesEverySegmentItsOwnColour)
                      "Line(20,10,30,10:" + std::to_string(makeColor(75, 85, 95)) + ":5);"}));
 }
 
-TEST_F(CanvasInputTest, DISABLED_MultiColourShapeKeepsTheColourOfThePress) {
+TEST_F(CanvasInputTest, MultiColourShapeKeepsTheColourOfThePress) {
     state.ColorF = MultiColor;
     state.FPenMode = 5;
     random.values = {1, 2, 3, 100, 100, 100, 200, 200, 200};
@@ -193,7 +195,7 @@ TEST_F(CanvasInputTest, DISABLED_MultiColourShapeKeepsTheColourOfThePress) {
               (Lines{"Break", "Line(10,10,50,10:" + std::to_string(makeColor(6, 7, 8)) + ":5);"}));
 }
 
-TEST_F(CanvasInputTest, DISABLED_MultiColourStampsPickFromTheSelectedGroup) {
+TEST_F(CanvasInputTest, MultiColourStampsPickFromTheSelectedGroup) {
     state.FPenMode = 3;
     state.FStampIndex = 9;
     state.FStampMultiColor = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -487,4 +488,85 @@ TEST(Transforms, RunawayValuesKeepTheTextValid) {
     Mirror(f.drawing, 0, 800, true);
     check("turned");
     EXPECT_EQ(f.state.FScript.count(), 4);
+}
+
+TEST(Transforms, HostileLinesNeverFail) {
+    const std::vector<std::string> hostile = {
+        "Line(((((",
+        "Ellipse",
+        "Stamp(",
+        "Fill(1",
+        "Line(1e99999,nan,inf,-inf:x:y);",
+        "Ellipse(0x10,1,,,:--5:+-3:1e:);",
+        "Stamp(\t7\r,\x01"
+        "8:99999999999999999999:-1e-99999);",
+        "Fill(" + std::string(100000, '9') + "," + std::string(5000, ',') + ");",
+        "line:1:2:3:4:5:6:7:8:9:10:11:12",
+    };
+    const auto separators = [](const std::string& line) {
+        return std::count_if(line.begin(), line.end(), [](char ch) {
+            return ScriptSeparators.find(ch) != std::string_view::npos;
+        });
+    };
+    for (const Op& op :
+         {move(10, 10), zoom(11, 11), flip(true), flip(false), rotate(45), invert(), center()}) {
+        Fixture f(800, 600, hostile);
+        op(f.drawing);
+        ASSERT_EQ(f.state.FScript.count(), static_cast<int>(hostile.size()));
+        for (size_t i = 0; i < hostile.size(); ++i) {
+            const std::string out = f.lines()[i];
+            EXPECT_EQ(separators(out), separators(hostile[i])) << out.substr(0, 80);
+            EXPECT_LE(out.size(), hostile[i].size() + 200) << out.substr(0, 80);
+        }
+    }
+}
+
+namespace {
+class CountingHost : public ReplayHost {
+public:
+    int rebuilds = 0;
+    void removeAllThumbnails() override { ++rebuilds; }
+};
+} // namespace
+
+// Every transform ends with Draw(N, true): the strip is rebuilt and the canvas shows the
+// rewritten lines up to the first undone one.
+TEST(Transforms, RenderWithTheUndoCountAndRebuild) {
+    const QRgb red = qRgb(255, 0, 0), cyan = qRgb(0, 255, 255), white = qRgb(255, 255, 255);
+    struct Case {
+        const char* name;
+        Op op;
+        std::vector<std::string> in;
+        QPoint at;
+        QRgb colour;
+    } cases[] = {
+        {"move", move(20, 0), {"Line(10,10,20,10:255:3);"}, {35, 10}, red},
+        {"move leaves the old place white",
+         move(20, 0),
+         {"Line(10,10,20,10:255:3);"},
+         {15, 10},
+         white},
+        {"zoom", zoom(20, 20), {"Line(40,30,45,30:255:3);"}, {35, 20}, red},
+        {"flip", flip(true), {"Line(10,10,20,10:255:3);"}, {85, 10}, red},
+        {"rotate", rotate(180), {"Line(10,10,20,10:255:3);"}, {85, 70}, red},
+        {"center", center(), {"Line(10,10,20,10:255:3);"}, {50, 40}, red},
+        {"invert, the undone fill left out",
+         invert(),
+         {"Fill(0,0:255);", "Break", "Fill(0,0:65280);"},
+         {50, 40},
+         cyan},
+    };
+    for (const Case& c : cases) {
+        EditorState state;
+        TestStamps stamps;
+        CountingHost host;
+        RandomSource random;
+        Drawing drawing(state, stamps, host, random);
+        drawing.resetCanvas(100, 80);
+        for (const auto& l : c.in) state.FScript.append(l);
+        state.FUndoCount = c.in.size() > 1 ? 2 : 0;
+        c.op(drawing);
+        EXPECT_EQ(host.rebuilds, 1) << c.name;
+        EXPECT_EQ(drawing.image().pixel(c.at), c.colour) << c.name;
+    }
 }

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "engine/colors.h"
+#include "tools/color_controls.h"
+#include "tools/panel_input.h"
+
+using namespace crayonix;
+
+namespace {
+void leftDragTo(QWidget* w, QPoint p) {
+    QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+void hoverTo(QWidget* w, QPoint p) {
+    QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+} // namespace
+
+TEST(GaugeController, PressAndLeftDragSetWidthAndNoise) {
+    EditorState state;
+    std::vector<int> random(128, 0x336699);
+    QWidget width, noise;
+    width.resize(38, 210);
+    noise.resize(38, 100);
+    GaugeController w(&width, GaugeController::Kind::PenWidth, state, random);
+    GaugeController n(&noise, GaugeController::Kind::Noise, state, random);
+    width.show();
+    noise.show();
+
+    QTest::mousePress(&width, Qt::RightButton, {}, {10, 55});
+    EXPECT_DOUBLE_EQ(state.FPenWidth, 4.5);
+    leftDragTo(&width, {10, 209});
+    EXPECT_DOUBLE_EQ(state.FPenWidth, 19.0);
+    hoverTo(&width, {10, 0}); // moving without the left button sets nothing
+    EXPECT_DOUBLE_EQ(state.FPenWidth, 19.0);
+    QTest::mousePress(&width, Qt::LeftButton, {}, {10, 0});
+    EXPECT_DOUBLE_EQ(state.FPenWidth, 1.0);
+
+    QTest::mousePress(&noise, Qt::MiddleButton, {}, {10, 5});
+    EXPECT_EQ(state.FNoise, 0);
+    leftDragTo(&noise, {10, 95});
+    EXPECT_EQ(state.FNoise, 80);
+
+    // The gauge paints itself from the state: multi-colour dots come from the table.
+    state.ColorF = MultiColor;
+    const QImage shot = width.grab().toImage();
+    EXPECT_EQ(fromRgb(shot.pixel(19, 101)), 0x336699);
+}
+
+namespace {
+struct NullContext : ColorContext {
+    int overlay = 0;
+    bool timer = true;
+    void repaintGauges() override {}
+    void repaintSwatches() override {}
+    void repaintOverlay() override { ++overlay; }
+    void setPaintTimerRunning(bool running) override { timer = running; }
+    void fitOverlayToViewport() override {}
+    void paletteChanged(const QImage&) override {}
+    std::optional<int> chooseColor(int) override { return std::nullopt; }
+};
+} // namespace
+
+TEST(PaletteInput, ClicksDoubleClicksAndHover) {
+    EditorState state;
+    NullContext context;
+    ColorControls colors(state, context);
+    colors.showPalettePicture();
+    QWidget palette;
+    palette.resize(256, 270);
+    PaletteInput input(&palette, colors);
+    palette.show();
+
+    QTest::mouseClick(&palette, Qt::LeftButton, {}, {255, 269});
+    EXPECT_EQ(state.ColorF, fromRgb(pictures::paletteImage(0).pixel(255, 269)));
+    QTest::mouseClick(&palette, Qt::RightButton, {}, {3, 3});
+    EXPECT_EQ(state.ColorB, fromRgb(pictures::paletteImage(0).pixel(3, 3)));
+
+    for (int expected : {1, 2, 0}) {
+        QTest::mouseDClick(&palette, Qt::LeftButton, {}, {100, 100});
+        EXPECT_EQ(state.FColorPanel, expected);
+    }
+
+    QEnterEvent enter({5, 5}, {5, 5}, palette.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&palette, &enter);
+    EXPECT_FALSE(context.timer);
+    hoverTo(&palette, {200, 30});
+    EXPECT_EQ(state.FGrabbedColor, fromRgb(colors.palette().pixel(200, 30)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&palette, &leave);
+    EXPECT_TRUE(context.timer);
+}

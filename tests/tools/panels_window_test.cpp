@@ -1,0 +1,328 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "about/about_window.h"
+#include "app/main_window.h"
+#include "app/tool_grid.h"
+#include "assets/pictures.h"
+#include "engine/colors.h"
+#include "engine/script.h"
+#include "tools/overlay_widget.h"
+#include "tools/paint_box.h"
+#include "tools/panels.h"
+
+namespace crayonix {
+namespace {
+
+class PanelsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(30);
+    }
+    EditorState& state() { return window->state(); }
+    QWidget* child(const char* name) {
+        auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* act(const QString& name) { return window->action(name); }
+    int palettePixel(int panel, QPoint pos) {
+        const QSize size = window->imgColor()->size();
+        return fromRgb(pictures::paletteImage(panel).pixel(pos.x() * 256 / size.width(),
+                                                           pos.y() * 270 / size.height()));
+    }
+    int gaugeDot(PaintBox* box, QPoint p) { return fromRgb(box->grab().toImage().pixel(p)); }
+    void tick() { QTest::qWait(25); } // a few ticks of tmrMain and tmrPaint
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
+    ImageBox* palette = window->imgColor();
+    const QPoint last(palette->width() - 1, palette->height() - 1);
+    QTest::mouseClick(palette, Qt::LeftButton, {}, last);
+    EXPECT_EQ(state().ColorF, palettePixel(0, last));
+    // (QTest reads a null position as the centre, so the top left corner is pressed at 1,1.)
+    QTest::mouseClick(palette, Qt::RightButton, {}, {1, 1});
+    EXPECT_EQ(state().ColorB, palettePixel(0, {1, 1}));
+    EXPECT_EQ(state().ColorB, 0); // the grey strip starts with black
+    // The gauges are drawn in the new foreground colour at once.
+    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 19}), state().ColorF);
+    EXPECT_EQ(gaugeDot(window->pnbPenNoise(), {19, 10}), state().ColorF);
+}
+
+TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
+    ImageBox* palette = window->imgColor();
+    const QPoint p(100, 60);
+    for (int expected : {1, 2, 0}) {
+        const int before = state().FColorPanel;
+        QTest::mouseDClick(palette, Qt::LeftButton, {}, p);
+        EXPECT_EQ(state().FColorPanel, expected);
+        // The second press picked from the picture shown before the change.
+        EXPECT_EQ(state().ColorF, palettePixel(before, p));
+        const QImage shown = palette->grab().toImage();
+        EXPECT_EQ(shown.size(), palette->size());
+    }
+    EXPECT_EQ(window->panels()->colors().palette(), pictures::paletteImage(0));
+    EXPECT_EQ(palette->picture(), pictures::paletteImage(0));
+    window->panels()->setColorPanel(2); // as the settings restore it
+    EXPECT_EQ(palette->picture(), pictures::paletteImage(2));
+    EXPECT_EQ(state().FColorPanel, 2);
+}
+
+TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
+    OverlayWidget* overlay = window->pnbMain();
+    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    EXPECT_TRUE(state().FGrabbing);
+    EXPECT_FALSE(window->tmrPaint()->isActive());
+    QTest::mouseMove(overlay, {50, 50});
+    QTest::mousePress(overlay, Qt::LeftButton, {}, {50, 50});
+    EXPECT_TRUE(state().FScript.empty()); // grabbing draws nothing
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, {50, 50});
+    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_EQ(state().ColorF, White);
+    EXPECT_TRUE(state().FScript.empty());
+
+    // A second click on "Grab color" switches it off again.
+    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_TRUE(window->tmrPaint()->isActive());
+
+    // A palette press ends it too.
+    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    QTest::mouseClick(window->imgColor(), Qt::RightButton, {}, {1, 1});
+    EXPECT_FALSE(state().FGrabbing);
+}
+
+TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
+    state().ColorB = 0x3366CC;
+    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
+    EXPECT_EQ(state().ColorF, MultiColor);
+    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_TRUE(window->tmrPaint()->isActive());
+    tick();
+    EXPECT_TRUE(window->imgColorRandomF()->isVisible());
+    // Both gauges show the random table, in the same order each time.
+    const auto& random = window->randomColors();
+    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 19}), random[0]);
+    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 58}), random[1]);
+    EXPECT_EQ(gaugeDot(window->pnbPenNoise(), {19, 20}), random[1]);
+
+    QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
+    EXPECT_EQ(state().ColorF, 0x3366CC);
+    EXPECT_EQ(state().ColorB, 0);
+    tick();
+    EXPECT_FALSE(window->imgColorRandomF()->isVisible());
+    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 19}), 0x3366CC);
+
+    QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
+    EXPECT_EQ(state().ColorF, 0);
+    EXPECT_EQ(state().ColorB, 0x3366CC);
+}
+
+TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
+    std::vector<int> presets;
+    std::optional<int> answer = 0x00C0FF;
+    window->panels()->setColorChooser([&](int initial) {
+        presets.push_back(initial);
+        return answer;
+    });
+    QTest::mouseClick(window->shpColorF(), Qt::RightButton);
+    EXPECT_EQ(state().ColorF, 0x00C0FF);
+    answer = std::nullopt;
+    QTest::mouseClick(window->shpColorB(), Qt::LeftButton);
+    EXPECT_EQ(state().ColorB, White);
+    answer = 0x123456;
+    QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
+    tick();
+    QTest::mouseClick(window->imgColorRandomF(), Qt::LeftButton);
+    EXPECT_EQ(state().ColorF, 0x123456);
+    EXPECT_EQ(presets, (std::vector<int>{0, White, 0}));
+}
+
+TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
+    PaintBox* width = window->pnbPenWidth();
+    ASSERT_EQ(width->height(), 210);
+    QTest::mousePress(width, Qt::LeftButton, {}, {10, 0});
+    EXPECT_DOUBLE_EQ(state().FPenWidth, 1.0);
+    QTest::mouseMove(width, {10, 209});
+    EXPECT_DOUBLE_EQ(state().FPenWidth, 19.0);
+    QTest::mouseRelease(width, Qt::LeftButton, {}, {10, 209});
+    QTest::mousePress(width, Qt::RightButton, {}, {10, 55});
+    QTest::mouseRelease(width, Qt::RightButton, {}, {10, 55});
+    EXPECT_DOUBLE_EQ(state().FPenWidth, 4.5);
+    EXPECT_EQ(fromRgb(width->grab().toImage().pixel(12, 55)), 0x0000FF); // the marker's tip
+
+    PaintBox* noise = window->pnbPenNoise();
+    QTest::mousePress(noise, Qt::LeftButton, {}, {10, 5});
+    EXPECT_EQ(state().FNoise, 0);
+    QTest::mouseMove(noise, {10, 95});
+    EXPECT_EQ(state().FNoise, 80);
+    QTest::mouseRelease(noise, Qt::LeftButton, {}, {10, 95});
+}
+
+TEST_F(PanelsWindowTest, TransparencyAtBothEnds) {
+    window->trbBlend()->setValue(255);
+    EXPECT_NEAR(window->windowOpacity(), 128 / 255.0, 1e-9);
+    window->trbBlend()->setValue(128);
+    EXPECT_EQ(window->windowOpacity(), 1.0);
+}
+
+TEST_F(PanelsWindowTest, EveryMirrorActionSetsItsCountAndFlag) {
+    const std::pair<const char*, int> tags[] = {
+        {"actMirror00", 0},  {"actMirror11", 11}, {"actMirror20", 20},   {"actMirror21", 21},
+        {"actMirror30", 30}, {"actMirror31", 31}, {"actMirror40", 40},   {"actMirror41", 41},
+        {"actMirror50", 50}, {"actMirror51", 51}, {"actMirror60", 60},   {"actMirror61", 61},
+        {"actMirror80", 80}, {"actMirror81", 81}, {"actMirror100", 100}, {"actMirror101", 101}};
+    EXPECT_TRUE(act("actMirror00")->isChecked());
+    for (const auto& [name, tag] : tags) {
+        QAction* a = act(QString::fromLatin1(name));
+        a->trigger();
+        EXPECT_EQ(state().FMirrorCount, tag / 10) << name;
+        EXPECT_EQ(state().FMirrorRotateOnly, tag % 10 == 0) << name;
+        EXPECT_TRUE(a->isChecked()) << name;
+        EXPECT_EQ(a->property("tag").toInt(), tag);
+    }
+}
+
+TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
+    QFrame* panel = window->pnlMirror();
+    act("actMirror21")->trigger();
+    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(window->speMirrorCount()->value(), 2);
+    EXPECT_TRUE(window->chbMirrorDouble()->isChecked());
+
+    window->speMirrorCount()->setValue(7);
+    QTest::mouseClick(window->btnMirrorOk(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(state().FMirrorCount, 7);
+    EXPECT_FALSE(state().FMirrorRotateOnly);
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->objectName().startsWith("actMirror"))
+            EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+
+    // Cancel keeps the state; "#" reloads what was typed away.
+    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    window->speMirrorCount()->setValue(0);
+    window->chbMirrorDouble()->setChecked(false);
+    QTest::mouseClick(window->btnMirrorCancel(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(state().FMirrorCount, 7);
+    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    EXPECT_EQ(window->speMirrorCount()->value(), 7);
+    EXPECT_TRUE(window->chbMirrorDouble()->isChecked());
+
+    // OK with 0 switches the mirror off without checking "Off".
+    window->speMirrorCount()->setValue(0);
+    QTest::mouseClick(window->btnMirrorOk(), Qt::LeftButton);
+    EXPECT_EQ(state().FMirrorCount, 0);
+    EXPECT_FALSE(act("actMirror00")->isChecked());
+    act("actMirror00")->trigger();
+    EXPECT_TRUE(act("actMirror00")->isChecked());
+}
+
+TEST_F(PanelsWindowTest, MirrorPanelStaysUnderItsCaption) {
+    QWidget* title = window->pnlTitleMirror();
+    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    QTest::mouseClick(child("imgStampPlus"), Qt::LeftButton);
+    tick();
+    EXPECT_EQ(window->pnlMirror()->y(), title->y() + title->height());
+    QTest::mouseClick(child("imgStampMinus"), Qt::LeftButton);
+    tick();
+    EXPECT_EQ(window->pnlMirror()->y(), title->y() + title->height());
+}
+
+TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
+    const std::tuple<const char*, const char*, const char*, int> bars[] = {
+        {"tlbStamp", "imgStampPlus", "imgStampMinus", 5},
+        {"tlbMirror", "imgMirrorPlus", "imgMirrorMinus", 4},
+        {"tlbEdit", "imgEditPlus", "imgEditMinus", 4}};
+    for (const auto& [bar, plus, minus, rows] : bars) {
+        ToolGrid* grid = window->toolBar(QString::fromLatin1(bar));
+        QWidget* more = child(plus);
+        QWidget* less = child(minus);
+        QTest::mouseClick(more, Qt::LeftButton);
+        EXPECT_EQ(grid->height(), rows * 34 + 2) << bar;
+        EXPECT_FALSE(more->isVisible());
+        EXPECT_TRUE(less->isVisible());
+        QTest::mouseClick(less, Qt::LeftButton);
+        EXPECT_EQ(grid->height(), 70) << bar;
+        EXPECT_TRUE(more->isVisible());
+        EXPECT_FALSE(less->isVisible());
+    }
+    // Collapsed, the stamp bar shows stamps 01 to 08 only.
+    ToolGrid* stamps = window->toolBar("tlbStamp");
+    EXPECT_LT(stamps->button(7)->geometry().bottom(), stamps->height());
+    EXPECT_GE(stamps->button(8)->y(), stamps->height());
+}
+
+TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
+    EXPECT_TRUE(act("actPenNormal")->isChecked());
+    QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
+    EXPECT_TRUE(act("actPenStamp01")->isChecked());
+    EXPECT_EQ(state().FPenMode, 3);
+    EXPECT_EQ(state().FStampIndex, 0);
+    EXPECT_TRUE(state().FStampMultiColor);
+
+    act("actPenStamp06")->trigger();
+    EXPECT_FALSE(state().FStampMultiColor);
+    QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
+    EXPECT_TRUE(act("actPenStamp06")->isChecked());
+    EXPECT_EQ(state().FStampIndex, 5);
+    EXPECT_TRUE(state().FStampMultiColor);
+
+    OverlayWidget* overlay = window->pnbMain();
+    for (int i = 0; i < 24; ++i) QTest::mouseClick(overlay, Qt::LeftButton, {}, {40 + 15 * i, 80});
+    QSet<int> used;
+    for (const std::string& line : state().FScript.lines()) {
+        if (line.rfind("Stamp(", 0) != 0) continue;
+        const int index = std::stoi(std::string(StrWordExtract(line, 4, ScriptSeparators, true)));
+        EXPECT_GE(index, 4);
+        EXPECT_LE(index, 7);
+        used.insert(index);
+    }
+    EXPECT_GE(used.size(), 2); // random pictures of the group, not one
+}
+
+TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {
+    for (int round = 0; round < 2; ++round) {
+        QString version;
+        bool modal = false;
+        QTimer::singleShot(50, [&] {
+            auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+            ASSERT_NE(about, nullptr);
+            modal = true;
+            version = about->lblVersion->text();
+            EXPECT_TRUE(about->lblOwner->text().contains("2022"));
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        QTest::mouseClick(window->lblAbout(), Qt::LeftButton);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(version, "version 3.5.0");
+        EXPECT_EQ(window->findChild<TfrmAbout*>(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace crayonix

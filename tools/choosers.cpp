@@ -1,0 +1,129 @@
+#include "tools/choosers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QWidget>
+#include <algorithm>
+
+namespace crayonix {
+
+void ApplyMirrorTag(EditorState& state, int tag) {
+    state.FMirrorCount = tag / 10;
+    state.FMirrorRotateOnly = tag % 10 == 0;
+}
+
+void SelectStamp(EditorState& state, int index) {
+    state.FPenMode = PenModeStamp;
+    state.FStampIndex = index;
+    state.FStampMultiColor = false;
+}
+
+void StampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp) {
+    if (state.FPenMode != PenModeStamp) selectFirstStamp();
+    state.FStampMultiColor = true;
+}
+
+void UncheckAll(QActionGroup* group) {
+    if (!group) return;
+    const auto policy = group->exclusionPolicy();
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* action : group->actions()) action->setChecked(false);
+    group->setExclusionPolicy(policy);
+}
+
+int ToolBarHeight(int buttonCount, bool expanded) {
+    constexpr int button = 34, perRow = 4;
+    const int rows = expanded ? std::max(1, (buttonCount + perRow - 1) / perRow) : 2;
+    return rows * button + 2;
+}
+
+// ---- MirrorPanelController ---------------------------------------------------
+
+MirrorPanelController::MirrorPanelController(EditorState& state, const Widgets& widgets,
+                                             std::function<void()> repaintOverlay, QObject* parent)
+    : QObject(parent), m_state(state), m_w(widgets), m_repaintOverlay(std::move(repaintOverlay)) {
+    m_w.count->setRange(0, MirrorCountMax);
+    if (m_w.toggle)
+        connect(m_w.toggle, &QAbstractButton::clicked, this,
+                &MirrorPanelController::btnMirrorClick);
+    connect(m_w.ok, &QAbstractButton::clicked, this, &MirrorPanelController::btnMirrorOkClick);
+    connect(m_w.cancel, &QAbstractButton::clicked, this,
+            &MirrorPanelController::btnMirrorCancelClick);
+    connect(m_w.lines, &QCheckBox::toggled, this, &MirrorPanelController::chbMirrorLinesChange);
+}
+
+void MirrorPanelController::btnMirrorClick() {
+    m_w.panel->setVisible(!m_w.panel->isVisible());
+    if (m_w.panel->isVisible()) m_w.panel->raise();
+    m_w.count->setValue(m_state.FMirrorCount);
+    m_w.doubled->setChecked(!m_state.FMirrorRotateOnly);
+}
+
+void MirrorPanelController::btnMirrorOkClick() {
+    // A custom setting never shows as a preset, even when it equals one.
+    UncheckAll(m_w.mirrorGroup);
+    m_w.count->interpretText();
+    m_state.FMirrorCount = std::clamp(m_w.count->value(), 0, MirrorCountMax);
+    m_state.FMirrorRotateOnly = !m_w.doubled->isChecked();
+    if (m_repaintOverlay) m_repaintOverlay();
+    m_w.panel->hide();
+}
+
+void MirrorPanelController::btnMirrorCancelClick() {
+    m_w.panel->hide();
+}
+
+void MirrorPanelController::chbMirrorLinesChange() {
+    if (m_repaintOverlay) m_repaintOverlay();
+}
+
+// ---- ToolBarFolder -------------------------------------------------------------
+
+ToolBarFolder::ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
+                             std::function<void(bool)> resize, QObject* parent)
+    : QObject(parent), m_toolBar(toolBar), m_more(more), m_less(less), m_buttonCount(buttonCount),
+      m_resize(std::move(resize)) {
+    m_more->installEventFilter(this);
+    m_less->installEventFilter(this);
+}
+
+void ToolBarFolder::expand() {
+    if (m_resize)
+        m_resize(true);
+    else
+        m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, true));
+    m_more->hide();
+    m_less->show();
+}
+
+void ToolBarFolder::collapse() {
+    if (m_resize)
+        m_resize(false);
+    else
+        m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, false));
+    m_more->show();
+    m_less->hide();
+}
+
+bool ToolBarFolder::expanded() const {
+    return m_more->isHidden();
+}
+
+bool ToolBarFolder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (me->button() == Qt::LeftButton && widget->rect().contains(me->position().toPoint())) {
+            if (watched == m_more) expand();
+            if (watched == m_less) collapse();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace crayonix

@@ -1,0 +1,112 @@
+#include "tools/panels.h"
+
+#include <QAction>
+#include <QSlider>
+#include <QWidget>
+
+#include "engine/colors.h"
+#include "tools/canvas_input.h"
+#include "tools/paint_box.h"
+#include "tools/panel_input.h"
+#include "tools/transparency.h"
+
+namespace crayonix {
+
+Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets,
+               std::span<const int> randomColors, QObject* parent)
+    : QObject(parent), m_state(state), m_canvas(canvas), m_w(widgets), m_colors(state, *this) {
+    m_chooser = [this](int initial) { return ColorDialog::getColor(initial, m_w.window); };
+
+    // Colour.
+    new PaletteInput(m_w.imgColor, m_colors, this);
+    OnClick(m_w.imgColorRandom, [this] { m_colors.randomClick(); });
+    OnClick(m_w.imgColorGrab, [this] { m_colors.grabClick(); });
+    OnClick(m_w.imgColorSwitch, [this] { m_colors.switchClick(); });
+    OnMouseUp(m_w.shpColorF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
+    OnMouseUp(m_w.imgColorRandomF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
+    OnMouseUp(m_w.shpColorB, [this](Qt::MouseButton) { m_colors.colorDialog(false); });
+    for (QWidget* w : {m_w.imgColorRandom, m_w.imgColorGrab, m_w.imgColorSwitch, m_w.shpColorF,
+                       m_w.shpColorB, m_w.imgColorRandomF})
+        w->setCursor(Qt::PointingHandCursor);
+
+    // Width, noise and transparency.
+    new GaugeController(m_w.pnbPenWidth, GaugeController::Kind::PenWidth, state, randomColors,
+                        this);
+    new GaugeController(m_w.pnbPenNoise, GaugeController::Kind::Noise, state, randomColors, this);
+    connect(m_w.trbBlend, &QSlider::valueChanged, this, &Panels::trbBlendChange);
+
+    // Stamps and mirrors.
+    OnClick(m_w.imgStampRandom, [this] {
+        StampRandomClick(m_state, [this] {
+            if (m_w.actPenStamp01) m_w.actPenStamp01->trigger();
+        });
+    });
+    m_mirror = new MirrorPanelController(
+        state, m_w.mirror, [this] { m_canvas.repaintOverlay(); }, this);
+    const Fold* folds[3] = {&m_w.stamp, &m_w.mirrorFold, &m_w.edit};
+    for (int i = 0; i < 3; ++i)
+        m_folders[i] = new ToolBarFolder(folds[i]->toolBar, folds[i]->more, folds[i]->less,
+                                         folds[i]->buttonCount, folds[i]->resize, this);
+}
+
+Panels::~Panels() = default;
+
+ToolBarFolder* Panels::folder(Bar bar) const {
+    return m_folders[static_cast<int>(bar)];
+}
+
+void Panels::setExpanded(Bar bar, bool expanded) {
+    if (expanded)
+        folder(bar)->expand();
+    else
+        folder(bar)->collapse();
+}
+
+bool Panels::expanded(Bar bar) const {
+    return folder(bar)->expanded();
+}
+
+void Panels::trbBlendChange(int position) {
+    ApplyBlend(m_w.window, position);
+}
+
+void Panels::setColorPanel(int index) {
+    m_state.FColorPanel = index;
+    m_colors.showPalettePicture();
+}
+
+void Panels::repaintGauges() {
+    m_canvas.repaintGauges();
+    m_w.pnbPenWidth->repaint();
+    m_w.pnbPenNoise->repaint();
+}
+
+void Panels::repaintSwatches() {
+    m_w.shpColorF->update();
+    m_w.shpColorB->update();
+    m_w.imgColorRandomF->setVisible(m_state.ColorF == MultiColor);
+}
+
+void Panels::repaintOverlay() {
+    m_canvas.repaintOverlay();
+}
+
+void Panels::setPaintTimerRunning(bool running) {
+    m_canvas.setPaintTimerRunning(running);
+}
+
+void Panels::fitOverlayToViewport() {
+    m_w.pnbMain->resize(m_w.scbMain->size());
+}
+
+void Panels::paletteChanged(const QImage& picture) {
+    // Keep the picture control's own copy in step for anyone reading it.
+    if (auto* box = qobject_cast<ImageBox*>(m_w.imgColor)) box->setPicture(picture);
+    m_w.imgColor->repaint();
+}
+
+std::optional<int> Panels::chooseColor(int initial) {
+    return m_chooser ? m_chooser(initial) : std::nullopt;
+}
+
+} // namespace crayonix

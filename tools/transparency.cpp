@@ -1,0 +1,22 @@
+#include "tools/transparency.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace crayonix {
+
+int OpacityFromBlend(int position) {
+    return std::clamp(383 - position, 128, 255);
+}
+
+void ApplyBlend(QWidget* window, int position) {
+    const int opacity = OpacityFromBlend(position);
+    // Opacity 1.0 is Qt's "not translucent": the window is composed as an opaque surface.
+    window->setWindowOpacity(opacity == 255 ? 1.0 : opacity / 255.0);
+}
+
+bool IsTranslucent(const QWidget* window) {
+    return window->windowOpacity() < 1.0;
+}
+
+} // namespace crayonix
