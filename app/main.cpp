@@ -1,11 +1,14 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/window_files.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Crayonix"));
     crayonix::MainWindow window;
+    window.files()->setSettingsLocation(crayonix::settingsLocation());
+    window.files()->setCommandLine(QApplication::arguments());
     window.show();
     return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "app/history_wiring.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
+#include "app/window_files.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_view.h"
 #include "tools/input_events.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_history = std::make_unique<HistoryWiring>(*this);
     FormCreate();
     wirePanels();
+    m_files = std::make_unique<WindowFiles>(*this);
 
     setWindowIcon(pictures::appIcon());
     resize(1000, 700);

@@ -42,6 +42,7 @@ class Panels;
 class PaintBox;
 class SlideHandle;
 class ToolGrid;
+class WindowFiles;
 
 /// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
 /// the drawing and the canvas input, and wires events and actions to them.
@@ -103,6 +104,8 @@ public:
     /// The colour, gauge, transparency, stamp, mirror and fold handlers.
     Panels* panels() const { return m_panels; }
     ToolGrid* toolBar(const QString& name) const;
+    /// Open, save, clear, dropped files, the command line and the settings.
+    WindowFiles* files() const { return m_files.get(); }
 
     // ---- Window events -------------------------------------------------------------
     /// FormResize: a blank white canvas the size of scbMain while the script is empty.
@@ -220,6 +223,7 @@ private:
     QSlider* m_trbBlend = nullptr;
     LinkLabel* m_lblAbout = nullptr;
     Panels* m_panels = nullptr;
+    std::unique_ptr<WindowFiles> m_files; // last: it goes first
 };
 
 } // namespace crayonix

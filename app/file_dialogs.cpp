@@ -1,0 +1,70 @@
+#include "app/file_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "app/picture_files.h"
+
+namespace crayonix {
+
+namespace {
+
+QString startFolder(const DialogPlace& place) {
+    if (!place.folder.isEmpty()) return place.folder;
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const DialogPlace& place,
+                  const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QLatin1String(DefaultPictureSuffix));
+    dialog.setDirectory(startFolder(place));
+    if (!place.fileName.isEmpty()) dialog.selectFile(QFileInfo(place.fileName).fileName());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+FileDialogs::Answer QtFileDialogs::askSaveChanges() {
+    // Qt's labels break lines only at LF; the question's CR is meant as a line break.
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QString::fromLatin1(SaveQuestionText).replace(u'\r', u'\n'),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtFileDialogs::chooseOpenFile(const DialogPlace& place, const QString& filter) {
+    return runDialog(m_parent, QFileDialog::AcceptOpen, place, filter);
+}
+
+QString QtFileDialogs::chooseSaveFile(const DialogPlace& place, const QString& filter) {
+    return runDialog(m_parent, QFileDialog::AcceptSave, place, filter);
+}
+
+void QtFileDialogs::showError(const QString& text) {
+    QMessageBox::critical(m_parent, QCoreApplication::applicationName(), text);
+}
+
+QString withDefaultSuffix(const QString& fileName) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+    return fileName + u'.' + QLatin1String(DefaultPictureSuffix);
+}
+
+} // namespace crayonix

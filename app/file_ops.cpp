@@ -1,0 +1,174 @@
+#include "app/file_ops.h"
+
+#include <QFileInfo>
+
+#include "app/picture_files.h"
+
+namespace crayonix {
+
+namespace {
+
+DialogPlace placeOf(const QString& fileName) {
+    return {QFileInfo(fileName).absolutePath(), fileName};
+}
+
+} // namespace
+
+FileOps::FileOps(EditorState& state, Drawing& drawing, FileOpsHost& host, FileDialogs& dialogs)
+    : m_state(state), m_drawing(drawing), m_host(host), m_dialogs(&dialogs) {}
+
+bool FileOps::confirmSaveChanges() {
+    if (!m_state.FModified) return true;
+    switch (m_dialogs->askSaveChanges()) {
+    case FileDialogs::Answer::Yes:
+        actSaveExecute();
+        return !m_state.FModified; // a cancelled or failed save stops here
+    case FileDialogs::Answer::No:
+        return true;
+    case FileDialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FileOps::actClearExecute() {
+    if (confirmSaveChanges()) Clear(false);
+}
+
+void FileOps::actClearColorExecute() {
+    if (confirmSaveChanges()) Clear(true);
+}
+
+void FileOps::actOpenExecute() {
+    if (confirmSaveChanges()) Open(QString());
+}
+
+void FileOps::actSaveExecute() {
+    const QString chosen =
+        withDefaultSuffix(m_dialogs->chooseSaveFile(m_savePlace, QLatin1String(SavePictureFilter)));
+    if (chosen.isEmpty()) return;
+    m_drawing.FixUndo();
+    QString error;
+    if (!savePictureWithScript(chosen, m_drawing.image(), m_state.FScript, error)) {
+        m_dialogs->showError(error); // FModified stays set
+        return;
+    }
+    m_openPlace = placeOf(chosen);
+    m_savePlace = placeOf(chosen);
+    m_state.FModified = false;
+}
+
+bool FileOps::FormCloseQuery() {
+    // Unlike a clear or an open, a dismissed box also refuses: closing would lose the drawing.
+    return confirmSaveChanges();
+}
+
+void FileOps::FormDropFiles(const QStringList& fileNames) {
+    const QString picture = firstDroppedPicture(fileNames);
+    if (picture.isEmpty()) return;
+    if (confirmSaveChanges()) Open(picture);
+}
+
+void FileOps::openCommandLine(const QStringList& arguments) {
+    const QString picture = commandLinePicture(arguments);
+    if (!picture.isEmpty()) Open(picture);
+}
+
+void FileOps::Clear(bool withColor) {
+    m_host.stopPlaybackTimer();
+    const QSize size = m_host.visibleCanvasSize();
+    m_drawing.resetCanvas(size.width(), size.height());
+    m_host.canvasResized();
+    m_state.FScript.clear();
+    m_state.FPlayIndex = 0;
+    m_state.FUndoCount = 0;
+    m_host.stopPlayback();
+    m_drawing.Draw(0, true);
+    if (withColor) {
+        int color = m_state.ColorF;
+        if (color < 0) {
+            // Multi-colour: one random colour, as the pens pick them, recorded like any other.
+            RandomSource& r = m_drawing.random();
+            const int red = 5 + r.R(250), green = 5 + r.R(250), blue = 5 + r.R(250);
+            color = makeColor(red, green, blue);
+        }
+        m_drawing.setPenColor(color);
+        m_drawing.setBrushColor(color);
+        m_drawing.Fill_(1, 1, true);
+        m_state.ColorF = m_state.ColorB;
+        m_state.ColorB = color;
+    } else {
+        m_state.ColorF = 0;
+        m_state.ColorB = White;
+    }
+    m_host.colorsChanged();
+    m_host.setResizeHandlerAttached(true);
+    m_state.FModified = false;
+}
+
+bool FileOps::Open(const QString& fileName) {
+    m_host.setPaintTimerRunning(false);
+    m_state.FIgnoreMouse = true;
+    QString name = fileName;
+    if (name.isEmpty()) {
+        name = m_dialogs->chooseOpenFile(m_openPlace, openPictureFilter());
+        if (name.isEmpty()) {
+            m_host.setPaintTimerRunning(true);
+            return false;
+        }
+    }
+    m_openPlace = placeOf(name);
+
+    m_state.FScript.clear();
+    m_state.FPlayIndex = 0;
+    m_state.FUndoCount = 0;
+    m_host.stopPlayback();
+    m_host.setResizeHandlerAttached(false);
+
+    QImage picture;
+    QString error;
+    if (!readPicture(name, picture, error)) {
+        openFailed(error);
+        return false;
+    }
+    m_drawing.setImage(picture);
+    m_host.canvasResized();
+    m_host.setSlideStripVisible(false);
+
+    const QString scriptFile = findScriptFile(name);
+    if (!scriptFile.isEmpty()) {
+        m_host.processPendingRepaints();
+        Script loaded;
+        if (readScriptFile(scriptFile, loaded, error)) {
+            m_state.FScript = std::move(loaded);
+            m_drawing.Draw(0, true);
+            if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
+        } else {
+            m_dialogs->showError(error); // the picture stays, with an empty script
+            m_drawing.host().removeAllThumbnails();
+        }
+    } else {
+        // No script: the old drawing's thumbnails would not belong to this picture.
+        m_drawing.host().removeAllThumbnails();
+    }
+    m_host.resetSlideHandle();
+    m_savePlace = placeOf(name);
+    m_state.FModified = false;
+    m_host.setPaintTimerRunning(true);
+    return true;
+}
+
+void FileOps::openFailed(const QString& error) {
+    m_dialogs->showError(error);
+    // A white canvas of the visible size that follows the window, as after "Clear All".
+    const QSize size = m_host.visibleCanvasSize();
+    m_drawing.resetCanvas(size.width(), size.height());
+    m_host.canvasResized();
+    m_drawing.Draw(0, true);
+    m_host.setResizeHandlerAttached(true);
+    m_state.FModified = false;
+    m_state.FIgnoreMouse = false;
+    m_host.setPaintTimerRunning(true);
+}
+
+} // namespace crayonix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "app/file_dialogs.h"
+#include "engine/drawing.h"
+#include "engine/editor_state.h"
+
+namespace crayonix {
+
+/// What opening, saving and clearing need from the window around the canvas.
+class FileOpsHost {
+public:
+    virtual ~FileOpsHost() = default;
+    /// The full size of the canvas area (scbMain).
+    virtual QSize visibleCanvasSize() const = 0;
+    /// The canvas picture got a new size: imgMain at 0,0 with that size.
+    virtual void canvasResized() {}
+    virtual void stopPlaybackTimer() {}               // tmrDraw
+    virtual void setPaintTimerRunning(bool /*on*/) {} // tmrPaint
+    virtual void stopPlayback() {}                    // actStopExecute
+    /// FormResize attached as the resize handler, or detached.
+    virtual void setResizeHandlerAttached(bool /*attached*/) {}
+    virtual void setSlideStripVisible(bool /*visible*/) {} // scbSlide
+    virtual void resetSlideHandle() {} // pnbSlide to the strip's top edge, repainted
+    /// The colours changed: the swatches and the width and noise gauges repaint.
+    virtual void colorsChanged() {}
+    virtual void processPendingRepaints() {}
+};
+
+/// Clear, open, save, the save question, dropped files and the command line.
+class FileOps {
+public:
+    FileOps(EditorState& state, Drawing& drawing, FileOpsHost& host, FileDialogs& dialogs);
+
+    void setDialogs(FileDialogs& dialogs) { m_dialogs = &dialogs; }
+    FileDialogs& dialogs() { return *m_dialogs; }
+
+    void actClearExecute();
+    void actClearColorExecute();
+    void actOpenExecute();
+    void actSaveExecute();
+    /// True when the window may close.
+    bool FormCloseQuery();
+    void FormDropFiles(const QStringList& fileNames);
+    /// Opens the first argument (after the program's name) when it has an accepted type.
+    void openCommandLine(const QStringList& arguments);
+
+    /// Empties the drawing; withColor fills it with the foreground colour.
+    void Clear(bool withColor);
+    /// Opens a picture; an empty name shows the open dialog. False when nothing was opened.
+    bool Open(const QString& fileName);
+
+    /// The save question when modified: true to go on.
+    bool confirmSaveChanges();
+
+    const DialogPlace& openPlace() const { return m_openPlace; }
+    const DialogPlace& savePlace() const { return m_savePlace; }
+
+private:
+    void openFailed(const QString& error);
+
+    EditorState& m_state;
+    Drawing& m_drawing;
+    FileOpsHost& m_host;
+    FileDialogs* m_dialogs;
+    DialogPlace m_openPlace; // dlgOpenPicture
+    DialogPlace m_savePlace; // dlgSavePicture
+};
+
+} // namespace crayonix

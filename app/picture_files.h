@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include "engine/script.h"
+
+namespace crayonix {
+
+/// The types a dropped file or the command-line argument may have.
+inline constexpr char AcceptedTypes[] = "bmp, jpg, jpeg, png, gif";
+/// The filters of the save dialog (description and pattern pairs).
+inline constexpr char SavePictureFilter[] = "Bitmaps (*.bmp);;Jpeg (*.jpg);;"
+                                            "Portable Network Graphics (*.png);;Pixmap (*.xpm)";
+/// The extension the dialogs give a name that has none.
+inline constexpr char DefaultPictureSuffix[] = "bmp";
+
+/// The open dialog's filters: every format the image plugins read, then all files.
+QString openPictureFilter();
+
+/// FTypeIndex: 0 when the file name (without folder) matches "*." + one of the types
+/// (split at commas and semicolons, trimmed, case ignored), else -1.
+int FTypeIndex(const QString& fileName, const QString& types = QLatin1String(AcceptedTypes));
+/// The first existing file of an accepted type among the first 51 names, or "".
+QString firstDroppedPicture(const QStringList& fileNames);
+/// The first argument (after the program's name) when it has an accepted type, or "".
+/// Whether it exists is left to the open.
+QString commandLinePicture(const QStringList& arguments);
+
+/// The script file written beside a picture: its full name + ".txt".
+QString scriptFileFor(const QString& picture);
+/// The script of a picture being opened: name.ext.txt, else name.txt (a name without
+/// extension: name.txt); "" when neither exists.
+QString findScriptFile(const QString& picture);
+
+/// Reads a picture in any format the image plugins know, flattened onto white in RGB32.
+/// On failure image is null and error names the file and the reader's reason.
+bool readPicture(const QString& path, QImage& image, QString& error);
+/// Writes a picture in the format of its extension through QSaveFile; on failure the
+/// previous file is untouched and error holds the writer's or the file's reason.
+bool writePicture(const QString& path, const QImage& image, QString& error);
+
+/// Reads a script file; LF, CR and CR LF all end a line.
+bool readScriptFile(const QString& path, Script& script, QString& error);
+/// Writes a script, LF after every line, through QSaveFile.
+bool writeScriptFile(const QString& path, const Script& script, QString& error);
+
+/// Flushes and commits a QSaveFile; on failure the target is untouched and reason says why.
+bool commitSaveFile(QSaveFile& file, QString& reason);
+
+/// The picture, then (only when that succeeded) its script beside it.
+bool savePictureWithScript(const QString& path, const QImage& image, const Script& script,
+                           QString& error);
+
+} // namespace crayonix

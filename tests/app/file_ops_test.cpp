@@ -1,0 +1,330 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/file_ops.h"
+#include "app/picture_files.h"
+#include "tests/app/scripted_dialogs.h"
+
+using namespace crayonix;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class FakeHost : public FileOpsHost {
+public:
+    QSize visible{120, 90};
+    bool paintTimer = true, resizeAttached = true, strip = false;
+    QStringList log;
+    QSize visibleCanvasSize() const override { return visible; }
+    void stopPlaybackTimer() override { log << "stopDraw"; }
+    void setPaintTimerRunning(bool on) override {
+        paintTimer = on;
+        log << (on ? "paintOn" : "paintOff");
+    }
+    void stopPlayback() override { log << "stop"; }
+    void setResizeHandlerAttached(bool a) override { resizeAttached = a; }
+    void setSlideStripVisible(bool v) override { strip = v; }
+    void colorsChanged() override { log << "colors"; }
+};
+
+class NoStamps : public StampSource {
+public:
+    QImage stamp(int) const override { return QImage(32, 32, QImage::Format_ARGB32_Premultiplied); }
+};
+
+class FileOpsTest : public ::testing::Test {
+protected:
+    EditorState state;
+    NoStamps stamps;
+    ReplayHost replayHost;
+    RandomSource random;
+    Drawing drawing{state, stamps, replayHost, random};
+    FakeHost host;
+    ScriptedDialogs dialogs;
+    FileOps ops{state, drawing, host, dialogs};
+    QTemporaryDir dir;
+
+    QString path(const char* name) const { return dir.filePath(name); }
+
+    void drawSomething() {
+        drawing.resetCanvas(50, 40);
+        state.FScript.clear();
+        drawing.image().setPixel(3, 4, qRgb(255, 0, 0));
+        state.FScript.append("Break");
+        state.FScript.append("Line(3,4,3,4,255,1)");
+        state.FModified = true;
+    }
+
+    void savePicture(const char* name, const QImage& img, const QByteArray& script) {
+        ASSERT_TRUE(img.save(path(name)));
+        if (!script.isNull()) writeBytes(path(name) + ".txt", script);
+    }
+};
+
+QImage bluePicture(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(qRgb(0, 0, 255));
+    return img;
+}
+
+} // namespace
+
+TEST_F(FileOpsTest, SaveWritesBothFilesDropsUndoneLinesAndPointsTheDialogsThere) {
+    drawSomething();
+    state.FScript.append("Break");
+    state.FUndoCount = 1;
+    dialogs.saveNames = {path("cat")}; // the dialog's default suffix
+    ops.actSaveExecute();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
+    EXPECT_EQ(dialogs.lastSaveFilter, QString(SavePictureFilter));
+    EXPECT_EQ(readAll(path("cat.bmp.txt")), QByteArray("Break\nLine(3,4,3,4,255,1)\n"));
+    QImage saved(path("cat.bmp"));
+    EXPECT_EQ(saved.size(), QSize(50, 40));
+    EXPECT_EQ(saved.pixel(3, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(state.FUndoCount, 0);
+    EXPECT_EQ(state.FScript.count(), 2);
+    EXPECT_FALSE(state.FModified);
+    EXPECT_EQ(ops.openPlace().fileName, path("cat.bmp"));
+    EXPECT_EQ(ops.openPlace().folder, dir.path());
+    EXPECT_EQ(ops.savePlace().fileName, path("cat.bmp"));
+
+    // The next save dialog starts there.
+    ops.actSaveExecute();
+    EXPECT_EQ(dialogs.lastSavePlace.fileName, path("cat.bmp"));
+}
+
+TEST_F(FileOpsTest, CancelledOrFailedSaveKeepsTheDrawingModified) {
+    drawSomething();
+    ops.actSaveExecute(); // cancelled
+    EXPECT_TRUE(state.FModified);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+
+    dialogs.saveNames = {path("cat.gif")}; // no writer for GIF
+    ops.actSaveExecute();
+    EXPECT_TRUE(state.FModified);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("cat.gif"));
+    EXPECT_FALSE(QFile::exists(path("cat.gif")));
+    EXPECT_FALSE(QFile::exists(path("cat.gif.txt")));
+    EXPECT_EQ(ops.openPlace().fileName, QString());
+}
+
+TEST_F(FileOpsTest, OpenWithScriptLoadsItAndShowsTheStripForSlides) {
+    drawSomething();
+    savePicture("pic.png", bluePicture(64, 48), "Break\r\nFill(1,1,255)\r\nslide\r\n");
+    host.strip = false;
+    state.FUndoCount = 1;
+    state.FPlayIndex = 5;
+    EXPECT_TRUE(ops.Open(path("pic.png")));
+    EXPECT_EQ(state.FScript.lines(), (std::vector<std::string>{"Break", "Fill(1,1,255)", "slide"}));
+    EXPECT_EQ(state.FUndoCount, 0);
+    EXPECT_EQ(state.FPlayIndex, 0);
+    EXPECT_EQ(drawing.image().size(), QSize(64, 48));
+    EXPECT_EQ(drawing.image().pixel(63, 47), qRgb(255, 0, 0)); // the script's fill, not blue
+    EXPECT_TRUE(host.strip);
+    EXPECT_FALSE(host.resizeAttached);
+    EXPECT_FALSE(state.FModified);
+    EXPECT_TRUE(state.FIgnoreMouse); // until the next paint tick
+    EXPECT_EQ(host.log, (QStringList{"paintOff", "stop", "paintOn"}));
+    EXPECT_EQ(ops.savePlace().fileName, path("pic.png"));
+    EXPECT_EQ(ops.savePlace().folder, dir.path());
+    EXPECT_EQ(ops.openPlace().fileName, path("pic.png"));
+}
+
+TEST_F(FileOpsTest, OpenWithoutScriptShowsThePicturesOwnPixels) {
+    drawSomething();
+    host.strip = true;
+    savePicture("b.PNG", bluePicture(30, 20), QByteArray());
+    writeBytes(path("b.txt"), "Break\nFill(2,2,0)\n"); // the replaced-extension name
+    ASSERT_TRUE(ops.Open(path("b.PNG")));
+    EXPECT_EQ(state.FScript.count(), 2);
+
+    QFile::remove(path("b.txt"));
+    ASSERT_TRUE(ops.Open(path("b.PNG")));
+    EXPECT_TRUE(state.FScript.empty());
+    EXPECT_FALSE(host.strip);
+    EXPECT_EQ(drawing.image().size(), QSize(30, 20));
+    EXPECT_EQ(drawing.image().pixel(10, 10), qRgb(0, 0, 255));
+}
+
+TEST_F(FileOpsTest, AScriptOfAnyContentOpens) {
+    QByteArray junk("\xEF\xBB\xBF");
+    for (int i = 0; i < 4096; ++i) junk += char((i * 37) % 256);
+    junk += "\nLine(1,1,1e308,-1e308,255,99999999)\nStamp(::::)\n" + QByteArray(100000, '(');
+    savePicture("junk.png", bluePicture(40, 30), junk);
+    ASSERT_TRUE(ops.Open(path("junk.png")));
+    EXPECT_GT(state.FScript.count(), 3);
+    EXPECT_EQ(drawing.image().size(), QSize(40, 30));
+    EXPECT_FALSE(state.FModified);
+}
+
+TEST_F(FileOpsTest, OpenDialogCancelledChangesNothing) {
+    drawSomething();
+    EXPECT_FALSE(ops.Open(QString()));
+    EXPECT_EQ(state.FScript.count(), 2);
+    EXPECT_TRUE(state.FModified);
+    EXPECT_TRUE(host.paintTimer);
+    EXPECT_TRUE(dialogs.lastOpenFilter.contains("*.png"));
+    EXPECT_TRUE(dialogs.lastOpenFilter.contains("*.xpm"));
+    EXPECT_TRUE(dialogs.lastOpenFilter.contains("*.gif"));
+}
+
+TEST_F(FileOpsTest, UnreadablePictureLeavesAUsableWhiteCanvas) {
+    writeBytes(path("broken.png"), "\x89PNG\r\n\x1a\n garbage");
+    for (const char* name : {"broken.png", "missing.jpg"}) {
+        SCOPED_TRACE(name);
+        drawSomething();
+        host.resizeAttached = true;
+        dialogs.errors.clear();
+        EXPECT_FALSE(ops.Open(path(name)));
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains(name)) << dialogs.errors[0].toStdString();
+        EXPECT_EQ(drawing.image().size(), host.visible);
+        EXPECT_EQ(drawing.image().pixel(3, 4), qRgb(255, 255, 255));
+        EXPECT_TRUE(state.FScript.empty());
+        EXPECT_FALSE(state.FIgnoreMouse);
+        EXPECT_TRUE(host.paintTimer);
+        EXPECT_TRUE(host.resizeAttached);
+        EXPECT_FALSE(state.FModified);
+    }
+}
+
+TEST_F(FileOpsTest, ClearResetsOrSwapsTheColours) {
+    drawSomething();
+    state.ColorF = 255; // red
+    state.ColorB = 65280;
+    host.resizeAttached = false;
+    ops.Clear(false);
+    EXPECT_EQ(state.ColorF, 0);
+    EXPECT_EQ(state.ColorB, 16777215);
+    EXPECT_TRUE(state.FScript.empty());
+    EXPECT_EQ(drawing.image().size(), host.visible);
+    EXPECT_TRUE(host.resizeAttached);
+    EXPECT_FALSE(state.FModified);
+    EXPECT_EQ(host.log, (QStringList{"stopDraw", "stop", "colors"}));
+
+    state.ColorF = 255;
+    state.ColorB = 16777215;
+    host.visible = QSize(200, 150);
+    ops.Clear(true);
+    EXPECT_EQ(drawing.image().size(), QSize(200, 150));
+    EXPECT_EQ(state.FScript.lines(), std::vector<std::string>{FillText(1, 1, 255)});
+    EXPECT_EQ(drawing.image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(drawing.image().pixel(199, 149), qRgb(255, 0, 0));
+    EXPECT_EQ(state.ColorF, 16777215);
+    EXPECT_EQ(state.ColorB, 255);
+
+    // Multi-colour: one real random colour, which becomes the background.
+    state.ColorF = -1;
+    ops.Clear(true);
+    const int c = state.ColorB;
+    EXPECT_EQ(state.FScript.lines(), std::vector<std::string>{FillText(1, 1, c)});
+    EXPECT_EQ(drawing.image().pixel(5, 5), toRgb(c));
+    for (int channel : {c & 255, (c >> 8) & 255, (c >> 16) & 255}) {
+        EXPECT_GE(channel, 5);
+        EXPECT_LE(channel, 254);
+    }
+}
+
+// Each caller of the save question with each answer.
+TEST_F(FileOpsTest, SaveQuestionAnswersForEveryCaller) {
+    savePicture("b.PNG", bluePicture(30, 20), QByteArray());
+    writeBytes(path("notes.doc"), "x");
+    using A = FileDialogs::Answer;
+    struct Caller {
+        const char* name;
+        std::function<bool(FileOps&)> run; // true when it went on
+    };
+    const QString pic = path("b.PNG"), doc = path("notes.doc");
+    const std::vector<Caller> callers = {
+        {"Clear",
+         [&](FileOps& o) {
+             o.actClearExecute();
+             return state.FScript.empty();
+         }},
+        {"ClearColor",
+         [&](FileOps& o) {
+             o.actClearColorExecute();
+             return state.FScript.count() != 2;
+         }},
+        {"Open",
+         [&](FileOps& o) {
+             dialogs.openNames = {pic};
+             o.actOpenExecute();
+             return state.FScript.empty();
+         }},
+        {"Drop",
+         [&](FileOps& o) {
+             o.FormDropFiles({doc, pic});
+             return state.FScript.empty();
+         }},
+        {"Close", [&](FileOps& o) { return o.FormCloseQuery(); }},
+    };
+    struct Answer {
+        A answer;
+        const char* saveAs; // the save dialog's answer, nullptr when not asked
+        bool goesOn;
+    };
+    for (const Caller& caller : callers) {
+        for (const Answer& a : {Answer{A::Yes, "saved.png", true}, Answer{A::Yes, "", false},
+                                Answer{A::No, nullptr, true}, Answer{A::Cancel, nullptr, false}}) {
+            SCOPED_TRACE(std::string(caller.name) + " answer " + std::to_string(int(a.answer)) +
+                         (a.saveAs ? std::string(" save as '") + a.saveAs + "'" : ""));
+            QFile::remove(path("saved.png"));
+            drawSomething();
+            dialogs.questions = 0;
+            dialogs.answers = {a.answer};
+            dialogs.saveNames.clear();
+            if (a.saveAs) dialogs.saveNames = {QString(a.saveAs).isEmpty() ? "" : path(a.saveAs)};
+            const bool wentOn = caller.run(ops);
+            EXPECT_EQ(dialogs.questions, 1);
+            EXPECT_EQ(wentOn, a.goesOn);
+            EXPECT_EQ(QFile::exists(path("saved.png")), a.saveAs && *a.saveAs);
+            if (!a.goesOn) {
+                EXPECT_EQ(state.FScript.count(), 2);
+                EXPECT_TRUE(state.FModified);
+            }
+        }
+        // Not modified: no question at all.
+        drawSomething();
+        state.FModified = false;
+        dialogs.questions = 0;
+        EXPECT_TRUE(caller.run(ops));
+        EXPECT_EQ(dialogs.questions, 0);
+    }
+}
+
+TEST_F(FileOpsTest, DropOfOtherTypesOrMissingFilesDoesNothing) {
+    writeBytes(path("notes.doc"), "x");
+    drawSomething();
+    dialogs.answers = {FileDialogs::Answer::No};
+    ops.FormDropFiles({path("notes.doc"), path("gone.png")});
+    EXPECT_EQ(dialogs.questions, 0);
+    EXPECT_EQ(state.FScript.count(), 2);
+}
+
+TEST_F(FileOpsTest, CommandLineOpensWithoutQuestion) {
+    savePicture("photo.PNG", bluePicture(33, 22), QByteArray());
+    drawSomething();
+    ops.openCommandLine({"crayonix", path("notes.doc")});
+    EXPECT_EQ(state.FScript.count(), 2);
+    ops.openCommandLine({"crayonix", path("photo.PNG"), path("other.png")});
+    EXPECT_EQ(dialogs.questions, 0);
+    EXPECT_EQ(drawing.image().size(), QSize(33, 22));
+    EXPECT_TRUE(state.FScript.empty());
+    // A named picture that does not exist fails as an open does.
+    ops.openCommandLine({"crayonix", path("gone.gif")});
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(drawing.image().size(), host.visible);
+}

@@ -1,0 +1,331 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "app/ini_file.h"
+#include "app/main_window.h"
+#include "app/window_files.h"
+#include "history/frame_strip.h"
+#include "tests/app/scripted_dialogs.h"
+#include "tools/overlay_widget.h"
+#include "tools/paint_box.h"
+#include "tools/panels.h"
+
+namespace crayonix {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class WindowFilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    SettingsLocation ini() const { return {path("crayonix.ini"), path("crayonix.ini")}; }
+
+    // A window answering through `dialogs`; settings in the temporary folder.
+    void start(const QStringList& arguments = {}) {
+        window = std::make_unique<MainWindow>();
+        window->files()->setDialogs(dialogs);
+        window->files()->setSettingsLocation(ini());
+        window->files()->setCommandLine(arguments);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(30);
+    }
+    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    EditorState& state() { return window->state(); }
+    QImage& canvas() { return window->drawing().image(); }
+    QSize visible() { return window->scbMain()->size(); }
+
+    // What a stroke leaves: its lines and pixels, and a modified drawing.
+    void draw() {
+        Drawing& d = window->drawing();
+        d.setPenColor(255);
+        d.setPenWidth(5);
+        state().FScript.append("Break");
+        d.Line_(20, 20, 60, 20, true);
+        state().FModified = true;
+    }
+    void drop(const QStringList& files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent dropped(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+        QTest::qWait(20); // handled after the drop
+    }
+};
+
+QImage bluePicture(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(qRgb(0, 0, 255));
+    return img;
+}
+
+TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
+    start();
+    draw();
+    dialogs.saveNames = {path("cat.png")};
+    act("actSave")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
+    EXPECT_FALSE(state().FModified);
+    EXPECT_EQ(readAll(path("cat.png.txt")),
+              QByteArray("Break\n") + LineText(20, 20, 60, 20, 255, 5).c_str() + "\n");
+    EXPECT_EQ(QImage(path("cat.png")).pixel(40, 20), qRgb(255, 0, 0));
+
+    act("actClear")->trigger(); // not modified: no question
+    EXPECT_EQ(dialogs.questions, 0);
+    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_EQ(canvas().size(), visible());
+    EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
+
+    dialogs.openNames = {path("cat.png")};
+    act("actOpen")->trigger();
+    EXPECT_EQ(dialogs.lastOpenPlace.fileName, path("cat.png")); // follows the save
+    EXPECT_EQ(state().FScript.count(), 2);
+    EXPECT_EQ(canvas().size(), visible());
+    EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 0, 0));
+    EXPECT_FALSE(window->resizeAttached());
+    // An opened picture keeps its size when the window grows.
+    const QSize opened = canvas().size();
+    window->resize(1100, 750);
+    QTest::qWait(20);
+    EXPECT_EQ(canvas().size(), opened);
+    // "Clear All" follows the new visible size and attaches the resize handler again.
+    act("actClear")->trigger();
+    EXPECT_EQ(canvas().size(), visible());
+    EXPECT_NE(canvas().size(), opened);
+    EXPECT_TRUE(window->resizeAttached());
+}
+
+TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
+    ASSERT_TRUE(bluePicture(300, 200).save(path("frames.png")));
+    writeBytes(path("frames.txt"),
+               QByteArray("Break\r") + FillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
+    start();
+    ASSERT_TRUE(window->scbSlide()->isHidden());
+    ASSERT_TRUE(window->files()->fileOps().Open(path("frames.png")));
+    EXPECT_EQ(state().FScript.count(), 4);
+    EXPECT_EQ(canvas().size(), QSize(300, 200));
+    EXPECT_EQ(canvas().pixel(150, 100), qRgb(0, 255, 0)); // the script, not the picture
+    EXPECT_FALSE(window->scbSlide()->isHidden());
+    EXPECT_TRUE(state().FIgnoreMouse);
+    QTest::qWait(30); // the next paint tick
+    EXPECT_FALSE(state().FIgnoreMouse);
+    EXPECT_TRUE(window->tmrPaint()->isActive());
+
+    // A picture without a script hides the strip and shows its own pixels.
+    ASSERT_TRUE(bluePicture(80, 60).save(path("plain.bmp")));
+    ASSERT_TRUE(window->files()->fileOps().Open(path("plain.bmp")));
+    EXPECT_TRUE(window->scbSlide()->isHidden());
+    EXPECT_EQ(window->scbSlide()->count(), 0);
+    EXPECT_EQ(canvas().pixel(40, 30), qRgb(0, 0, 255));
+}
+
+TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
+    writeBytes(path("damaged.png"), "\x89PNG\r\n\x1a\nnot really");
+    start();
+    draw();
+    dialogs.answers = {FileDialogs::Answer::No};
+    dialogs.openNames = {path("damaged.png")};
+    act("actOpen")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("damaged.png"));
+    EXPECT_EQ(canvas().size(), visible());
+    EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
+    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_FALSE(state().FIgnoreMouse);
+    EXPECT_TRUE(window->resizeAttached());
+    window->resize(1050, 720); // follows the window like a new drawing
+    QTest::qWait(20);
+    EXPECT_EQ(canvas().size(), visible());
+    // Mouse input is taken again.
+    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(window->pnbMain(), QPoint(140, 120));
+    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    EXPECT_GE(state().FScript.count(), 2);
+    EXPECT_TRUE(state().FModified);
+}
+
+TEST_F(WindowFilesTest, SaveQuestionOnClearAndClose) {
+    start();
+    draw();
+    dialogs.answers = {FileDialogs::Answer::Cancel};
+    act("actClearColor")->trigger();
+    EXPECT_EQ(dialogs.questions, 1);
+    EXPECT_EQ(state().FScript.count(), 2);
+
+    dialogs.answers = {FileDialogs::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state().FScript.count(), 2);
+
+    dialogs.answers = {FileDialogs::Answer::Yes};
+    dialogs.saveNames = {QString()}; // the save dialog cancelled
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+
+    dialogs.answers = {FileDialogs::Answer::Yes};
+    dialogs.saveNames = {path("kept.xpm")};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(QImageReader(path("kept.xpm")).format(), QByteArray("xpm"));
+    EXPECT_TRUE(QFile::exists(path("kept.xpm.txt")));
+    EXPECT_TRUE(QFile::exists(path("crayonix.ini"))); // FormHide ran
+}
+
+TEST_F(WindowFilesTest, DropOpensTheFirstAcceptableFile) {
+    writeBytes(path("notes.doc"), "x");
+    ASSERT_TRUE(bluePicture(64, 32).save(path("b.PNG"), "PNG"));
+    start();
+    draw();
+    dialogs.answers = {FileDialogs::Answer::No};
+    drop({path("notes.doc"), path("b.PNG")});
+    EXPECT_EQ(dialogs.questions, 1);
+    EXPECT_EQ(canvas().size(), QSize(64, 32));
+    EXPECT_TRUE(state().FScript.empty());
+
+    draw();
+    dialogs.questions = 0;
+    drop({path("notes.doc"), path("gone.png")});
+    EXPECT_EQ(dialogs.questions, 0);
+    EXPECT_EQ(state().FScript.count(), 2);
+}
+
+TEST_F(WindowFilesTest, CommandLineOpensItsFirstArgumentAtStart) {
+    ASSERT_TRUE(bluePicture(70, 40).save(path("photo.PNG"), "PNG"));
+    start({"crayonix", path("photo.PNG")});
+    QTest::qWait(20);
+    EXPECT_EQ(canvas().size(), QSize(70, 40));
+    EXPECT_EQ(dialogs.questions, 0);
+
+    window.reset();
+    start({"crayonix", path("notes.doc"), path("photo.PNG")});
+    QTest::qWait(20);
+    EXPECT_EQ(canvas().size(), visible());
+}
+
+TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
+    start();
+    EXPECT_TRUE(act("actPenNormal")->isChecked());
+    EXPECT_TRUE(act("actMirror00")->isChecked());
+    EXPECT_EQ(state().FPenWidth, 5.0);
+    EXPECT_EQ(window->trbBlend()->value(), 128);
+    state().FPenWidth = 7.5;
+    state().FNoise = 33;
+    state().ColorF = -1;
+    act("actPenStamp05")->trigger();
+    act("actMirror41")->trigger();
+    window->trbBlend()->setValue(200);
+    const QRect bounds(window->pos(), window->size());
+    ASSERT_TRUE(window->close());
+
+    IniFile written;
+    ASSERT_TRUE(written.load(path("crayonix.ini")));
+    EXPECT_EQ(written.sections(), (QStringList{"Mirror", "Main", "Check", "Pen"}));
+    EXPECT_EQ(written.value("Pen", "Width"), QString("8"));
+    EXPECT_EQ(written.value("Main", "Width"), QString::number(bounds.width()));
+    EXPECT_EQ(written.keys("Check").size(), 44);
+    EXPECT_EQ(written.value("Check", "actPenStamp05"), QString("1"));
+    EXPECT_EQ(written.value("Check", "actPenNormal"), QString("0"));
+
+    window.reset();
+    start();
+    EXPECT_TRUE(act("actPenStamp05")->isChecked());
+    EXPECT_EQ(state().FPenMode, 3);
+    EXPECT_EQ(state().FStampIndex, 4);
+    EXPECT_TRUE(act("actMirror41")->isChecked());
+    EXPECT_EQ(state().FMirrorCount, 4);
+    EXPECT_EQ(state().FPenWidth, 8.0);
+    EXPECT_EQ(state().FNoise, 33);
+    EXPECT_EQ(state().ColorF, -1);
+    EXPECT_EQ(window->trbBlend()->value(), 200);
+    EXPECT_EQ(window->size(), bounds.size());
+}
+
+TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
+    writeBytes(path("crayonix.ini"), "[Mirror]\nMode=5000\nLines=0\n[Main]\nTransparency=9999\n"
+                                     "Width=900\nHeight=720\nLeft=30\nTop=40\n[Pen]\nNoise=500\n"
+                                     "[Check]\nactPenNormal=0\nactPenLine=1\n");
+    start();
+    EXPECT_EQ(window->speMirrorCount()->value(), 1000);
+    EXPECT_FALSE(window->chbMirrorLines()->isChecked());
+    EXPECT_EQ(window->trbBlend()->value(), 255);
+    EXPECT_EQ(state().FNoise, 80);
+    EXPECT_TRUE(act("actPenLine")->isChecked());
+    EXPECT_EQ(state().FPenMode, 5);
+    EXPECT_EQ(window->size(), QSize(900, 720));
+
+    window->resize(1000, 700); // normal bounds that are never written
+    window->move(60, 70);
+    window->showMaximized();
+    QTest::qWait(20);
+    ASSERT_TRUE(window->isMaximized());
+    ASSERT_TRUE(window->close());
+    IniFile written;
+    ASSERT_TRUE(written.load(path("crayonix.ini")));
+    EXPECT_EQ(written.value("Main", "Width"), QString("900"));
+    EXPECT_EQ(written.value("Main", "Left"), QString("30"));
+}
+
+TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
+    start();
+    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Stamp));
+    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Mirror));
+    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Edit));
+    EXPECT_EQ(state().FColorPanel, 0);
+    // A custom mirror: count 7, "Double" unchecked, no preset checked.
+    window->speMirrorCount()->setValue(7);
+    window->chbMirrorDouble()->setChecked(false);
+    window->btnMirrorOk()->click();
+    ASSERT_EQ(state().FMirrorCount, 7);
+    window->panels()->setExpanded(Panels::Bar::Stamp, true);
+    window->panels()->setExpanded(Panels::Bar::Mirror, false);
+    window->panels()->setColorPanel(2);
+    state().ColorB = 255;
+    ASSERT_TRUE(window->close());
+
+    window.reset();
+    start();
+    EXPECT_EQ(state().FMirrorCount, 7);
+    EXPECT_TRUE(state().FMirrorRotateOnly);
+    for (const char* m : {"actMirror00", "actMirror41", "actMirror101"})
+        EXPECT_FALSE(act(m)->isChecked()) << m;
+    EXPECT_TRUE(window->pnlMirror()->isHidden());
+    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Stamp));
+    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Mirror));
+    EXPECT_EQ(state().FColorPanel, 2);
+    EXPECT_EQ(state().ColorB, 255);
+}
+
+} // namespace
+} // namespace crayonix
