@@ -1,14 +1,17 @@
 #include <QAction>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/window_files.h"
 #include "history/frame_strip.h"
 #include "history/frames.h"
 #include "history/playback.h"
+#include "tests/app/scripted_dialogs.h"
 #include "tools/overlay_widget.h"
 
 namespace crayonix {
@@ -30,6 +33,8 @@ public:
 
     void makeWindow() {
         window = std::make_unique<MainWindow>();
+        window->files()->setDialogs(dialogs); // questions are answered by the test
+        window->files()->setSettingsLocation(std::nullopt);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -79,6 +84,8 @@ public:
         return QTest::qWaitFor([this] { return act("actPlay")->isVisible(); }, 5000);
     }
 
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
     QElapsedTimer elapsed;
     qint64 now = 0;
@@ -117,7 +124,7 @@ TEST_F(HistoryWindowTest, UndoAndRedoWholeStrokesWithTheirRenders) {
     EXPECT_EQ(rows({50, 100, 150}), "###");
 }
 
-// A new stroke, Play and Add Frame each end every chance of redo.
+// A new stroke, Play, Save and Add Frame each end every chance of redo.
 TEST_F(HistoryWindowTest, RedoIsLostAfterStrokePlayAndAddFrame) {
     const struct {
         const char* name;
@@ -130,6 +137,12 @@ TEST_F(HistoryWindowTest, RedoIsLostAfterStrokePlayAndAddFrame) {
              t.act("actStop")->trigger();
          }},
         {"add frame", [](HistoryWindowTest& t) { t.act("actSlide")->trigger(); }},
+        {"save",
+         [](HistoryWindowTest& t) {
+             t.dialogs.saveNames.push_back(t.dir.filePath("picture.png"));
+             t.act("actSave")->trigger();
+             ASSERT_FALSE(t.window->state().FModified);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,9 +337,10 @@ TEST_F(HistoryWindowTest, AddFrameAndTheStripClick) {
     act("actStop")->trigger();
 }
 
-// Actions while a step waits inside its pause: they act at once, and the step neither
+// Actions while a step waits inside its pause (Stop, Pause, Undo, closing the window,
+// Clear All): they act at once, and the step neither
 // nests nor leaves the timers or buttons outside the table.
-TEST_F(HistoryWindowTest, StopPauseAndCloseDuringAPause) {
+TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
     const struct {
         const char* name;
         std::function<void(HistoryWindowTest&)> during;
@@ -335,7 +349,18 @@ TEST_F(HistoryWindowTest, StopPauseAndCloseDuringAPause) {
         {"stop", [](HistoryWindowTest& t) { t.act("actStop")->trigger(); }, "idle"},
         {"pause", [](HistoryWindowTest& t) { t.act("actPause")->trigger(); }, "paused"},
         {"undo", [](HistoryWindowTest& t) { t.act("actUndo")->trigger(); }, "playing"},
-        {"close", [](HistoryWindowTest& t) { t.window->close(); }, "idle"},
+        {"close",
+         [](HistoryWindowTest& t) {
+             t.dialogs.answers.push_back(FileDialogs::Answer::No);
+             t.window->close();
+         },
+         "idle"},
+        {"clear",
+         [](HistoryWindowTest& t) {
+             t.dialogs.answers.push_back(FileDialogs::Answer::No);
+             t.act("actClear")->trigger();
+         },
+         "idle"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
