@@ -35,6 +35,7 @@ QLabel* textLabel(QWidget* parent, QRect geometry, Qt::Alignment align) {
 }
 } // namespace
 
+// Names the platform this build is for: "for MacOS 64-bit" would be false on Linux.
 QString PlatformLine() {
 #if defined(Q_OS_MACOS)
     const QString os = QStringLiteral("MacOS");

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "app/action_table.h"
+#include "app/history_wiring.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildActions();
     buildLayout();
     attachOwnHandlers();
+    m_history = std::make_unique<HistoryWiring>(*this);
     FormCreate();
     wirePanels();
     m_files = std::make_unique<WindowFiles>(*this);
@@ -101,6 +103,14 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+}
+
+Playback& MainWindow::playback() {
+    return m_history->playback();
+}
+
+Frames& MainWindow::frames() {
+    return m_history->frames();
 }
 
 // ---- FormCreate --------------------------------------------------------------------------

@@ -32,6 +32,9 @@ namespace crayonix {
 
 class CanvasView;
 class FrameStrip;
+class Frames;
+class HistoryWiring;
+class Playback;
 class ImageBox;
 class LinkLabel;
 class OverlayWidget;
@@ -54,6 +57,9 @@ public:
     Drawing& drawing() { return m_drawing; }
     CanvasInput& canvasInput() { return m_input; }
     RandomSource& random() { return m_random; }
+    /// Playback (Clear and Open stop it) and frames.
+    Playback& playback();
+    Frames& frames();
     /// RandomColors: 128 colours made at start-up, the same on every run.
     const std::array<int, 128>& randomColors() const { return m_randomColors; }
 
@@ -168,6 +174,7 @@ private:
     Drawing m_drawing;
     CanvasInput m_input;
     std::array<int, 128> m_randomColors{};
+    std::unique_ptr<HistoryWiring> m_history;
     bool m_resizeAttached = true;
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -183,6 +184,8 @@ void MainWindow::buildMirrorPanel(QWidget* column) {
     m_pnlMirror->setFrameShape(QFrame::Panel);
     m_pnlMirror->setFrameShadow(QFrame::Raised);
     m_pnlMirror->setAutoFillBackground(true);
+    // The column paints with the button role; the panel is window-coloured.
+    m_pnlMirror->setBackgroundRole(QPalette::Window);
     QPalette pal = m_pnlMirror->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::Light, QColor(0xC0, 0xC0, 0xC0));
@@ -207,6 +210,12 @@ void MainWindow::buildMirrorPanel(QWidget* column) {
     m_btnMirrorOk->setObjectName(QStringLiteral("btnMirrorOk"));
     m_btnMirrorOk->setGeometry(8, 92, 58, 28);
     m_btnMirrorOk->setDefault(true);
+    // A default button only answers Return inside a dialog; the panel lies on the window.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), m_pnlMirror);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, m_btnMirrorOk, &QPushButton::click);
+    }
     m_btnMirrorCancel = new QPushButton(QStringLiteral("Cancel"), m_pnlMirror);
     m_btnMirrorCancel->setObjectName(QStringLiteral("btnMirrorCancel"));
     m_btnMirrorCancel->setGeometry(72, 92, 58, 28);

@@ -126,11 +126,12 @@ void CanvasInput::MouseMove(bool hasSender, int shift, int x, int y) {
                 else
                     m_drawing.Line(x, y, x, static_cast<double>(y) + 1, false);
                 break;
+            // The clock and corner pens jitter from their very first line.
             case ModeClock:
-                m_drawing.Line(m_state.FStartX, m_state.FStartY, x, y, noise);
+                m_drawing.Line(m_state.FStartX, m_state.FStartY, x, y, true);
                 break;
             case ModeCorner:
-                m_drawing.Line(m_state.FStartX, y, x, m_state.FStartY, noise);
+                m_drawing.Line(m_state.FStartX, y, x, m_state.FStartY, true);
                 break;
             case ModeStamp: {
                 int index = m_state.FStampIndex;

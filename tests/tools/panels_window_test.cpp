@@ -241,6 +241,17 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     EXPECT_TRUE(act("actMirror00")->isChecked());
 }
 
+TEST_F(PanelsWindowTest, ReturnInTheCustomPanelPressesOk) {
+    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    QSpinBox* count = window->speMirrorCount();
+    count->setFocus();
+    count->setValue(9);
+    QTest::keyClick(count, Qt::Key_Return);
+    EXPECT_FALSE(window->pnlMirror()->isVisible());
+    EXPECT_EQ(state().FMirrorCount, 9);
+    EXPECT_EQ(window->pnlMirror()->grab().toImage().pixel(70, 6), qRgb(255, 255, 255));
+}
+
 TEST_F(PanelsWindowTest, MirrorPanelStaysUnderItsCaption) {
     QWidget* title = window->pnlTitleMirror();
     QTest::mouseClick(window->btnMirror(), Qt::LeftButton);

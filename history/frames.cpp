@@ -1,0 +1,31 @@
+#include "history/frames.h"
+
+#include "history/undo.h"
+
+namespace crayonix {
+
+Frames::Frames(Drawing& drawing, FrameStripView& strip) : m_drawing(drawing), m_strip(strip) {}
+
+void Frames::actSlideExecute() {
+    EditorState& s = m_drawing.state();
+    m_drawing.FixUndo();
+    s.FScript.append("Break");
+    s.FScript.append("Slide");
+    m_strip.addThumbnail();
+    if (m_strip.thumbnailCount() > 0 && !m_strip.stripVisible()) m_strip.toggleStrip();
+}
+
+void Frames::scbSlideClick() {
+    actSlideExecute();
+}
+
+void Frames::imgSlideMouseDown(int tag) {
+    const EditorState& s = m_drawing.state();
+    m_drawing.Draw(FramePreviewCount(s.FScript, tag, m_strip.thumbnailCount()), false);
+}
+
+void Frames::imgSlideMouseUp() {
+    m_drawing.Draw(m_drawing.state().FUndoCount, false);
+}
+
+} // namespace crayonix

@@ -1,0 +1,404 @@
+#include <QAction>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/window_files.h"
+#include "history/frame_strip.h"
+#include "history/frames.h"
+#include "history/playback.h"
+#include "tests/app/scripted_dialogs.h"
+#include "tools/overlay_widget.h"
+
+namespace crayonix {
+namespace {
+
+constexpr QRgb Black = 0xFF000000, WhitePx = 0xFFFFFFFF;
+
+// The real main window; strokes are drawn through the overlay with the mouse.
+class HistoryWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        makeWindow();
+        // The pauses run on a clock the test owns: `now` only moves when the test says so,
+        // or at fastFactor times real time.
+        elapsed.start();
+        window->setDelayClock([this] { return now + elapsed.elapsed() * fastFactor; });
+    }
+    void TearDown() override { window.reset(); }
+
+    void makeWindow() {
+        window = std::make_unique<MainWindow>();
+        window->files()->setDialogs(dialogs); // questions are answered by the test
+        window->files()->setSettingsLocation(std::nullopt);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(30);
+        window->state().FNoise = 0;
+    }
+
+    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    QRgb pixel(int x, int y) { return window->drawing().image().pixel(x, y); }
+    const Script& script() { return window->state().FScript; }
+    Playback& playback() { return window->playback(); }
+
+    // A horizontal stroke at row y, from x 40 to 200.
+    void stroke(int y) {
+        QWidget* overlay = window->pnbMain();
+        QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(40, y));
+        QTest::mouseMove(overlay, QPoint(120, y));
+        QTest::mouseMove(overlay, QPoint(200, y));
+        QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));
+    }
+    // Black pixels in the middle of the strokes at these rows.
+    std::string rows(std::initializer_list<int> ys) {
+        std::string out;
+        for (int y : ys) out += pixel(150, y) == Black ? '#' : pixel(150, y) == WhitePx ? '.' : '?';
+        return out;
+    }
+    void undo() { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); }
+    void redo() {
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    // Which row of the playback state table the window shows; "?" for any other mix.
+    std::string stateRow() {
+        const bool idleButtons = act("actPlay")->isVisible() && act("actSlide")->isVisible() &&
+                                 !act("actPause")->isVisible() && !act("actStop")->isVisible();
+        const bool playButtons = !act("actPlay")->isVisible() && !act("actSlide")->isVisible() &&
+                                 act("actPause")->isVisible() && act("actStop")->isVisible();
+        const bool draw = window->tmrDraw()->isActive();
+        const bool handler = playback().drawHandlerAttached();
+        const bool pause = window->tmrPause()->isActive();
+        if (idleButtons && !draw && !handler && !pause) return "idle";
+        if (playButtons && draw && handler && !pause) return "playing";
+        if (playButtons && !draw && !handler && pause) return "paused";
+        return "?";
+    }
+    bool waitForIdle() {
+        return QTest::qWaitFor([this] { return act("actPlay")->isVisible(); }, 5000);
+    }
+
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QElapsedTimer elapsed;
+    qint64 now = 0;
+    qint64 fastFactor = 0;
+};
+
+TEST_F(HistoryWindowTest, UndoAndRedoWholeStrokesWithTheirRenders) {
+    stroke(50);
+    stroke(100);
+    stroke(150);
+    ASSERT_EQ(rows({50, 100, 150}), "###");
+    const int lines = script().count();
+    EXPECT_TRUE(window->state().FModified);
+
+    const struct {
+        void (HistoryWindowTest::*step)();
+        const char* expected;
+    } steps[] = {
+        {&HistoryWindowTest::undo, "##."}, {&HistoryWindowTest::undo, "#.."},
+        {&HistoryWindowTest::undo, "..."}, {&HistoryWindowTest::undo, "..."},
+        {&HistoryWindowTest::redo, "#.."}, {&HistoryWindowTest::redo, "##."},
+        {&HistoryWindowTest::redo, "###"}, {&HistoryWindowTest::redo, "###"},
+    };
+    for (const auto& s : steps) {
+        (this->*s.step)();
+        EXPECT_EQ(rows({50, 100, 150}), s.expected);
+    }
+    EXPECT_EQ(script().count(), lines); // nothing was deleted
+    EXPECT_EQ(window->state().FUndoCount, 0);
+    EXPECT_TRUE(window->state().FModified);
+
+    // The toolbar's actions are the same handler, told apart by their names.
+    act("actUndo")->trigger();
+    EXPECT_EQ(rows({50, 100, 150}), "##.");
+    act("actRedo")->trigger();
+    EXPECT_EQ(rows({50, 100, 150}), "###");
+}
+
+// A new stroke, Play, Save and Add Frame each end every chance of redo.
+TEST_F(HistoryWindowTest, RedoIsLostAfterStrokePlayAndAddFrame) {
+    const struct {
+        const char* name;
+        std::function<void(HistoryWindowTest&)> action;
+    } cases[] = {
+        {"stroke", [](HistoryWindowTest& t) { t.stroke(200); }},
+        {"play",
+         [](HistoryWindowTest& t) {
+             t.act("actPlay")->trigger();
+             t.act("actStop")->trigger();
+         }},
+        {"add frame", [](HistoryWindowTest& t) { t.act("actSlide")->trigger(); }},
+        {"save",
+         [](HistoryWindowTest& t) {
+             t.dialogs.saveNames.push_back(t.dir.filePath("picture.png"));
+             t.act("actSave")->trigger();
+             ASSERT_FALSE(t.window->state().FModified);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWindow();
+        stroke(50);
+        stroke(100);
+        const int withTwo = script().count();
+        undo();
+        const int withOne = window->state().FUndoCount;
+        c.action(*this);
+        EXPECT_EQ(window->state().FUndoCount, 0);
+        EXPECT_LT(script().count(), withTwo + withOne); // the undone stroke is gone
+        redo();
+        EXPECT_EQ(rows({50, 100}), "#.");
+    }
+}
+
+// Stroke a, Add Frame, stroke b, Add Frame, stroke c, played step by step: up to the first
+// marker stroke by stroke, then one whole frame per step; the table holds at every step.
+TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
+    fastFactor = 1000;
+    stroke(50);
+    act("actSlide")->trigger();
+    stroke(100);
+    act("actSlide")->trigger();
+    stroke(150);
+    const int count = script().count();
+    EXPECT_TRUE(window->scbSlide()->isVisible());
+
+    act("actPlay")->trigger();
+    EXPECT_EQ(stateRow(), "playing");
+    EXPECT_EQ(rows({50, 100, 150}), "...");
+    EXPECT_EQ(window->scbPlayPos()->maximum(), count - 1);
+
+    // No events run between the steps here, so tmrDraw's own ticks cannot start one.
+    playback().tmrDrawTimer(); // a stroke by stroke, then frame b at once
+    EXPECT_EQ(stateRow(), "playing");
+    EXPECT_EQ(rows({50, 100, 150}), "##.");
+    int secondMarker = count - 1;
+    while (script().line(secondMarker) != "Slide") --secondMarker;
+    EXPECT_EQ(window->state().FPlayIndex, secondMarker);
+
+    playback().tmrDrawTimer(); // frame c, and the end
+    EXPECT_EQ(stateRow(), "idle");
+    EXPECT_EQ(rows({50, 100, 150}), "###");
+    EXPECT_EQ(window->state().FPlayIndex, 0);
+    EXPECT_FALSE(window->scbPlayPos()->isVisible());
+}
+
+// Playing on its own timer to the end leaves the picture exactly as Draw renders it.
+TEST_F(HistoryWindowTest, PlaybackRunsToTheEndOnItsTimer) {
+    fastFactor = 1000;
+    stroke(50);
+    stroke(100);
+    act("actUndo")->trigger();
+    stroke(150);
+    const QImage before = window->drawing().image().copy();
+    act("actPlay")->trigger();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(stateRow(), "idle");
+    EXPECT_EQ(window->drawing().image(), before);
+}
+
+// Pause, the blinking icon, moving the bar back and forth while paused, and one press of
+// Pause to go on from the new position.
+TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
+    fastFactor = 1000;
+    stroke(50);
+    stroke(100);
+    stroke(150);
+    std::vector<int> breaks; // where each stroke begins
+    for (int i = 0; i < script().count(); ++i)
+        if (script().line(i) == "Break") breaks.push_back(i);
+    ASSERT_EQ(breaks.size(), 3u);
+    const int second = breaks[1], third = breaks[2];
+
+    act("actPlay")->trigger();
+    act("actPause")->trigger();
+    EXPECT_EQ(stateRow(), "paused");
+    QTest::qWait(20);
+    EXPECT_EQ(rows({50, 100, 150}), "...");
+
+    QScrollBar* bar = window->scbPlayPos();
+    auto drag = [bar](int to) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(to);
+        bar->setSliderDown(false);
+    };
+    drag(third); // forwards: the skipped lines at once
+    EXPECT_EQ(window->state().FPlayIndex, third);
+    EXPECT_EQ(rows({50, 100, 150}), "##.");
+    EXPECT_EQ(stateRow(), "paused");
+
+    drag(second); // backwards: from the first line again
+    EXPECT_EQ(window->state().FPlayIndex, second);
+    EXPECT_EQ(rows({50, 100, 150}), "#..");
+    drag(0);
+    EXPECT_EQ(rows({50, 100, 150}), "...");
+
+    bar->triggerAction(QAbstractSlider::SliderToMaximum); // to Count - 1
+    EXPECT_EQ(window->state().FPlayIndex, script().count() - 1);
+    EXPECT_EQ(stateRow(), "paused");
+
+    act("actPause")->trigger(); // one press resumes
+    EXPECT_EQ(stateRow(), "playing");
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(rows({50, 100, 150}), "###");
+}
+
+TEST_F(HistoryWindowTest, PauseIconBlinksWhilePaused) {
+    stroke(50);
+    window->tmrPause()->setInterval(10);
+    act("actPlay")->trigger();
+    act("actPause")->trigger();
+    const int first = playback().pauseIcon();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return playback().pauseIcon() != first; }, 1000));
+    EXPECT_EQ(act("actPause")->text(), "Pause");
+    act("actStop")->trigger();
+    EXPECT_EQ(stateRow(), "idle");
+    EXPECT_EQ(rows({50}), "#");
+}
+
+// The frame examples: stroke a, Add Frame, stroke b, Add Frame previews a and b, a, and
+// nothing; after stroke c a, a and b, all; after the undo of c a and b, then all with c.
+TEST_F(HistoryWindowTest, FramePreviewsOnTheStrip) {
+    stroke(50);
+    act("actSlide")->trigger();
+    stroke(100);
+    act("actSlide")->trigger();
+    FrameStrip* strip = window->scbSlide();
+    ASSERT_EQ(strip->count(), 3);
+
+    auto preview = [&](int k) {
+        QTest::mousePress(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        return rows({50, 100, 150});
+    };
+    auto release = [&](int k) {
+        QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        return rows({50, 100, 150});
+    };
+    EXPECT_EQ(preview(2), "##.");
+    EXPECT_EQ(release(2), "##.");
+    EXPECT_EQ(preview(1), "#..");
+    EXPECT_EQ(release(1), "##.");
+    EXPECT_EQ(preview(0), "...");
+    EXPECT_EQ(release(0), "##.");
+
+    stroke(150);
+    EXPECT_EQ(preview(0), "#..");
+    EXPECT_EQ(release(0), "###");
+    EXPECT_EQ(preview(1), "##.");
+    EXPECT_EQ(release(1), "###");
+    EXPECT_EQ(preview(2), "###");
+    EXPECT_EQ(release(2), "###");
+
+    undo();
+    ASSERT_EQ(strip->count(), 2);
+    EXPECT_EQ(preview(0), "##.");
+    EXPECT_EQ(release(0), "##.");
+    EXPECT_EQ(preview(1), "###"); // undone lines are previewed too
+    EXPECT_EQ(release(1), "##.");
+
+    // A release away from the thumbnail ends the preview as well.
+    QTest::mousePress(strip->thumbnail(0), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(strip->thumbnail(0), Qt::RightButton, Qt::NoModifier, QPoint(400, -30));
+    EXPECT_EQ(rows({50, 100, 150}), "##.");
+}
+
+// Add Frame: the marker pair, a thumbnail, the strip opened; undo takes it all back; a
+// click on the empty strip adds a frame also during playback.
+TEST_F(HistoryWindowTest, AddFrameAndTheStripClick) {
+    FrameStrip* strip = window->scbSlide();
+    act("actSlide")->trigger();
+    EXPECT_EQ(script().toText(), "Break\nSlide\n");
+    EXPECT_EQ(strip->count(), 1);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_FALSE(window->state().FModified);
+
+    stroke(50);
+    act("actSlide")->trigger();
+    ASSERT_EQ(strip->count(), 2);
+    undo();
+    EXPECT_EQ(strip->count(), 1);
+    EXPECT_EQ(window->state().FUndoCount, 2);
+
+    act("actPlay")->trigger();
+    EXPECT_FALSE(act("actSlide")->isVisible());
+    const int before = script().count();
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 30));
+    EXPECT_EQ(script().count(), before + 2);
+    EXPECT_EQ(script().line(before + 1), "Slide");
+    act("actStop")->trigger();
+}
+
+// Actions while a step waits inside its pause (Stop, Pause, Undo, closing the window,
+// Clear All): they act at once, and the step neither
+// nests nor leaves the timers or buttons outside the table.
+TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
+    const struct {
+        const char* name;
+        std::function<void(HistoryWindowTest&)> during;
+        const char* row;
+    } cases[] = {
+        {"stop", [](HistoryWindowTest& t) { t.act("actStop")->trigger(); }, "idle"},
+        {"pause", [](HistoryWindowTest& t) { t.act("actPause")->trigger(); }, "paused"},
+        {"undo", [](HistoryWindowTest& t) { t.act("actUndo")->trigger(); }, "playing"},
+        {"close",
+         [](HistoryWindowTest& t) {
+             t.dialogs.answers.push_back(FileDialogs::Answer::No);
+             t.window->close();
+         },
+         "idle"},
+        {"clear",
+         [](HistoryWindowTest& t) {
+             t.dialogs.answers.push_back(FileDialogs::Answer::No);
+             t.act("actClear")->trigger();
+         },
+         "idle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWindow();
+        fastFactor = 0; // the pause lasts until the test moves the clock
+        window->setDelayClock([this] { return now + elapsed.elapsed() * fastFactor; });
+        stroke(50);
+        stroke(100);
+        stroke(150); // more lines than one step plays
+        act("actPlay")->trigger();
+
+        bool nested = true;
+        QTimer::singleShot(0, window.get(), [&] {
+            c.during(*this);
+            const int index = window->state().FPlayIndex;
+            playback().tmrDrawTimer(); // a tick of tmrDraw arriving now
+            nested = window->state().FPlayIndex != index;
+            now += 10000; // this pause ends; later ones run fast
+            fastFactor = 1000;
+        });
+        playback().tmrDrawTimer();
+        EXPECT_FALSE(nested);
+        EXPECT_FALSE(playback().isInStep());
+        EXPECT_EQ(stateRow(), c.row);
+        if (std::string(c.row) == "idle") {
+            EXPECT_EQ(window->state().FPlayIndex, 0);
+            EXPECT_FALSE(window->scbPlayPos()->isVisible());
+        }
+        if (std::string(c.name) == "stop") EXPECT_EQ(rows({50, 100, 150}), "###");
+        if (std::string(c.name) == "pause") {
+            EXPECT_EQ(window->state().FPlayIndex, 1); // just after the Break
+            act("actPause")->trigger();
+            EXPECT_EQ(stateRow(), "playing");
+        }
+        if (stateRow() == "playing") EXPECT_TRUE(waitForIdle());
+        window.reset(); // destroying the window afterwards is safe
+    }
+}
+
+} // namespace
+} // namespace crayonix
