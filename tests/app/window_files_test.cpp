@@ -142,6 +142,20 @@ TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
     EXPECT_EQ(stops, 3);
 }
 
+TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
+    start();
+    draw();
+    state().FModified = false;
+    act("actPlay")->trigger();
+    ASSERT_TRUE(act("actStop")->isVisible());
+    act("actClear")->trigger();
+    EXPECT_TRUE(act("actPlay")->isVisible());
+    EXPECT_FALSE(act("actStop")->isVisible());
+    EXPECT_FALSE(window->tmrDraw()->isActive());
+    EXPECT_EQ(state().FPlayIndex, 0);
+    EXPECT_TRUE(state().FScript.empty());
+}
+
 TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     ASSERT_TRUE(bluePicture(300, 200).save(path("frames.png")));
     writeBytes(path("frames.txt"),
