@@ -1,6 +1,6 @@
 #include "app/ini_file.h"
 
-#include "app/picture_files.h"
+#include "engine/save_file.h"
 
 #include <QFile>
 #include <QSaveFile>

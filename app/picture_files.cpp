@@ -1,5 +1,7 @@
 #include "app/picture_files.h"
 
+#include "engine/save_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,20 +31,6 @@ QByteArray writeFormatFor(const QString& path) {
 }
 
 } // namespace
-
-bool commitSaveFile(QSaveFile& file, QString& reason) {
-    // QSaveFile::commit() does not notice a failing flush of its buffer; flush first.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 QString openPictureFilter() {
     QStringList patterns;

@@ -47,9 +47,6 @@ bool readScriptFile(const QString& path, Script& script, QString& error);
 /// Writes a script, LF after every line, through QSaveFile.
 bool writeScriptFile(const QString& path, const Script& script, QString& error);
 
-/// Flushes and commits a QSaveFile; on failure the target is untouched and reason says why.
-bool commitSaveFile(QSaveFile& file, QString& reason);
-
 /// The picture, then (only when that succeeded) its script beside it.
 bool savePictureWithScript(const QString& path, const QImage& image, const Script& script,
                            QString& error);

@@ -12,6 +12,7 @@
 #include "assets/pictures.h"
 #include "cli/render_options.h"
 #include "engine/drawing.h"
+#include "engine/save_file.h"
 #include "transforms/transform_ops.h"
 
 using namespace crayonix;
@@ -68,8 +69,9 @@ bool writePicture(const QImage& image, const QString& path, const QByteArray& fo
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!commitSaveFile(file, reason)) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

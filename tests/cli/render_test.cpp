@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 
@@ -161,20 +163,31 @@ TEST(Render, HelpDescribesEverything) {
 }
 
 // A failed write leaves the previous picture whole.
+// A write that fails half-way (the file-size limit stands in for a full disk) leaves the
+// old picture whole.
 TEST(Render, FailedWriteKeepsTheOldFile) {
     QTemporaryDir dir;
-    const QString out = dir.filePath("keep.png");
+    const QString out = dir.filePath("keep.bmp");
     ASSERT_EQ(run({"--size", "10x10", "-o", out, "-"}, "Fill(0,0:255);\n").exitCode, 0);
     const QByteArray before = [&] {
         QFile f(out);
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const Result r = run({"--size", "10x10", "-o", out, "-"}, "Fill(0,0:65280);\n");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (r.exitCode == 0) GTEST_SKIP() << "the directory stayed writable (running as root)";
-    EXPECT_EQ(r.exitCode, 1);
+    QProcess p;
+    p.setChildProcessModifier([] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(QStringLiteral(CRAYONIX_RENDER), {"--size", "400x400", "-o", out, "-"});
+    p.write("Fill(0,0:65280);\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("keep.bmp"));
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
