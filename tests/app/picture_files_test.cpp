@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+
+#include "tests/app/file_helpers.h"
 #include <sys/resource.h>
 
 #include "app/picture_files.h"
@@ -13,16 +15,8 @@ using namespace crayonix;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using crayonix::testing::readAll;
+using crayonix::testing::writeBytes;
 
 QImage testPicture() {
     QImage img(40, 30, QImage::Format_RGB32);

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/app/file_helpers.h"
+
 #include "app/ini_file.h"
 #include "app/settings.h"
 
@@ -10,16 +12,8 @@ using namespace crayonix;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using crayonix::testing::readAll;
+using crayonix::testing::writeBytes;
 
 QStringList checkActions() {
     QStringList names = {"actPenNormal", "actPenClock", "actPenCorner",  "actPenPaint",

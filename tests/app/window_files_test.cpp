@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "tests/app/file_helpers.h"
+
 #include "app/ini_file.h"
 #include "app/main_window.h"
 #include "app/window_files.h"
@@ -26,16 +28,8 @@
 namespace crayonix {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using crayonix::testing::readAll;
+using crayonix::testing::writeBytes;
 
 class WindowFilesTest : public ::testing::Test {
 protected:
