@@ -389,13 +389,17 @@ TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
             EXPECT_EQ(window->state().FPlayIndex, 0);
             EXPECT_FALSE(window->scbPlayPos()->isVisible());
         }
-        if (std::string(c.name) == "stop") EXPECT_EQ(rows({50, 100, 150}), "###");
+        if (std::string(c.name) == "stop") {
+            EXPECT_EQ(rows({50, 100, 150}), "###");
+        }
         if (std::string(c.name) == "pause") {
             EXPECT_EQ(window->state().FPlayIndex, 1); // just after the Break
             act("actPause")->trigger();
             EXPECT_EQ(stateRow(), "playing");
         }
-        if (stateRow() == "playing") EXPECT_TRUE(waitForIdle());
+        if (stateRow() == "playing") {
+            EXPECT_TRUE(waitForIdle());
+        }
         window.reset(); // destroying the window afterwards is safe
     }
 }
