@@ -38,6 +38,13 @@ format_check() {
     clang-format-14 --dry-run --Werror $files
 }
 
+# Qt wants a private runtime folder (the build lists tests by running them); CI and root
+# shells often have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    export XDG_RUNTIME_DIR
+fi
+
 cmd="${1:-}"
 shift || true
 case "$cmd" in
@@ -53,11 +60,6 @@ test)
     echo "== build"
     configure_and_build build/test RelWithDebInfo
     echo "== tests"
-    # Qt wants a private runtime folder; CI and root shells often have none.
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        XDG_RUNTIME_DIR="$(mktemp -d)"
-        export XDG_RUNTIME_DIR
-    fi
     cd build/test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
     ;;

@@ -217,9 +217,11 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 7);
     EXPECT_FALSE(state().FMirrorRotateOnly);
-    for (QAction* a : window->findChildren<QAction*>())
-        if (a->objectName().startsWith("actMirror"))
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->objectName().startsWith("actMirror")) {
             EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        }
+    }
 
     // Cancel keeps the state; "#" reloads what was typed away.
     QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
