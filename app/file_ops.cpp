@@ -139,13 +139,17 @@ bool FileOps::Open(const QString& fileName) {
     if (!scriptFile.isEmpty()) {
         m_host.processPendingRepaints();
         Script loaded;
-        if (readScriptFile(scriptFile, loaded, error)) {
+        if (!readScriptFile(scriptFile, loaded, error)) {
+            m_dialogs->showError(error); // the picture stays, with an empty script
+            m_drawing.host().removeAllThumbnails();
+        } else if (loaded.empty()) {
+            // Saving a picture that has no drawing writes an empty script; rendering it would
+            // paint the picture white, and the next save would write that white back.
+            m_drawing.host().removeAllThumbnails();
+        } else {
             m_state.FScript = std::move(loaded);
             m_drawing.Draw(0, true);
             if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
-        } else {
-            m_dialogs->showError(error); // the picture stays, with an empty script
-            m_drawing.host().removeAllThumbnails();
         }
     } else {
         // No script: the old drawing's thumbnails would not belong to this picture.

@@ -121,6 +121,25 @@ TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
     EXPECT_TRUE(window->resizeAttached());
 }
 
+// A picture with no drawing saves an empty script; opening it again keeps its pixels, so a
+// later save cannot write a white canvas over the picture.
+TEST_F(WindowFilesTest, PictureWithoutDrawingSurvivesSaveAndOpen) {
+    start();
+    ASSERT_TRUE(bluePicture(50, 40).save(path("photo.png")));
+    dialogs.openNames = {path("photo.png")};
+    act("actOpen")->trigger();
+    dialogs.saveNames = {path("copy.png")};
+    act("actSave")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
+    EXPECT_EQ(readAll(path("copy.png.txt")), QByteArray());
+
+    dialogs.openNames = {path("copy.png")};
+    act("actOpen")->trigger();
+    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_EQ(canvas().size(), QSize(50, 40));
+    EXPECT_EQ(canvas().pixel(10, 10), qRgb(0, 0, 255));
+}
+
 TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
     ASSERT_TRUE(bluePicture(50, 40).save(path("p.png")));
     start();
