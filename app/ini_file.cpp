@@ -17,15 +17,10 @@ bool IniFile::load(const QString& path) {
 }
 
 bool IniFile::save(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = toText();
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
     QString reason;
-    return commitSaveFile(file, reason);
+    return saveFile(
+        path, [&](QSaveFile& file, QString&) { return file.write(text) == text.size(); }, reason);
 }
 
 void IniFile::parse(const QByteArray& text) {

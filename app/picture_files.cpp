@@ -112,24 +112,19 @@ bool writePicture(const QString& path, const QImage& image, QString& error) {
                                      .arg(QFileInfo(path).suffix()));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = cannotSave(path, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    if (format == "jpg" || format == "jpeg") writer.setQuality(90);
-    if (!writer.write(image)) {
-        error = cannotSave(path, writer.errorString());
-        file.cancelWriting();
-        return false;
-    }
     QString reason;
-    if (!commitSaveFile(file, reason)) {
-        error = cannotSave(path, reason);
-        return false;
-    }
-    return true;
+    const bool saved = saveFile(
+        path,
+        [&](QSaveFile& file, QString& why) {
+            QImageWriter writer(&file, format);
+            if (format == "jpg" || format == "jpeg") writer.setQuality(90);
+            if (writer.write(image)) return true;
+            why = writer.errorString();
+            return false;
+        },
+        reason);
+    if (!saved) error = cannotSave(path, reason);
+    return saved;
 }
 
 bool readScriptFile(const QString& path, Script& script, QString& error) {
@@ -148,23 +143,18 @@ bool readScriptFile(const QString& path, Script& script, QString& error) {
 }
 
 bool writeScriptFile(const QString& path, const Script& script, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = cannotSave(path, file.errorString());
-        return false;
-    }
     const std::string text = script.toText();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        error = cannotSave(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
     QString reason;
-    if (!commitSaveFile(file, reason)) {
-        error = cannotSave(path, reason);
-        return false;
-    }
-    return true;
+    const bool saved = saveFile(
+        path,
+        [&](QSaveFile& file, QString& why) {
+            if (file.write(text.data(), qint64(text.size())) == qint64(text.size())) return true;
+            why = file.errorString();
+            return false;
+        },
+        reason);
+    if (!saved) error = cannotSave(path, reason);
+    return saved;
 }
 
 bool savePictureWithScript(const QString& path, const QImage& image, const Script& script,

@@ -179,8 +179,8 @@ void WindowFiles::setTransparency(int position) {
 
 QStringList WindowFiles::checkActionNames() const {
     QStringList names;
-    for (const ActionEntry& spec : actionTable())
-        if (spec.group != 0) names << spec.name;
+    for (const ActionEntry& entry : actionTable())
+        if (entry.group != 0) names << entry.name;
     return names;
 }
 

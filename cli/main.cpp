@@ -58,23 +58,18 @@ bool readScriptText(const QString& path, QByteArray& text, QString& error) {
 // Writes the picture through a save file, so a failure leaves any old file whole.
 bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
                   QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
-        file.cancelWriting();
-        return false;
-    }
     QString reason;
-    if (!commitSaveFile(file, reason)) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, reason);
-        return false;
-    }
-    return true;
+    const bool saved = saveFile(
+        path,
+        [&](QSaveFile& file, QString& why) {
+            QImageWriter writer(&file, format);
+            if (writer.write(image)) return true;
+            why = writer.errorString();
+            return false;
+        },
+        reason);
+    if (!saved) error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return saved;
 }
 
 int render(const RenderOptions& options) {

@@ -17,3 +17,21 @@ bool commitSaveFile(QSaveFile& file, QString& reason) {
 }
 
 } // namespace crayonix
+
+namespace crayonix {
+
+bool saveFile(const QString& path, const std::function<bool(QSaveFile&, QString&)>& write,
+              QString& reason) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (!write(file, reason)) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitSaveFile(file, reason);
+}
+
+} // namespace crayonix
