@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/engine/drawing_fixture.h"
+
 #include "tests/app/file_helpers.h"
 
 #include "app/file_ops.h"
@@ -11,6 +13,8 @@
 using namespace crayonix;
 
 namespace {
+
+using NoStamps = test::BlankStamps;
 
 using crayonix::testing::readAll;
 using crayonix::testing::writeBytes;
@@ -30,11 +34,6 @@ public:
     void setResizeHandlerAttached(bool a) override { resizeAttached = a; }
     void setSlideStripVisible(bool v) override { strip = v; }
     void colorsChanged() override { log << "colors"; }
-};
-
-class NoStamps : public StampSource {
-public:
-    QImage stamp(int) const override { return QImage(32, 32, QImage::Format_ARGB32_Premultiplied); }
 };
 
 class FileOpsTest : public ::testing::Test {

@@ -43,6 +43,16 @@ public:
     }
 };
 
+/// Transparent stamps, for tests where stamps do not matter.
+class BlankStamps : public StampSource {
+public:
+    QImage stamp(int) const override {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    }
+};
+
 /// Hands out scripted values and records the n of every draw.
 class ScriptedRandom : public RandomSource {
 public:

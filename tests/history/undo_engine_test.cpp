@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/drawing_fixture.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -153,13 +155,7 @@ struct StripHost : ReplayHost {
     void addThumbnail() override { ++thumbnails; }
 };
 
-struct BlankStamps : StampSource {
-    QImage stamp(int) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        return img;
-    }
-};
+using test::BlankStamps;
 } // namespace
 
 // One handler for both actions: exactly "actUndo" undoes, every other name redoes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/drawing_fixture.h"
+
 #include <QImage>
 #include <string>
 #include <vector>
@@ -11,10 +13,7 @@ using namespace crayonix;
 
 namespace {
 
-class BlankStamps : public StampSource {
-public:
-    QImage stamp(int) const override { return QImage(32, 32, QImage::Format_ARGB32_Premultiplied); }
-};
+using test::BlankStamps;
 
 struct Canvas {
     EditorState state;
