@@ -22,6 +22,24 @@ enum MouseButton : int { ButtonLeft = 0, ButtonRight = 1, ButtonMiddle = 2 };
 /// Bits of FButtons (mouse buttons held on the canvas).
 enum ButtonBits : uint8_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
+/// FPenMode: the three freehand pens, the stamp, the flood fill and the four shapes.
+enum class PenMode : int {
+    Normal = 0,
+    Clock = 1,
+    Corner = 2,
+    Stamp = 3,
+    Paint = 4,
+    Line = 5,
+    Rectangle = 6,
+    Ellipse = 7,
+    Triangle = 8,
+};
+
+/// True for the shapes that are previewed while dragged and committed at mouse-up.
+constexpr bool isShapeMode(PenMode mode) {
+    return mode >= PenMode::Line && mode <= PenMode::Triangle;
+}
+
 /// The editor state of the main window: every plain field, with its default.
 struct EditorState {
     int FStartX = 0, FStartY = 0;
