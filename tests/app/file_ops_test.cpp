@@ -14,7 +14,7 @@ using namespace crayonix;
 
 namespace {
 
-using NoStamps = test::BlankStamps;
+using test::FakeStamps;
 
 using crayonix::testing::readAll;
 using crayonix::testing::writeBytes;
@@ -39,7 +39,7 @@ public:
 class FileOpsTest : public ::testing::Test {
 protected:
     EditorState state;
-    NoStamps stamps;
+    FakeStamps stamps;
     ReplayHost replayHost;
     RandomSource random;
     Drawing drawing{state, stamps, replayHost, random};

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "tests/support/fakes.h"
 #include "tools/canvas_input.h"
 
 // A real Drawing on an 800 x 600 canvas with a context that counts the window's calls.
 namespace crayonix::tooltest {
+
+using test::FakeStamps;
+using test::ScriptedRandom;
 
 constexpr int RedValue = 255;
 constexpr int GreenValue = 65280;
@@ -25,30 +28,6 @@ public:
 
     int canvasRepaints = 0, overlayRepaints = 0, gaugeRepaints = 0, thumbnailRefreshes = 0;
     std::vector<bool> timerCalls;
-};
-
-class FakeStamps : public StampSource {
-public:
-    QImage stamp(int) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::red);
-        return img;
-    }
-};
-
-// Hands out the queued values (modulo n), then zeros; remembers every n asked for.
-class ScriptedRandom : public RandomSource {
-public:
-    int R(int n) override {
-        asked.push_back(n);
-        if (n <= 0) return 0;
-        if (values.empty()) return 0;
-        const int v = values.front();
-        values.pop_front();
-        return v % n;
-    }
-    std::deque<int> values;
-    std::vector<int> asked;
 };
 
 class CanvasInputTest : public ::testing::Test {

@@ -13,11 +13,11 @@ using namespace crayonix;
 
 namespace {
 
-using test::BlankStamps;
+using test::FakeStamps;
 
 struct Canvas {
     EditorState state;
-    BlankStamps stamps;
+    FakeStamps stamps;
     ReplayHost host;
     RandomSource random;
     Drawing drawing{state, stamps, host, random};
