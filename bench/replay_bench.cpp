@@ -54,7 +54,7 @@ struct Workload {
                 const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
                 for (int k = rnd(10, 40); k > 0; --k) {
                     const int nx = x + rnd(-6, 6), ny = y + rnd(-6, 6);
-                    script.append(LineText(x, y, nx, ny, colour, width));
+                    script.append(lineText(x, y, nx, ny, colour, width));
                     prims.push_back({KindLine, {x, y, nx, ny, colour, width}});
                     x = nx;
                     y = ny;
@@ -63,17 +63,17 @@ struct Workload {
                 const Prim p{KindEllipse,
                              {rnd(0, W - 1), rnd(0, H - 1), rnd(5, 150), rnd(5, 150),
                               rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)}};
-                script.append(EllipseText(p.f[0], p.f[1], p.f[2], p.f[3], p.f[4], p.f[5], p.f[6]));
+                script.append(ellipseText(p.f[0], p.f[1], p.f[2], p.f[3], p.f[4], p.f[5], p.f[6]));
                 prims.push_back(p);
             } else if (what < 99) {
                 for (int k = rnd(1, 8); k > 0; --k) {
                     const Prim p{KindStamp, {rnd(0, W - 1), rnd(0, H - 1), rnd(0, 19), rnd(5, 50)}};
-                    script.append(StampText(p.f[0], p.f[1], p.f[2], p.f[3]));
+                    script.append(stampText(p.f[0], p.f[1], p.f[2], p.f[3]));
                     prims.push_back(p);
                 }
             } else {
                 const Prim p{KindFill, {rnd(0, W - 1), rnd(0, H - 1), rnd(0, 0xFFFFFF)}};
-                script.append(FillText(p.f[0], p.f[1], p.f[2]));
+                script.append(fillText(p.f[0], p.f[1], p.f[2]));
                 prims.push_back(p);
             }
         }

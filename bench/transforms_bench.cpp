@@ -34,15 +34,15 @@ const Script& strokes() {
             if (i % 20 == 0) {
                 s.append("Break");
             } else if (i % 20 == 7) {
-                s.append(StampText(i % Width, i % Height, i % 20, 16));
+                s.append(stampText(i % Width, i % Height, i % 20, 16));
             } else if (i % 20 == 13) {
-                s.append(EllipseText(i % Width, i % Height, 40, 25, 0, 16711680, 3));
+                s.append(ellipseText(i % Width, i % Height, 40, 25, 0, 16711680, 3));
             } else if (i % 97 == 0) {
-                s.append(FillText(i % Width, i % Height, 65280));
+                s.append(fillText(i % Width, i % Height, 65280));
             } else if (i % 5 == 0) {
                 s.append("Line(132,49.5,144.1,57.2:255:5.5);");
             } else {
-                s.append(LineText(i % 797, i % 593, (i + 3) % 797, (i + 2) % 593, i & 0xFFFFFF, 5));
+                s.append(lineText(i % 797, i % 593, (i + 3) % 797, (i + 2) % 593, i & 0xFFFFFF, 5));
             }
         }
         return s;
@@ -61,7 +61,7 @@ std::vector<std::string> zoomedNumbers(const Script& s) {
         for (int n : once) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
     };
     for (const std::string& line : s.lines()) {
-        switch (TransformKind(line)) {
+        switch (transformKind(line)) {
         case KindLine:
             add(line, {2, 3, 4, 5}, {7});
             break;

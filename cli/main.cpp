@@ -99,7 +99,7 @@ int render(const RenderOptions& options) {
 
     for (const std::string& op : options.transforms) {
         std::string message;
-        if (!ApplyTransformOp(drawing, state.FUndoCount, op, message))
+        if (!applyTransformOp(drawing, state.FUndoCount, op, message))
             return usageError(
                 QStringLiteral("--transform %1: %2")
                     .arg(QString::fromStdString(op), QString::fromStdString(message)));

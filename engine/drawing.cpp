@@ -130,7 +130,7 @@ void Drawing::Line_(int x1, int y1, int x2, int y2, bool record) {
         applyPen();
         drawSegment(x1, y1, x2, y2);
     }
-    if (record) m_state.FScript.append(LineText(x1, y1, x2, y2, m_penColor, m_penWidth));
+    if (record) m_state.FScript.append(lineText(x1, y1, x2, y2, m_penColor, m_penWidth));
 }
 
 void Drawing::drawSegment(int x1, int y1, int x2, int y2) {
@@ -169,7 +169,7 @@ void Drawing::Ellipse_(int x, int y, int rx, int ry, int angle, bool record) {
         applyPen();
         drawEllipseOutline(x, y, rx, ry, angle);
     }
-    if (record) m_state.FScript.append(EllipseText(x, y, rx, ry, angle, m_penColor, m_penWidth));
+    if (record) m_state.FScript.append(ellipseText(x, y, rx, ry, angle, m_penColor, m_penWidth));
 }
 
 // The outline is the polygon of N edges through the corners i = 0..N. Only corners near the
@@ -225,7 +225,7 @@ void Drawing::Stamp_(int x, int y, int index, int halfSize, bool record) {
         PaintBatch batch(*this);
         drawStamp(x, y, index, halfSize);
     }
-    if (record) m_state.FScript.append(StampText(x, y, index, halfSize));
+    if (record) m_state.FScript.append(stampText(x, y, index, halfSize));
 }
 
 const QImage* Drawing::stampSource(int index) {
@@ -312,7 +312,7 @@ void Drawing::drawStamp(int x, int y, int index, int halfSize) {
 
 void Drawing::Fill_(int x, int y, bool record) {
     if (InImage_(x, y)) floodFill(x, y, toRgb(m_brushColor));
-    if (record) m_state.FScript.append(FillText(x, y, m_penColor));
+    if (record) m_state.FScript.append(fillText(x, y, m_penColor));
 }
 
 // Span fill on the pixel memory: each stack entry is a filled run [xl, xr] of row y and the
@@ -486,21 +486,21 @@ void Drawing::Fill(double x, double y) {
 void Drawing::renderCommand(const Command& c) {
     switch (c.kind) {
     case KindLine:
-        m_penColor = c.f[4];
-        m_penWidth = c.f[5];
-        Line_(c.f[0], c.f[1], c.f[2], c.f[3], false);
+        m_penColor = c.color;
+        m_penWidth = c.width;
+        Line_(c.x, c.y, c.x2, c.y2, false);
         break;
     case KindStamp:
-        Stamp_(c.f[0], c.f[1], c.f[2], c.f[3], false);
+        Stamp_(c.x, c.y, c.index, c.halfSize, false);
         break;
     case KindFill:
-        m_brushColor = c.f[2];
-        Fill_(c.f[0], c.f[1], false);
+        m_brushColor = c.color;
+        Fill_(c.x, c.y, false);
         break;
     case KindEllipse:
-        m_penColor = c.f[5];
-        m_penWidth = c.f[6];
-        Ellipse_(c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], false);
+        m_penColor = c.color;
+        m_penWidth = c.width;
+        Ellipse_(c.x, c.y, c.rx, c.ry, c.angle, false);
         break;
     default:
         break;
@@ -520,7 +520,7 @@ void Drawing::Draw(int N, bool rebuild) {
     {
         PaintBatch batch(*this);
         for (int64_t i = 0; i <= last && i < script.count(); ++i) {
-            const Command c = ReadCommand(script.line(int(i)));
+            const Command c = readCommand(script.line(int(i)));
             if (c.kind == KindSlide) {
                 if (rebuild && i < count - 1) {
                     endPaint(); // the host reads the canvas; no painter across the call
@@ -543,7 +543,7 @@ int Drawing::Draw_(int index, bool seek, bool noPause) {
     Script& script = m_state.FScript;
     if (index < 0 || index >= script.count()) return 0;
     if (!seek) m_host->setPlayPosition(index);
-    const Command c = ReadCommand(script.line(index));
+    const Command c = readCommand(script.line(index));
     switch (c.kind) {
     case KindBreak:
         if (!seek && !noPause) m_host->Delay(0.2);

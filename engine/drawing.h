@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/colors.h"
+#include "engine/command.h"
 #include "engine/editor_state.h"
 #include "engine/random_source.h"
 #include "engine/replay_host.h"

@@ -495,7 +495,7 @@ TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     ASSERT_EQ(script().count(), 2);
     EXPECT_EQ(script().line(0), "Break");
-    EXPECT_EQ(script().line(1), LineText(50, 60, 50, 61, 0, 5));
+    EXPECT_EQ(script().line(1), lineText(50, 60, 50, 61, 0, 5));
     EXPECT_EQ(pixel(50, 60), qRgb(0, 0, 0));
     EXPECT_EQ(window->scbSlide()->count(), 1); // made by the mouse-up, no script line
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
@@ -509,9 +509,9 @@ TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     QTest::mouseMove(overlay(), QPoint(140, 130));
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 130));
     ASSERT_EQ(script().count(), 4);
-    EXPECT_EQ(script().line(1), LineText(100, 100, 100, 101, 0, 5));
-    EXPECT_EQ(CommandKind(script().line(2)), 2);
-    EXPECT_EQ(CommandKind(script().line(3)), 2);
+    EXPECT_EQ(script().line(1), lineText(100, 100, 100, 101, 0, 5));
+    EXPECT_EQ(commandKind(script().line(2)), 2);
+    EXPECT_EQ(commandKind(script().line(3)), 2);
     EXPECT_TRUE(window->state().FModified);
 
     act("actMirror101")->trigger(); // 20 copies of every element
@@ -542,8 +542,8 @@ TEST_F(WindowGestureTest, ShiftHeldAtReleaseSquaresTheRectangle) {
     QTest::keyPress(window.get(), Qt::Key_Shift, Qt::ShiftModifier);
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::ShiftModifier, QPoint(140, 100));
     ASSERT_EQ(script().count(), 5);
-    EXPECT_EQ(script().line(1), LineText(100, 100, 100, 60, 0, 5));
-    EXPECT_EQ(script().line(4), LineText(100, 60, 140, 60, 0, 5));
+    EXPECT_EQ(script().line(1), lineText(100, 100, 100, 60, 0, 5));
+    EXPECT_EQ(script().line(4), lineText(100, 60, 140, 60, 0, 5));
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
     EXPECT_FALSE(state().FModified);
     EXPECT_EQ(readAll(path("cat.png.txt")),
-              QByteArray("Break\n") + LineText(20, 20, 60, 20, 255, 5).c_str() + "\n");
+              QByteArray("Break\n") + lineText(20, 20, 60, 20, 255, 5).c_str() + "\n");
     EXPECT_EQ(QImage(path("cat.png")).pixel(40, 20), qRgb(255, 0, 0));
 
     act("actClear")->trigger(); // not modified: no question
@@ -172,7 +172,7 @@ TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
 TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     ASSERT_TRUE(bluePicture(300, 200).save(path("frames.png")));
     writeBytes(path("frames.txt"),
-               QByteArray("Break\r") + FillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
+               QByteArray("Break\r") + fillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
     start();
     ASSERT_TRUE(window->scbSlide()->isHidden());
     ASSERT_TRUE(window->files()->fileOps().Open(path("frames.png")));

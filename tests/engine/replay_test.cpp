@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 void markScript(Canvas& c, int lines) {
     c.state.FScript.clear();
     for (int i = 0; i < lines; ++i)
-        c.state.FScript.append(LineText(10 * i, 5, 10 * i + 3, 5, 255, 1));
+        c.state.FScript.append(lineText(10 * i, 5, 10 * i + 3, 5, 255, 1));
 }
 int marked(const Canvas& c, int lines) {
     int bits = 0;

@@ -8,7 +8,7 @@ using namespace crayonix::test;
 namespace {
 std::vector<std::string> lineTexts(std::initializer_list<std::array<int, 4>> segs) {
     std::vector<std::string> out;
-    for (const auto& s : segs) out.push_back(LineText(s[0], s[1], s[2], s[3], 0, 5));
+    for (const auto& s : segs) out.push_back(lineText(s[0], s[1], s[2], s[3], 0, 5));
     return out;
 }
 } // namespace

@@ -87,7 +87,7 @@ Op invert() {
 
 long double num(const std::string& line, int n) {
     long double v = 0;
-    EXPECT_TRUE(ReadNumber(StrWordExtract(line, n, ScriptSeparators, true), v)) << line;
+    EXPECT_TRUE(readNumber(StrWordExtract(line, n, ScriptSeparators, true), v)) << line;
     return v;
 }
 
