@@ -5,55 +5,17 @@
 #include <cstdlib>
 
 #include "engine/rounding.h"
+#include "tools/shape_outline.h"
 
 namespace crayonix {
 
 namespace {
-
-constexpr int ModeNormal = 0, ModeClock = 1, ModeCorner = 2, ModeStamp = 3, ModePaint = 4,
-              ModeLine = 5, ModeRect = 6, ModeEllipse = 7, ModeTriangle = 8;
-
-bool isShapeMode(int mode) {
-    return mode >= ModeLine && mode <= ModeTriangle;
-}
 
 uint8_t buttonBit(int button) {
     return button >= 0 && button < 8 ? static_cast<uint8_t>(1u << button) : 0;
 }
 
 } // namespace
-
-void ConstrainShape(int penMode, int startX, int startY, int& x, int& y) {
-    switch (penMode) {
-    case ModeLine:
-        // Horizontal when the drag is wider than high, vertical otherwise (ties too).
-        if (std::abs(static_cast<long long>(startX) - x) >
-            std::abs(static_cast<long long>(startY) - y))
-            y = startY;
-        else
-            x = startX;
-        break;
-    case ModeRect:
-    case ModeEllipse: {
-        // A square box on the side of the start row the pointer is on (above on a tie).
-        const long long d = std::abs(static_cast<long long>(startX) - x);
-        const long long ny = startY < y ? startY + d : startY - d;
-        y = static_cast<int>(std::clamp<long long>(ny, INT32_MIN, INT32_MAX));
-        break;
-    }
-    case ModeTriangle:
-        // Converges to the half base of an equilateral triangle, base to the right.
-        for (int i = 0; i < 10; ++i) {
-            const long double dx = static_cast<long double>(startX) - x;
-            const long double dy = static_cast<long double>(startY) - y;
-            x = RoundHalfEven(static_cast<long double>(startX) +
-                              RoundHalfEven(0.5L * std::sqrt(dx * dx + dy * dy)));
-        }
-        break;
-    default:
-        break;
-    }
-}
 
 CanvasInput::CanvasInput(Drawing& drawing, CanvasContext& context)
     : m_drawing(drawing), m_state(drawing.state()), m_context(context) {}
@@ -74,7 +36,7 @@ bool CanvasInput::canvasPixel(int x, int y, int& color) const {
     return true;
 }
 
-void CanvasInput::MouseDown(int button, int shift, int x, int y) {
+void CanvasInput::imgMainMouseDown(int button, int shift, int x, int y) {
     m_state.FButtons |= buttonBit(button);
     if (m_state.FGrabbing || m_state.FIgnoreMouse) return;
 
@@ -87,7 +49,8 @@ void CanvasInput::MouseDown(int button, int shift, int x, int y) {
 
     if (button == ButtonLeft || button == ButtonRight) {
         // The pressed button counts as held for the first point.
-        MouseMove(false, shift | (button == ButtonLeft ? ShiftLeftButton : ShiftRightButton), x, y);
+        imgMainMouseMove(false, shift | (button == ButtonLeft ? ShiftLeftButton : ShiftRightButton),
+                         x, y);
     } else if (button == ButtonMiddle) {
         // Colour pick; a pick off the canvas leaves the colour as it was.
         int color = 0;
@@ -96,7 +59,7 @@ void CanvasInput::MouseDown(int button, int shift, int x, int y) {
     }
 }
 
-void CanvasInput::MouseMove(bool hasSender, int shift, int x, int y) {
+void CanvasInput::imgMainMouseMove(bool hasSender, int shift, int x, int y) {
     if (m_state.FIgnoreMouse) return;
     if (m_state.FGrabbing) {
         canvasPixel(x, y, m_state.FGrabbedColor);
@@ -120,36 +83,36 @@ void CanvasInput::MouseMove(bool hasSender, int shift, int x, int y) {
             const bool noise = hasSender;
             bool drawn = true;
             switch (m_state.FPenMode) {
-            case ModeNormal:
+            case PenMode::Normal:
                 if (hasSender)
                     m_drawing.Line(m_state.FLastX, m_state.FLastY, x, y, true);
                 else
                     m_drawing.Line(x, y, x, static_cast<double>(y) + 1, false);
                 break;
             // The clock and corner pens jitter from their very first line.
-            case ModeClock:
+            case PenMode::Clock:
                 m_drawing.Line(m_state.FStartX, m_state.FStartY, x, y, true);
                 break;
-            case ModeCorner:
+            case PenMode::Corner:
                 m_drawing.Line(m_state.FStartX, y, x, m_state.FStartY, true);
                 break;
-            case ModeStamp: {
+            case PenMode::Stamp: {
                 int index = m_state.FStampIndex;
                 if (m_state.FStampMultiColor)
                     index = (m_state.FStampIndex / 4) * 4 + m_drawing.random().R(4);
                 m_drawing.Stamp(x, y, index, noise);
                 break;
             }
-            case ModePaint:
+            case PenMode::Paint:
                 if (hasSender)
                     drawn = false;
                 else
                     m_drawing.Fill(x, y);
                 break;
-            case ModeLine:
-            case ModeRect:
-            case ModeEllipse:
-            case ModeTriangle:
+            case PenMode::Line:
+            case PenMode::Rectangle:
+            case PenMode::Ellipse:
+            case PenMode::Triangle:
                 // Shapes are only previewed while dragged.
                 drawn = false;
                 m_context.repaintOverlay();
@@ -168,35 +131,20 @@ void CanvasInput::MouseMove(bool hasSender, int shift, int x, int y) {
 
 void CanvasInput::commitShape() {
     EditorState& s = m_state;
-    if (s.FShift & ShiftKey) ConstrainShape(s.FPenMode, s.FStartX, s.FStartY, s.FLastX, s.FLastY);
-    const int sx = s.FStartX, sy = s.FStartY, lx = s.FLastX, ly = s.FLastY;
-    switch (s.FPenMode) {
-    case ModeLine:
-        m_drawing.Line(sx, sy, lx, ly, false);
-        break;
-    case ModeRect:
-        m_drawing.Line(sx, sy, sx, ly, false);
-        m_drawing.Line(sx, sy, lx, sy, false);
-        m_drawing.Line(lx, sy, lx, ly, false);
-        m_drawing.Line(sx, ly, lx, ly, false);
-        break;
-    case ModeEllipse:
-        m_drawing.Ellipse(sx, sy, lx, ly);
-        break;
-    case ModeTriangle: {
-        const double l = 2.0 * sx - lx;
-        m_drawing.Line(l, ly, lx, ly, false);
-        m_drawing.Line(sx, sy, lx, ly, false);
-        m_drawing.Line(sx, sy, l, ly, false);
-        break;
+    if (s.FShift & ShiftKey) constrainShape(s.FPenMode, s.FStartX, s.FStartY, s.FLastX, s.FLastY);
+    const ShapeOutline shape = shapeOutline(s.FPenMode, s.FStartX, s.FStartY, s.FLastX, s.FLastY);
+    if (shape.ellipse) {
+        const Segment& b = shape.box;
+        m_drawing.Ellipse(double(b.x1), double(b.y1), double(b.x2), double(b.y2));
     }
-    default:
-        return;
+    for (int i = 0; i < shape.edgeCount; ++i) {
+        const Segment& e = shape.edges[size_t(i)];
+        m_drawing.Line(double(e.x1), double(e.y1), double(e.x2), double(e.y2), false);
     }
     m_context.repaintCanvas();
 }
 
-void CanvasInput::MouseUp(int button, int /*shift*/, int x, int y) {
+void CanvasInput::imgMainMouseUp(int button, int /*shift*/, int x, int y) {
     m_state.FButtons &= static_cast<uint8_t>(~buttonBit(button));
     // A release whose press was dropped (the double click that opened a picture) must not
     // commit a shape from stale start and end points.

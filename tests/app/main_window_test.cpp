@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, TimersAndStartState) {
     const EditorState& s = window->state();
     EXPECT_EQ(s.FPenWidth, 5.0);
     EXPECT_EQ(s.FNoise, 10);
-    EXPECT_EQ(s.FPenMode, 0);
+    EXPECT_EQ(s.FPenMode, PenMode::Normal);
     EXPECT_EQ(s.FMirrorCount, 0);
     EXPECT_TRUE(s.FScript.empty());
     EXPECT_TRUE(act("actPenNormal")->isChecked());
@@ -194,16 +194,16 @@ TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
 
 TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(window->state().FPenMode, 2);
+    EXPECT_EQ(window->state().FPenMode, PenMode::Corner);
     EXPECT_TRUE(act("actPenCorner")->isChecked());
     EXPECT_FALSE(act("actPenNormal")->isChecked());
     QTest::keyClick(window.get(), Qt::Key_8, Qt::ControlModifier);
-    EXPECT_EQ(window->state().FPenMode, 8);
+    EXPECT_EQ(window->state().FPenMode, PenMode::Triangle);
 
     window->state().FStampMultiColor = true;
     ToolGrid* stamps = window->toolBar(QStringLiteral("tlbStamp"));
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
-    EXPECT_EQ(window->state().FPenMode, 3);
+    EXPECT_EQ(window->state().FPenMode, PenMode::Stamp);
     EXPECT_EQ(window->state().FStampIndex, 5);
     EXPECT_FALSE(window->state().FStampMultiColor);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());

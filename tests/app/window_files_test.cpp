@@ -303,7 +303,7 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     window.reset();
     start();
     EXPECT_TRUE(act("actPenStamp05")->isChecked());
-    EXPECT_EQ(state().FPenMode, 3);
+    EXPECT_EQ(state().FPenMode, PenMode::Stamp);
     EXPECT_EQ(state().FStampIndex, 4);
     EXPECT_TRUE(act("actMirror41")->isChecked());
     EXPECT_EQ(state().FMirrorCount, 4);
@@ -324,7 +324,7 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
     EXPECT_EQ(window->trbBlend()->value(), 255);
     EXPECT_EQ(state().FNoise, 80);
     EXPECT_TRUE(act("actPenLine")->isChecked());
-    EXPECT_EQ(state().FPenMode, 5);
+    EXPECT_EQ(state().FPenMode, PenMode::Line);
     EXPECT_EQ(window->size(), QSize(900, 720));
 
     window->resize(1000, 700); // normal bounds that are never written

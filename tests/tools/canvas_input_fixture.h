@@ -47,12 +47,12 @@ protected:
     }
     void press(int button, int x, int y) {
         held |= heldBit(button);
-        input.MouseDown(button, held | state.FShift, x, y);
+        input.imgMainMouseDown(button, held | state.FShift, x, y);
     }
-    void move(int x, int y) { input.MouseMove(true, held | state.FShift, x, y); }
+    void move(int x, int y) { input.imgMainMouseMove(true, held | state.FShift, x, y); }
     void release(int button, int x, int y) {
         held &= ~heldBit(button);
-        input.MouseUp(button, held | state.FShift, x, y);
+        input.imgMainMouseUp(button, held | state.FShift, x, y);
     }
     void click(int button, int x, int y) {
         press(button, x, y);
