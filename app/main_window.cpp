@@ -368,7 +368,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             noteActivity();
             FormResize();
         } else if (watched == m_pnbMain) {
-            m_drawing.setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+            m_drawing.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
         }
         [[fallthrough]];
     case QEvent::Move:
@@ -427,7 +427,7 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.swatchMode = !m_tmrPaint->isActive();
     view.showLines = m_chbMirrorLines->isChecked();
     view.pointer = m_pnbMain->pointerPosition();
-    view.canvasPenWidth = m_drawing.penWidth();
+    view.canvasPenWidth = m_drawing.symmetry().penWidth();
     crayonix::paintOverlay(painter, m_state, view);
 }
 

@@ -93,7 +93,7 @@ struct Setup {
     Drawing d{state, stamps, host, random};
     Setup() {
         d.resetCanvas(W, H);
-        d.setOverlaySize(W, H);
+        d.symmetry().setOverlaySize(W, H);
         state.FScript = workload().script;
     }
 };
@@ -102,7 +102,7 @@ struct Setup {
 void BM_ReplayDraw(benchmark::State& st) {
     Setup s;
     for (auto _ : st) {
-        s.d.Draw(0, false);
+        s.d.replay().Draw(0, false);
         benchmark::DoNotOptimize(s.d.image().constBits());
     }
     st.counters["lines"] = s.state.FScript.count();
@@ -153,8 +153,7 @@ void BM_BarePainterBaseline(benchmark::State& st) {
                 p.drawImage(QPoint(f[0] - f[3], f[1] - f[3]), scaled[f[2]][f[3]]);
                 break;
             case KindFill:
-                s.d.setBrushColor(f[2]);
-                s.d.Fill_(f[0], f[1], false);
+                s.d.raster().Fill_(f[0], f[1], f[2], false);
                 break;
             default:
                 break;
@@ -177,8 +176,7 @@ void BM_FloodFill4000(benchmark::State& st) {
     int colour = 0;
     for (auto _ : st) {
         colour ^= 0x123456; // alternate, so that every fill has work to do
-        d.setBrushColor(colour);
-        d.Fill_(1234, 2345, false);
+        d.raster().Fill_(1234, 2345, colour, false);
         benchmark::DoNotOptimize(d.image().constBits());
     }
 }

@@ -120,7 +120,7 @@ void BM_ZoomBaseline(benchmark::State& st) {
             total += static_cast<size_t>(r.ptr - buf);
         }
         benchmark::DoNotOptimize(total);
-        c.drawing.Draw(0, true);
+        c.drawing.replay().Draw(0, true);
     }
     st.SetItemsProcessed(st.iterations() * Lines);
     st.counters["numbers"] = static_cast<double>(numbers.size());
@@ -131,7 +131,7 @@ BENCHMARK(BM_ZoomBaseline)->Unit(benchmark::kMillisecond);
 void BM_ReplayOnly(benchmark::State& st) {
     Canvas c;
     c.state.FScript = strokes();
-    for (auto _ : st) c.drawing.Draw(0, true);
+    for (auto _ : st) c.drawing.replay().Draw(0, true);
 }
 BENCHMARK(BM_ReplayOnly)->Unit(benchmark::kMillisecond);
 

@@ -94,7 +94,7 @@ int render(const RenderOptions& options) {
                        .arg(options.height));
         return FileError;
     }
-    drawing.setOverlaySize(options.width, options.height);
+    drawing.symmetry().setOverlaySize(options.width, options.height);
     state.FUndoCount = int(std::clamp<long long>(options.undo, 0, state.FScript.count()));
 
     for (const std::string& op : options.transforms) {
@@ -104,7 +104,7 @@ int render(const RenderOptions& options) {
                 QStringLiteral("--transform %1: %2")
                     .arg(QString::fromStdString(op), QString::fromStdString(message)));
     }
-    drawing.Draw(state.FUndoCount, false);
+    drawing.replay().Draw(state.FUndoCount, false);
 
     if (options.printScript) {
         const std::string out = state.FScript.toText();

@@ -18,7 +18,8 @@ uint8_t buttonBit(int button) {
 } // namespace
 
 CanvasInput::CanvasInput(Drawing& drawing, CanvasContext& context)
-    : m_drawing(drawing), m_state(drawing.state()), m_context(context) {}
+    : m_drawing(drawing), m_draw(drawing.symmetry()), m_state(drawing.state()), m_context(context) {
+}
 
 int CanvasInput::randomStrokeColor() {
     RandomSource& r = m_drawing.random();
@@ -31,7 +32,7 @@ int CanvasInput::foregroundPenColor() {
 }
 
 bool CanvasInput::canvasPixel(int x, int y, int& color) const {
-    if (!m_drawing.InImage_(x, y)) return false;
+    if (!m_drawing.raster().InImage_(x, y)) return false;
     color = fromRgb(m_drawing.image().pixel(x, y));
     return true;
 }
@@ -73,41 +74,41 @@ void CanvasInput::imgMainMouseMove(bool hasSender, int shift, int x, int y) {
             // Background stroke: the faster the movement, the broader the band.
             const long long dist = std::llabs(static_cast<long long>(x) - m_state.FLastX) +
                                    std::llabs(static_cast<long long>(y) - m_state.FLastY);
-            m_drawing.setPenColor(m_state.ColorB);
-            m_drawing.setPenWidth(static_cast<int>(std::clamp<long long>(dist, 3, 150)));
-            m_drawing.Line(m_state.FLastX, m_state.FLastY, x, y, false);
+            m_draw.setPenColor(m_state.ColorB);
+            m_draw.setPenWidth(static_cast<int>(std::clamp<long long>(dist, 3, 150)));
+            m_draw.Line(m_state.FLastX, m_state.FLastY, x, y, false);
             m_context.repaintCanvas();
         } else {
-            m_drawing.setPenColor(foregroundPenColor());
-            m_drawing.setPenWidth(RoundHalfEven(m_state.FPenWidth));
+            m_draw.setPenColor(foregroundPenColor());
+            m_draw.setPenWidth(RoundHalfEven(m_state.FPenWidth));
             const bool noise = hasSender;
             bool drawn = true;
             switch (m_state.FPenMode) {
             case PenMode::Normal:
                 if (hasSender)
-                    m_drawing.Line(m_state.FLastX, m_state.FLastY, x, y, true);
+                    m_draw.Line(m_state.FLastX, m_state.FLastY, x, y, true);
                 else
-                    m_drawing.Line(x, y, x, static_cast<double>(y) + 1, false);
+                    m_draw.Line(x, y, x, static_cast<double>(y) + 1, false);
                 break;
             // The clock and corner pens jitter from their very first line.
             case PenMode::Clock:
-                m_drawing.Line(m_state.FStartX, m_state.FStartY, x, y, true);
+                m_draw.Line(m_state.FStartX, m_state.FStartY, x, y, true);
                 break;
             case PenMode::Corner:
-                m_drawing.Line(m_state.FStartX, y, x, m_state.FStartY, true);
+                m_draw.Line(m_state.FStartX, y, x, m_state.FStartY, true);
                 break;
             case PenMode::Stamp: {
                 int index = m_state.FStampIndex;
                 if (m_state.FStampMultiColor)
                     index = (m_state.FStampIndex / 4) * 4 + m_drawing.random().R(4);
-                m_drawing.Stamp(x, y, index, noise);
+                m_draw.Stamp(x, y, index, noise);
                 break;
             }
             case PenMode::Paint:
                 if (hasSender)
                     drawn = false;
                 else
-                    m_drawing.Fill(x, y);
+                    m_draw.Fill(x, y);
                 break;
             case PenMode::Line:
             case PenMode::Rectangle:
@@ -135,11 +136,11 @@ void CanvasInput::commitShape() {
     const ShapeOutline shape = shapeOutline(s.FPenMode, s.FStartX, s.FStartY, s.FLastX, s.FLastY);
     if (shape.ellipse) {
         const Segment& b = shape.box;
-        m_drawing.Ellipse(double(b.x1), double(b.y1), double(b.x2), double(b.y2));
+        m_draw.Ellipse(double(b.x1), double(b.y1), double(b.x2), double(b.y2));
     }
     for (int i = 0; i < shape.edgeCount; ++i) {
         const Segment& e = shape.edges[size_t(i)];
-        m_drawing.Line(double(e.x1), double(e.y1), double(e.x2), double(e.y2), false);
+        m_draw.Line(double(e.x1), double(e.y1), double(e.x2), double(e.y2), false);
     }
     m_context.repaintCanvas();
 }
@@ -160,7 +161,7 @@ void CanvasInput::imgMainMouseUp(int button, int /*shift*/, int x, int y) {
         if (button == ButtonRight && canvasPixel(x, y, color)) m_state.ColorB = color;
         m_context.repaintGauges();
     } else if (pressed) {
-        m_drawing.setPenColor(m_state.FStrokeColor);
+        m_draw.setPenColor(m_state.FStrokeColor);
         if (isShapeMode(m_state.FPenMode)) commitShape();
     }
 

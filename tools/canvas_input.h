@@ -42,6 +42,7 @@ private:
     void commitShape();
 
     Drawing& m_drawing;
+    Symmetry& m_draw;
     EditorState& m_state;
     CanvasContext& m_context;
     // A shape is committed only by the release of a left press that was accepted.

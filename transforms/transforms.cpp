@@ -75,17 +75,15 @@ private:
 };
 
 // Old files hold stamps without a half size ("Stamp(5,5:3);"), which replay at half size 16.
-// Such a line has only five words, the fifth not a number (";" or nothing).
-bool isShortStamp(const std::string& line) {
-    if (StrWordCount(line, ScriptSeparators) != 5) return false;
+// In such a line the half size's word is the last one and no number (";" or nothing).
+bool lacksField(const std::string& line, int word) {
+    if (StrWordCount(line, ScriptSeparators) != word) return false;
     long double v = 0;
-    return !readNumber(StrWordExtract(line, 5, ScriptSeparators, true), v);
+    return !readNumber(StrWordExtract(line, word, ScriptSeparators, true), v);
 }
 
-constexpr long double ShortStampHalfSize = 16.0L;
-
 void render(Drawing& drawing, int N) {
-    drawing.Draw(N, true);
+    drawing.replay().Draw(N, true);
 }
 
 } // namespace
@@ -162,8 +160,8 @@ void Zoom_(Script& script, int index, long double zx, long double zy) {
         case FieldRole::HalfSize:
             // A short stamp gets its half size written out, scaled from the 16 it replays
             // at, instead of losing its ";" and shrinking to nothing.
-            if (isShortStamp(line.text())) {
-                line.insertAfter(word - 1, formatNumber(byX(ShortStampHalfSize)));
+            if (lacksField(line.text(), word)) {
+                line.insertAfter(word - 1, formatNumber(byX(f.defaultValue)));
                 break;
             }
             [[fallthrough]];

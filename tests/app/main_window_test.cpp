@@ -260,8 +260,8 @@ TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     EXPECT_EQ(window->drawing().image().size(), QSize(813, 690));
     EXPECT_EQ(window->imgMain()->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 813, 690));
-    EXPECT_EQ(window->drawing().overlayWidth(), 813);
-    EXPECT_EQ(window->drawing().overlayHeight(), 690);
+    EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 813);
+    EXPECT_EQ(window->drawing().symmetry().overlayHeight(), 690);
     EXPECT_EQ(pixel(812, 689), qRgb(255, 255, 255));
 
     window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, PaintTickPlacesOverlayAndPlayBarAndEndsIgnoreMouse) {
     QTest::qWait(40);
     EXPECT_FALSE(window->state().FIgnoreMouse);
     EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 400, 300));
-    EXPECT_EQ(window->drawing().overlayWidth(), 400);
+    EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 400);
     EXPECT_EQ(window->scbPlayPos()->geometry(), QRect(50, 250, 300, 21));
     // Stopped (colour grab): the overlay keeps the size given to it.
     window->setPaintTimerRunning(false);

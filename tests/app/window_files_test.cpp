@@ -58,10 +58,8 @@ protected:
     // What a stroke leaves: its lines and pixels, and a modified drawing.
     void draw() {
         Drawing& d = window->drawing();
-        d.setPenColor(255);
-        d.setPenWidth(5);
         state().FScript.append("Break");
-        d.Line_(20, 20, 60, 20, true);
+        d.raster().Line_(20, 20, 60, 20, Pen{255, 5}, true);
         state().FModified = true;
     }
     void drop(const QStringList& files) {

@@ -40,7 +40,7 @@ struct Canvas {
 
     explicit Canvas(int w = 800, int h = 600) {
         d.resetCanvas(w, h);
-        d.setOverlaySize(w, h);
+        d.symmetry().setOverlaySize(w, h);
         host.drawing = &d;
     }
     QRgb at(int x, int y) const { return d.image().pixel(x, y) | 0xFF000000u; }

@@ -34,7 +34,7 @@ class CanvasInputTest : public ::testing::Test {
 protected:
     CanvasInputTest() {
         drawing.resetCanvas(800, 600);
-        drawing.setOverlaySize(800, 600);
+        drawing.symmetry().setOverlaySize(800, 600);
         state.FNoise = 0; // noise off: lines land exactly where asked
         state.ColorF = RedValue;
         state.ColorB = GreenValue;

@@ -171,12 +171,12 @@ TEST_F(CanvasInputTest, GrabEndedByRightOrMiddleButton) {
 TEST_F(CanvasInputTest, RightButtonPenWidthFollowsTheSpeed) {
     input.imgMainMouseMove(true, 0, 50, 50);
     press(ButtonRight, 52, 51);
-    EXPECT_EQ(drawing.penColor(), GreenValue);
-    EXPECT_EQ(drawing.penWidth(), 3); // 2 + 1, raised to 3
+    EXPECT_EQ(drawing.symmetry().penColor(), GreenValue);
+    EXPECT_EQ(drawing.symmetry().penWidth(), 3); // 2 + 1, raised to 3
     move(60, 55);
-    EXPECT_EQ(drawing.penWidth(), 12);
+    EXPECT_EQ(drawing.symmetry().penWidth(), 12);
     move(400, 55);
-    EXPECT_EQ(drawing.penWidth(), 150);
+    EXPECT_EQ(drawing.symmetry().penWidth(), 150);
     EXPECT_TRUE(state.FModified);
 }
 
@@ -186,9 +186,9 @@ TEST_F(CanvasInputTest, MultiColourDrawsAStrokeColourAtPressAndOnePerMove) {
     random.values = {0, 249, 100, 10, 20, 30, 1, 2, 3};
     press(ButtonLeft, 100, 100);
     EXPECT_EQ(state.FStrokeColor, makeColor(5, 254, 105));
-    EXPECT_EQ(drawing.penColor(), makeColor(15, 25, 35));
+    EXPECT_EQ(drawing.symmetry().penColor(), makeColor(15, 25, 35));
     move(110, 100);
-    EXPECT_EQ(drawing.penColor(), makeColor(6, 7, 8));
+    EXPECT_EQ(drawing.symmetry().penColor(), makeColor(6, 7, 8));
     EXPECT_EQ(random.asked, (std::vector<int>{250, 250, 250, 250, 250, 250, 250, 250, 250}));
     EXPECT_EQ(state.ColorF, MultiColor);
 }
