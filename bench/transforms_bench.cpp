@@ -54,29 +54,14 @@ const Script& strokes() {
 // pivot shift), sizes and widths once.
 std::vector<std::string> zoomedNumbers(const Script& s) {
     std::vector<std::string> out;
-    const auto add = [&](const std::string& line, std::initializer_list<int> twice,
-                         std::initializer_list<int> once) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int n : twice) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
-        for (int n : once) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
-    };
     for (const std::string& line : s.lines()) {
-        switch (transformKind(line)) {
-        case KindLine:
-            add(line, {2, 3, 4, 5}, {7});
-            break;
-        case KindStamp:
-            add(line, {2, 3}, {5});
-            break;
-        case KindFill:
-            add(line, {2, 3}, {});
-            break;
-        case KindEllipse:
-            add(line, {2, 3}, {4, 5, 8});
-            break;
-        default:
-            break;
-        }
+        forEachField(transformKind(line), [&](int word, const Field& f) {
+            const bool point = f.role == FieldRole::X || f.role == FieldRole::Y;
+            const bool length = f.role == FieldRole::RadiusX || f.role == FieldRole::RadiusY ||
+                                f.role == FieldRole::Width || f.role == FieldRole::HalfSize;
+            for (int pass = 0; pass < (point ? 2 : length ? 1 : 0); ++pass)
+                out.emplace_back(StrWordExtract(line, word, ScriptSeparators, true));
+        });
     }
     return out;
 }
