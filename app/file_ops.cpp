@@ -83,7 +83,7 @@ void FileOps::Clear(bool withColor) {
     m_state.FPlayIndex = 0;
     m_state.FUndoCount = 0;
     m_host.stopPlayback();
-    m_drawing.Draw(0, true);
+    m_drawing.replay().Draw(0, true);
     if (withColor) {
         int color = m_state.ColorF;
         if (color < 0) {
@@ -92,9 +92,9 @@ void FileOps::Clear(bool withColor) {
             const int red = 5 + r.R(250), green = 5 + r.R(250), blue = 5 + r.R(250);
             color = makeColor(red, green, blue);
         }
-        m_drawing.setPenColor(color);
-        m_drawing.setBrushColor(color);
-        m_drawing.Fill_(1, 1, true);
+        m_drawing.symmetry().setPenColor(color);
+        m_drawing.symmetry().setBrushColor(color);
+        m_drawing.raster().Fill_(1, 1, color, true);
         m_state.ColorF = m_state.ColorB;
         m_state.ColorB = color;
     } else {
@@ -148,7 +148,7 @@ bool FileOps::Open(const QString& fileName) {
             m_drawing.host().removeAllThumbnails();
         } else {
             m_state.FScript = std::move(loaded);
-            m_drawing.Draw(0, true);
+            m_drawing.replay().Draw(0, true);
             if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
         }
     } else {
@@ -168,7 +168,7 @@ void FileOps::openFailed(const QString& error) {
     const QSize size = m_host.visibleCanvasSize();
     m_drawing.resetCanvas(size.width(), size.height());
     m_host.canvasResized();
-    m_drawing.Draw(0, true);
+    m_drawing.replay().Draw(0, true);
     m_host.setResizeHandlerAttached(true);
     m_state.FModified = false;
     m_state.FIgnoreMouse = false;

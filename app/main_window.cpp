@@ -236,12 +236,12 @@ void MainWindow::attachOwnHandlers() {
         {"actPenEllipseExecute", 7}, {"actPenTriangleExecute", 8}};
     for (const auto& [name, mode] : pens) {
         attachHandler(QString::fromLatin1(name), [this, mode = mode](QAction* a) {
-            m_state.FPenMode = mode;
+            m_state.FPenMode = PenMode(mode);
             a->setChecked(true);
         });
     }
     attachHandler(QStringLiteral("actPenStampExecute"), [this](QAction* a) {
-        m_state.FPenMode = 3;
+        m_state.FPenMode = PenMode::Stamp;
         m_state.FStampIndex = a->property("imageIndex").toInt();
         a->setChecked(true);
         m_state.FStampMultiColor = false;
@@ -368,7 +368,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             noteActivity();
             FormResize();
         } else if (watched == m_pnbMain) {
-            m_drawing.setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+            m_drawing.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
         }
         [[fallthrough]];
     case QEvent::Move:
@@ -427,12 +427,12 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.swatchMode = !m_tmrPaint->isActive();
     view.showLines = m_chbMirrorLines->isChecked();
     view.pointer = m_pnbMain->pointerPosition();
-    view.canvasPenWidth = m_drawing.penWidth();
-    PaintOverlay(painter, m_state, view);
+    view.canvasPenWidth = m_drawing.symmetry().penWidth();
+    crayonix::paintOverlay(painter, m_state, view);
 }
 
 void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
-    m_input.MouseMove(true, shift, x, y);
+    m_input.imgMainMouseMove(true, shift, x, y);
     // The play-position bar shows during playback, near the bottom of the visible canvas.
     static const QString play = QStringLiteral("actPlay");
     const bool show =

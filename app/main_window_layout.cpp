@@ -323,11 +323,12 @@ QWidget* MainWindow::buildCanvasArea() {
     m_pnbMain->raise();
     m_pnbMain->onPaint = [this](QPainter& painter) { paintOverlay(painter); };
     connect(m_pnbMain, &PaintBox::mouseDown, this, [this](int button, int shift, int x, int y) {
-        m_input.MouseDown(button, shift, x, y);
+        m_input.imgMainMouseDown(button, shift, x, y);
     });
     connect(m_pnbMain, &PaintBox::mouseMove, this, &MainWindow::pnbMainMouseMove);
-    connect(m_pnbMain, &PaintBox::mouseUp, this,
-            [this](int button, int shift, int x, int y) { m_input.MouseUp(button, shift, x, y); });
+    connect(m_pnbMain, &PaintBox::mouseUp, this, [this](int button, int shift, int x, int y) {
+        m_input.imgMainMouseUp(button, shift, x, y);
+    });
     m_scbMain->setWidget(m_canvasHost);
     m_imgMain->installEventFilter(this);
     m_pnbMain->installEventFilter(this);

@@ -54,7 +54,7 @@ struct Workload {
                 const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
                 for (int k = rnd(10, 40); k > 0; --k) {
                     const int nx = x + rnd(-6, 6), ny = y + rnd(-6, 6);
-                    script.append(LineText(x, y, nx, ny, colour, width));
+                    script.append(lineText(x, y, nx, ny, colour, width));
                     prims.push_back({KindLine, {x, y, nx, ny, colour, width}});
                     x = nx;
                     y = ny;
@@ -63,17 +63,17 @@ struct Workload {
                 const Prim p{KindEllipse,
                              {rnd(0, W - 1), rnd(0, H - 1), rnd(5, 150), rnd(5, 150),
                               rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)}};
-                script.append(EllipseText(p.f[0], p.f[1], p.f[2], p.f[3], p.f[4], p.f[5], p.f[6]));
+                script.append(ellipseText(p.f[0], p.f[1], p.f[2], p.f[3], p.f[4], p.f[5], p.f[6]));
                 prims.push_back(p);
             } else if (what < 99) {
                 for (int k = rnd(1, 8); k > 0; --k) {
                     const Prim p{KindStamp, {rnd(0, W - 1), rnd(0, H - 1), rnd(0, 19), rnd(5, 50)}};
-                    script.append(StampText(p.f[0], p.f[1], p.f[2], p.f[3]));
+                    script.append(stampText(p.f[0], p.f[1], p.f[2], p.f[3]));
                     prims.push_back(p);
                 }
             } else {
                 const Prim p{KindFill, {rnd(0, W - 1), rnd(0, H - 1), rnd(0, 0xFFFFFF)}};
-                script.append(FillText(p.f[0], p.f[1], p.f[2]));
+                script.append(fillText(p.f[0], p.f[1], p.f[2]));
                 prims.push_back(p);
             }
         }
@@ -93,7 +93,7 @@ struct Setup {
     Drawing d{state, stamps, host, random};
     Setup() {
         d.resetCanvas(W, H);
-        d.setOverlaySize(W, H);
+        d.symmetry().setOverlaySize(W, H);
         state.FScript = workload().script;
     }
 };
@@ -102,7 +102,7 @@ struct Setup {
 void BM_ReplayDraw(benchmark::State& st) {
     Setup s;
     for (auto _ : st) {
-        s.d.Draw(0, false);
+        s.d.replay().Draw(0, false);
         benchmark::DoNotOptimize(s.d.image().constBits());
     }
     st.counters["lines"] = s.state.FScript.count();
@@ -153,8 +153,7 @@ void BM_BarePainterBaseline(benchmark::State& st) {
                 p.drawImage(QPoint(f[0] - f[3], f[1] - f[3]), scaled[f[2]][f[3]]);
                 break;
             case KindFill:
-                s.d.setBrushColor(f[2]);
-                s.d.Fill_(f[0], f[1], false);
+                s.d.raster().Fill_(f[0], f[1], f[2], false);
                 break;
             default:
                 break;
@@ -177,8 +176,7 @@ void BM_FloodFill4000(benchmark::State& st) {
     int colour = 0;
     for (auto _ : st) {
         colour ^= 0x123456; // alternate, so that every fill has work to do
-        d.setBrushColor(colour);
-        d.Fill_(1234, 2345, false);
+        d.raster().Fill_(1234, 2345, colour, false);
         benchmark::DoNotOptimize(d.image().constBits());
     }
 }

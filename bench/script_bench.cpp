@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/command.h"
 #include "engine/script.h"
 
 using namespace crayonix;
@@ -18,16 +19,16 @@ const Script& millionLines() {
         for (int i = 0; i < 1000000; ++i) {
             switch (i % 4) {
             case 0:
-                s.append(LineText(i % 997, i % 701, (i * 7) % 997, (i * 3) % 701, i, 5));
+                s.append(lineText(i % 997, i % 701, (i * 7) % 997, (i * 3) % 701, i, 5));
                 break;
             case 1:
                 s.append("Line(132,49.5,144.1,57.2:255:5.5);");
                 break;
             case 2:
-                s.append(StampText(i % 800, i % 600, i % 20, 15));
+                s.append(stampText(i % 800, i % 600, i % 20, 15));
                 break;
             default:
-                s.append(EllipseText(i % 800, i % 600, 40, 25, 0, 16711680, 3));
+                s.append(ellipseText(i % 800, i % 600, 40, 25, 0, 16711680, 3));
                 break;
             }
         }
@@ -42,9 +43,9 @@ void BM_ReadScriptNumbers(benchmark::State& st) {
     for (auto _ : st) {
         long long sum = 0;
         for (const auto& line : s.lines()) {
-            const Command c = ReadCommand(line);
-            for (int v : c.f) sum += v;
-            sum += c.kind;
+            const Command c = readCommand(line);
+            sum += c.kind + c.x + c.y + c.x2 + c.y2 + c.rx + c.ry + c.angle + c.index + c.halfSize +
+                   c.color + c.width;
         }
         benchmark::DoNotOptimize(sum);
     }

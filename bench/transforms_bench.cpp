@@ -34,15 +34,15 @@ const Script& strokes() {
             if (i % 20 == 0) {
                 s.append("Break");
             } else if (i % 20 == 7) {
-                s.append(StampText(i % Width, i % Height, i % 20, 16));
+                s.append(stampText(i % Width, i % Height, i % 20, 16));
             } else if (i % 20 == 13) {
-                s.append(EllipseText(i % Width, i % Height, 40, 25, 0, 16711680, 3));
+                s.append(ellipseText(i % Width, i % Height, 40, 25, 0, 16711680, 3));
             } else if (i % 97 == 0) {
-                s.append(FillText(i % Width, i % Height, 65280));
+                s.append(fillText(i % Width, i % Height, 65280));
             } else if (i % 5 == 0) {
                 s.append("Line(132,49.5,144.1,57.2:255:5.5);");
             } else {
-                s.append(LineText(i % 797, i % 593, (i + 3) % 797, (i + 2) % 593, i & 0xFFFFFF, 5));
+                s.append(lineText(i % 797, i % 593, (i + 3) % 797, (i + 2) % 593, i & 0xFFFFFF, 5));
             }
         }
         return s;
@@ -54,29 +54,14 @@ const Script& strokes() {
 // pivot shift), sizes and widths once.
 std::vector<std::string> zoomedNumbers(const Script& s) {
     std::vector<std::string> out;
-    const auto add = [&](const std::string& line, std::initializer_list<int> twice,
-                         std::initializer_list<int> once) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int n : twice) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
-        for (int n : once) out.emplace_back(StrWordExtract(line, n, ScriptSeparators, true));
-    };
     for (const std::string& line : s.lines()) {
-        switch (TransformKind(line)) {
-        case KindLine:
-            add(line, {2, 3, 4, 5}, {7});
-            break;
-        case KindStamp:
-            add(line, {2, 3}, {5});
-            break;
-        case KindFill:
-            add(line, {2, 3}, {});
-            break;
-        case KindEllipse:
-            add(line, {2, 3}, {4, 5, 8});
-            break;
-        default:
-            break;
-        }
+        forEachField(transformKind(line), [&](int word, const Field& f) {
+            const bool point = f.role == FieldRole::X || f.role == FieldRole::Y;
+            const bool length = f.role == FieldRole::RadiusX || f.role == FieldRole::RadiusY ||
+                                f.role == FieldRole::Width || f.role == FieldRole::HalfSize;
+            for (int pass = 0; pass < (point ? 2 : length ? 1 : 0); ++pass)
+                out.emplace_back(StrWordExtract(line, word, ScriptSeparators, true));
+        });
     }
     return out;
 }
@@ -120,7 +105,7 @@ void BM_ZoomBaseline(benchmark::State& st) {
             total += static_cast<size_t>(r.ptr - buf);
         }
         benchmark::DoNotOptimize(total);
-        c.drawing.Draw(0, true);
+        c.drawing.replay().Draw(0, true);
     }
     st.SetItemsProcessed(st.iterations() * Lines);
     st.counters["numbers"] = static_cast<double>(numbers.size());
@@ -131,7 +116,7 @@ BENCHMARK(BM_ZoomBaseline)->Unit(benchmark::kMillisecond);
 void BM_ReplayOnly(benchmark::State& st) {
     Canvas c;
     c.state.FScript = strokes();
-    for (auto _ : st) c.drawing.Draw(0, true);
+    for (auto _ : st) c.drawing.replay().Draw(0, true);
 }
 BENCHMARK(BM_ReplayOnly)->Unit(benchmark::kMillisecond);
 

@@ -47,18 +47,18 @@ Script mixedStrokes(int lines) {
         int x = next(CanvasWidth), y = next(CanvasHeight);
         const int kind = stroke % 500;
         if (kind == 0) {
-            s.append(FillText(x, y, color));
+            s.append(fillText(x, y, color));
         } else if (kind < 50) {
-            s.append(EllipseText(x, y, 20 + next(80), 10 + next(60), next(90), color, 3));
+            s.append(ellipseText(x, y, 20 + next(80), 10 + next(60), next(90), color, 3));
         } else if (kind < 120) {
             for (int i = 0; i < 5 && s.count() < lines; ++i)
-                s.append(StampText(next(CanvasWidth), next(CanvasHeight), next(20), 16));
+                s.append(stampText(next(CanvasWidth), next(CanvasHeight), next(20), 16));
         } else {
             const int width = 1 + next(12);
             for (int i = 0; i < 20 && s.count() < lines; ++i) {
                 const int nx = std::clamp(x + next(21) - 10, 0, CanvasWidth - 1);
                 const int ny = std::clamp(y + next(21) - 10, 0, CanvasHeight - 1);
-                s.append(LineText(x, y, nx, ny, color, width));
+                s.append(lineText(x, y, nx, ny, color, width));
                 x = nx;
                 y = ny;
             }

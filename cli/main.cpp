@@ -94,17 +94,17 @@ int render(const RenderOptions& options) {
                        .arg(options.height));
         return FileError;
     }
-    drawing.setOverlaySize(options.width, options.height);
+    drawing.symmetry().setOverlaySize(options.width, options.height);
     state.FUndoCount = int(std::clamp<long long>(options.undo, 0, state.FScript.count()));
 
     for (const std::string& op : options.transforms) {
         std::string message;
-        if (!ApplyTransformOp(drawing, state.FUndoCount, op, message))
+        if (!applyTransformOp(drawing, state.FUndoCount, op, message))
             return usageError(
                 QStringLiteral("--transform %1: %2")
                     .arg(QString::fromStdString(op), QString::fromStdString(message)));
     }
-    drawing.Draw(state.FUndoCount, false);
+    drawing.replay().Draw(state.FUndoCount, false);
 
     if (options.printScript) {
         const std::string out = state.FScript.toText();

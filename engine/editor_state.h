@@ -45,7 +45,7 @@ struct EditorState {
     int FStartX = 0, FStartY = 0;
     int FLastX = 0, FLastY = 0;
     int FStrokeColor = 0;
-    int FPenMode = 0;
+    PenMode FPenMode = PenMode::Normal;
     int FMirrorCount = 0;
     bool FMirrorRotateOnly = false;
     bool FGrabbing = false;

@@ -12,8 +12,6 @@ namespace crayonix {
 
 namespace {
 
-bool isScriptSeparator(char c);
-
 // The script's own separator set is checked inline: the word routines run for every word
 // a transform rewrites.
 bool isSeparator(char c, std::string_view separators) {
@@ -23,19 +21,8 @@ bool isSeparator(char c, std::string_view separators) {
     return false;
 }
 
-bool isScriptSeparator(char c) {
-    return c == '(' || c == ')' || c == ',' || c == ':';
-}
-
 char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-    return true;
 }
 
 } // namespace
@@ -113,7 +100,14 @@ bool StrWordPos(std::string_view text, int n, int& start, int& end, std::string_
     return false;
 }
 
-std::string_view TrimCodes(std::string_view text) {
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
+}
+
+std::string_view trimCodes(std::string_view text) {
     size_t b = 0, e = text.size();
     while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
@@ -126,7 +120,7 @@ std::string_view StrWordExtract(std::string_view text, int n, std::string_view s
     if (!StrWordPos(text, n, start, end, separators) || end < start) return {};
     std::string_view word =
         text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(end - start + 1));
-    return trim ? TrimCodes(word) : word;
+    return trim ? trimCodes(word) : word;
 }
 
 std::string StrWordReplace(std::string_view text, int n, std::string_view newWord,
@@ -151,7 +145,7 @@ int StrListIndex(std::string_view word, std::string_view list, std::string_view 
     return 0;
 }
 
-int SplitWords(std::string_view line, std::string_view* words, int maxWords) {
+int splitWords(std::string_view line, std::string_view* words, int maxWords) {
     if (line.empty()) return 0;
     int count = 0;
     size_t start = 0;
@@ -163,61 +157,6 @@ int SplitWords(std::string_view line, std::string_view* words, int maxWords) {
     }
     for (int k = count; k < maxWords; ++k) words[k] = {};
     return count;
-}
-
-// ---- Kinds -------------------------------------------------------------------
-
-namespace {
-
-// Kind of a trimmed first word: its number in the command list, ignoring case.
-int kindOfWord(std::string_view word, int listSize) {
-    static constexpr std::string_view names[] = {"Break", "Line",    "Stamp",
-                                                 "Fill",  "Ellipse", "Slide"};
-    for (int i = 0; i < listSize; ++i)
-        if (equalsIgnoreCase(word, names[i])) return i + 1;
-    return 0;
-}
-
-int kindOf(std::string_view line, int listSize) {
-    size_t cut = 0;
-    while (cut < line.size() && !isScriptSeparator(line[cut])) ++cut;
-    return kindOfWord(TrimCodes(line.substr(0, cut)), listSize);
-}
-
-} // namespace
-
-int CommandKind(std::string_view line) {
-    return kindOf(line, 6);
-}
-
-int TransformKind(std::string_view line) {
-    return kindOf(line, 5);
-}
-
-Command ReadCommand(std::string_view line) {
-    // Field layout per kind (Line, Stamp, Fill, Ellipse): count, the colour field, defaults.
-    static constexpr int fieldCount[] = {6, 4, 3, 7};
-    static constexpr int colorField[] = {4, -1, 2, 5};
-    Command c;
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    const char* q = p;
-    while (q < end && !isScriptSeparator(*q)) ++q;
-    c.kind = kindOfWord(TrimCodes(std::string_view(p, static_cast<size_t>(q - p))), 6);
-    if (c.kind < KindLine || c.kind > KindEllipse) return c;
-    const int layout = c.kind - KindLine;
-    for (int k = 0; k < fieldCount[layout]; ++k) {
-        std::string_view w; // a word the line does not have reads as empty
-        if (q < end) {
-            p = q + 1;
-            q = p;
-            while (q < end && !isScriptSeparator(*q)) ++q;
-            w = std::string_view(p, static_cast<size_t>(q - p));
-        }
-        const int def = (c.kind == KindStamp && k == 3) ? 16 : 0;
-        c.f[k] = k == colorField[layout] ? ReadColorField(w, def) : ReadIntField(w, def);
-    }
-    return c;
 }
 
 // ---- Numbers -----------------------------------------------------------------
@@ -235,8 +174,8 @@ bool isDigit(char c) {
 
 } // namespace
 
-bool ReadNumber(std::string_view word, long double& value) {
-    const std::string_view w = TrimCodes(word);
+bool readNumber(std::string_view word, long double& value) {
+    const std::string_view w = trimCodes(word);
     const char* p = w.data();
     const char* const end = p + w.size();
     bool negative = false;
@@ -313,9 +252,9 @@ bool ReadNumber(std::string_view word, long double& value) {
     return true;
 }
 
-int ReadIntField(std::string_view word, int def) {
+int readIntField(std::string_view word, int def) {
     // Plain integers of up to nine digits, the common case, need no floating point.
-    std::string_view w = TrimCodes(word);
+    std::string_view w = trimCodes(word);
     if (!w.empty()) {
         const size_t i = (w[0] == '-') ? 1 : 0;
         if (i < w.size() && w.size() - i <= 9) {
@@ -326,11 +265,11 @@ int ReadIntField(std::string_view word, int def) {
         }
     }
     long double v = 0;
-    return ReadNumber(w, v) ? RoundHalfEven(v) : def;
+    return readNumber(w, v) ? RoundHalfEven(v) : def;
 }
 
-int ReadColorField(std::string_view word, int def) {
-    std::string_view w = TrimCodes(word);
+int readColorField(std::string_view word, int def) {
+    std::string_view w = trimCodes(word);
     if (!w.empty() && w.front() == '+') w.remove_prefix(1);
     if (w.empty() || w.front() == '+') return def;
     int32_t v = 0;
@@ -339,7 +278,7 @@ int ReadColorField(std::string_view word, int def) {
     return v;
 }
 
-std::string FormatNumber(long double value) {
+std::string formatNumber(long double value) {
     if (std::isnan(value)) return "0";
     if (std::isinf(value)) value = value < 0 ? -LDBL_MAX : LDBL_MAX;
     if (value == 0) return std::signbit(value) ? "-0" : "0";
@@ -382,30 +321,6 @@ std::string FormatNumber(long double value) {
         out += std::to_string(std::abs(exponent));
     }
     return out;
-}
-
-// ---- Line texts --------------------------------------------------------------
-
-std::string LineText(int x1, int y1, int x2, int y2, int color, int width) {
-    return "Line(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) +
-           "," + std::to_string(y2) + ":" + std::to_string(color) + ":" + std::to_string(width) +
-           ");";
-}
-
-std::string FillText(int x, int y, int color) {
-    return "Fill(" + std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(color) +
-           ");";
-}
-
-std::string EllipseText(int x, int y, int rx, int ry, int angle, int color, int width) {
-    return "Ellipse(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(rx) +
-           "," + std::to_string(ry) + ":" + std::to_string(angle) + ":" + std::to_string(color) +
-           ":" + std::to_string(width) + ");";
-}
-
-std::string StampText(int x, int y, int index, int halfSize) {
-    return "Stamp(" + std::to_string(x) + "," + std::to_string(y) + ":" + std::to_string(index) +
-           ":" + std::to_string(halfSize) + ");";
 }
 
 } // namespace crayonix

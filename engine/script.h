@@ -38,6 +38,10 @@ void FixUndo(Script& script, int& undoCount);
 
 /// The four characters that cut a script line into words.
 inline constexpr std::string_view ScriptSeparators = "(),:";
+/// Whether c is one of ScriptSeparators (checked inline: it runs for every character read).
+constexpr bool isScriptSeparator(char c) {
+    return c == '(' || c == ')' || c == ',' || c == ':';
+}
 
 /// 0 for the empty text, else 1 + the number of separator characters.
 int StrWordCount(std::string_view text, std::string_view separators);
@@ -53,61 +57,25 @@ std::string StrWordReplace(std::string_view text, int n, std::string_view newWor
 int StrListIndex(std::string_view word, std::string_view list, std::string_view separators,
                  bool caseSensitive);
 /// Removes leading and trailing characters with codes up to 32.
-std::string_view TrimCodes(std::string_view text);
+std::string_view trimCodes(std::string_view text);
+/// Equal when the ASCII letters a to z are taken as upper case.
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 /// Splits a line into at most maxWords words at once; words[k] is word k + 1 (untrimmed).
 /// Gives the same words as StrWordExtract for every n; returns the word count.
-int SplitWords(std::string_view line, std::string_view* words, int maxWords);
-
-// ---- Command kinds -----------------------------------------------------------
-
-enum Kind {
-    KindNone = 0,
-    KindBreak = 1,
-    KindLine = 2,
-    KindStamp = 3,
-    KindFill = 4,
-    KindEllipse = 5,
-    KindSlide = 6
-};
-
-inline constexpr std::string_view CommandList = "Break,Line,Stamp,Fill,Ellipse,Slide";
-inline constexpr std::string_view TransformCommandList = "Break,Line,Stamp,Fill,Ellipse";
-
-/// Kind of a line by the full list (Slide is 6).
-int CommandKind(std::string_view line);
-/// Kind of a line by the transforms' list (Slide is 0).
-int TransformKind(std::string_view line);
-
-/// A line as replay reads it: its kind and its number fields (words 2 onwards in the
-/// order of the line), each read by the reading rules with its default applied.
-/// Line: x1 y1 x2 y2 colour width. Stamp: x y index halfSize. Fill: x y colour.
-/// Ellipse: x y rx ry angle colour width.
-struct Command {
-    int kind = KindNone;
-    int f[7] = {};
-};
-/// Reads one line in one pass (the replay's hot path).
-Command ReadCommand(std::string_view line);
+int splitWords(std::string_view line, std::string_view* words, int maxWords);
 
 // ---- Numbers -----------------------------------------------------------------
 
 /// Reads a trimmed decimal float (sign, ".", exponent). False when it is not one.
 /// Correctly rounded to long double; beyond its range it saturates, below it reads 0.
-bool ReadNumber(std::string_view word, long double& value);
+bool readNumber(std::string_view word, long double& value);
 /// A coordinate/size/width/angle/index field: the number rounded half to even, else def.
-int ReadIntField(std::string_view word, int def);
+int readIntField(std::string_view word, int def);
 /// A colour field: a decimal integer, else def ("255.0" is not one).
-int ReadColorField(std::string_view word, int def);
+int readColorField(std::string_view word, int def);
 /// The transforms' number text: 15 significant digits, plain for powers -5..14, else
 /// exponent form (1E15, 1.5E-7); "-0" for negative zero; always "." as separator.
-std::string FormatNumber(long double value);
-
-// ---- Line texts the primitives record ----------------------------------------
-
-std::string LineText(int x1, int y1, int x2, int y2, int color, int width);
-std::string FillText(int x, int y, int color);
-std::string EllipseText(int x, int y, int rx, int ry, int angle, int color, int width);
-std::string StampText(int x, int y, int index, int halfSize);
+std::string formatNumber(long double value);
 
 } // namespace crayonix

@@ -21,11 +21,11 @@ void Frames::scbSlideClick() {
 
 void Frames::imgSlideMouseDown(int tag) {
     const EditorState& s = m_drawing.state();
-    m_drawing.Draw(FramePreviewCount(s.FScript, tag, m_strip.thumbnailCount()), false);
+    m_drawing.replay().Draw(FramePreviewCount(s.FScript, tag, m_strip.thumbnailCount()), false);
 }
 
 void Frames::imgSlideMouseUp() {
-    m_drawing.Draw(m_drawing.state().FUndoCount, false);
+    m_drawing.replay().Draw(m_drawing.state().FUndoCount, false);
 }
 
 } // namespace crayonix

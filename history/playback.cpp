@@ -89,7 +89,7 @@ void Playback::tmrDrawTimer() {
     d.host().lockCanvases();
     m_ctx.tmrDraw->stop();
     for (int i = 0; i < LinesPerStep; ++i) {
-        const int kind = d.Draw_(s.FPlayIndex, false, false);
+        const int kind = d.replay().Draw_(s.FPlayIndex, false, false);
         if (!*alive) return;
         if (m_stepInterrupted) {
             // Stop, Play or a bar move ran during a pause inside Draw_: its position stands.
@@ -115,9 +115,9 @@ void Playback::endOfPlayback() {
     EditorState& s = d.state();
     m_ctx.tmrDraw->stop();
     s.FPlayIndex = 0;
-    d.setPenColor(s.ColorF);
-    d.setBrushColor(White);
-    d.setPenWidth(RoundHalfEven(s.FPenWidth));
+    d.symmetry().setPenColor(s.ColorF);
+    d.symmetry().setBrushColor(White);
+    d.symmetry().setPenWidth(RoundHalfEven(s.FPenWidth));
     actStopExecute();
 }
 
@@ -162,7 +162,7 @@ void Playback::actStopExecute() {
     shutdown();
     Drawing& d = *m_ctx.drawing;
     if (d.state().FScript.empty()) return;
-    d.Draw(d.state().FUndoCount, false);
+    d.replay().Draw(d.state().FUndoCount, false);
     m_ctx.view->updateWindow();
 }
 
@@ -184,7 +184,7 @@ void Playback::scbPlayPosScroll(ScrollCode code, int newPosition) {
     // (a line that is no command also returns 0 but is passed over).
     while (s.FPlayIndex < newPosition) {
         const int before = s.FPlayIndex;
-        if (d.Draw_(s.FPlayIndex, true, false) == 0 && s.FPlayIndex == before) break;
+        if (d.replay().Draw_(s.FPlayIndex, true, false) == 0 && s.FPlayIndex == before) break;
     }
     interruptStep();
     // While paused the picture shows the new position and stays still; one press of

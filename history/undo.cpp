@@ -39,7 +39,7 @@ void RedoStroke(const Script& script, int& undoCount) {
 }
 
 void RenderLiveDrawing(Drawing& drawing) {
-    drawing.Draw(drawing.state().FUndoCount, true);
+    drawing.replay().Draw(drawing.state().FUndoCount, true);
 }
 
 void actUndoExecute(Drawing& drawing, std::string_view senderName) {

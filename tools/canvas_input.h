@@ -20,21 +20,16 @@ public:
     virtual void setPaintTimerRunning(bool running) = 0;
 };
 
-/// The shape tools' Shift constraint on the end point (x, y) of a shape begun at
-/// (startX, startY); shared by the commit and the live preview. penMode 5..8.
-void ConstrainShape(int penMode, int startX, int startY, int& x, int& y);
-
 /// Turns mouse gestures on the canvas into drawing operations (the nine pen modes).
 class CanvasInput {
 public:
     CanvasInput(Drawing& drawing, CanvasContext& context);
 
-    /// imgMainMouseDown: button is a MouseButton, shift a ShiftBits set (buttons included).
-    void MouseDown(int button, int shift, int x, int y);
-    /// imgMainMouseMove: hasSender false marks the first point of a stroke.
-    void MouseMove(bool hasSender, int shift, int x, int y);
-    /// imgMainMouseUp.
-    void MouseUp(int button, int shift, int x, int y);
+    /// Button is a MouseButton, shift a ShiftBits set (buttons included).
+    void imgMainMouseDown(int button, int shift, int x, int y);
+    /// hasSender false marks the first point of a stroke.
+    void imgMainMouseMove(bool hasSender, int shift, int x, int y);
+    void imgMainMouseUp(int button, int shift, int x, int y);
 
     /// A random colour with each channel in 5..254 (multi-colour strokes).
     int randomStrokeColor();
@@ -47,6 +42,7 @@ private:
     void commitShape();
 
     Drawing& m_drawing;
+    Symmetry& m_draw;
     EditorState& m_state;
     CanvasContext& m_context;
     // A shape is committed only by the release of a left press that was accepted.

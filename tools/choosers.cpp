@@ -17,13 +17,13 @@ void ApplyMirrorTag(EditorState& state, int tag) {
 }
 
 void SelectStamp(EditorState& state, int index) {
-    state.FPenMode = PenModeStamp;
+    state.FPenMode = PenMode::Stamp;
     state.FStampIndex = index;
     state.FStampMultiColor = false;
 }
 
 void StampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp) {
-    if (state.FPenMode != PenModeStamp) selectFirstStamp();
+    if (state.FPenMode != PenMode::Stamp) selectFirstStamp();
     state.FStampMultiColor = true;
 }
 

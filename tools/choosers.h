@@ -19,8 +19,6 @@ inline constexpr std::array<int, 16> MirrorTags = {0,  11, 20, 21, 30, 31, 40,  
                                                    50, 51, 60, 61, 80, 81, 100, 101};
 /// Largest sector count of the custom mirror.
 inline constexpr int MirrorCountMax = 1000;
-/// The stamp mode of FPenMode.
-inline constexpr int PenModeStamp = 3;
 
 /// actMirrorExecute on the state: FMirrorCount = tag div 10, FMirrorRotateOnly = last digit 0.
 void ApplyMirrorTag(EditorState& state, int tag);

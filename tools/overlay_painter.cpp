@@ -6,7 +6,7 @@
 
 #include "engine/colors.h"
 #include "engine/rounding.h"
-#include "tools/canvas_input.h"
+#include "tools/shape_outline.h"
 
 namespace crayonix {
 
@@ -32,40 +32,26 @@ void paintSwatch(QPainter& painter, const EditorState& state, int viewportHeight
 void paintShapePreview(QPainter& painter, const EditorState& state, const OverlayView& view) {
     int px = view.pointer.x(), py = view.pointer.y();
     const int sx = state.FStartX, sy = state.FStartY;
-    if (state.FShift & ShiftKey) ConstrainShape(state.FPenMode, sx, sy, px, py);
+    if (state.FShift & ShiftKey) constrainShape(state.FPenMode, sx, sy, px, py);
 
     QPen pen(toQColor(state.FStrokeColor), std::max(1, view.canvasPenWidth), Qt::SolidLine,
              Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    switch (state.FPenMode) {
-    case 5:
-        painter.drawLine(sx, sy, px, py);
-        break;
-    case 6:
-        painter.drawLine(sx, sy, sx, py);
-        painter.drawLine(sx, sy, px, sy);
-        painter.drawLine(px, sy, px, py);
-        painter.drawLine(sx, py, px, py);
-        break;
-    case 7:
-        painter.drawEllipse(QRectF(QPointF(sx, sy), QPointF(px, py)).normalized());
-        break;
-    case 8: {
-        const int l = 2 * sx - px;
-        painter.drawLine(l, py, px, py);
-        painter.drawLine(sx, sy, px, py);
-        painter.drawLine(sx, sy, l, py);
-        break;
+    const ShapeOutline shape = shapeOutline(state.FPenMode, sx, sy, px, py);
+    if (shape.ellipse) {
+        const Segment& b = shape.box;
+        painter.drawEllipse(QRectF(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2)).normalized());
     }
-    default:
-        break;
+    for (int i = 0; i < shape.edgeCount; ++i) {
+        const Segment& e = shape.edges[size_t(i)];
+        painter.drawLine(int(e.x1), int(e.y1), int(e.x2), int(e.y2));
     }
 }
 
 } // namespace
 
-void PaintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view) {
+void paintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (view.swatchMode) {
         paintSwatch(painter, state, view.viewportHeight);
@@ -92,7 +78,7 @@ void PaintOverlay(QPainter& painter, const EditorState& state, const OverlayView
         }
     }
 
-    if ((state.FButtons & LeftButton) && state.FPenMode >= 5 && state.FPenMode <= 8) {
+    if ((state.FButtons & LeftButton) && isShapeMode(state.FPenMode)) {
         paintShapePreview(painter, state, view);
         setGuideStyle(painter);
     }

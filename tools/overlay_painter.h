@@ -19,7 +19,7 @@ struct OverlayView {
 };
 
 /// Paints the overlay (pnbMainPaint): swatch, mirror guides, shape preview.
-void PaintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view);
+void paintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view);
 /// Draws count guide rays from the centre (DrawAxis).
 void DrawAxis(QPainter& painter, int count, int width, int height);
 

@@ -32,7 +32,7 @@ bool parseNumber(std::string_view text, long double& value) {
     if (text.empty() || static_cast<unsigned char>(text.front()) <= 32 ||
         static_cast<unsigned char>(text.back()) <= 32)
         return false;
-    return ReadNumber(text, value) && std::isfinite(value);
+    return readNumber(text, value) && std::isfinite(value);
 }
 
 bool parseInt(std::string_view text, int& value) {
@@ -49,7 +49,7 @@ bool fail(std::string& error, std::string_view op, std::string_view why) {
 
 } // namespace
 
-bool ApplyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error) {
+bool applyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error) {
     const size_t colon = op.find(':');
     const std::string_view name = op.substr(0, colon);
     const bool hasArgs = colon != std::string_view::npos;

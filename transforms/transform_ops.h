@@ -10,6 +10,6 @@ namespace crayonix {
 /// Applies one renderer transform (move:DX,DY, center, zoom:Z, zoom:ZX,ZY, flip-h, flip-v,
 /// rotate:A, invert) to the drawing exactly as the editor's actions do, with N the undo
 /// count. False with a message in error when op is unknown or malformed.
-bool ApplyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error);
+bool applyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error);
 
 } // namespace crayonix

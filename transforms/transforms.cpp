@@ -22,7 +22,7 @@ public:
     LineRewrite(Script& script, int index) : m_script(script), m_index(index) {
         if (index >= 0 && index < script.count()) {
             m_line = script.line(index);
-            m_kind = TransformKind(m_line);
+            m_kind = transformKind(m_line);
         }
     }
     ~LineRewrite() {
@@ -37,14 +37,14 @@ public:
     /// The number in word n; 0 when it does not read as one or the line lacks it.
     long double number(int n) const {
         long double v = 0;
-        return ReadNumber(StrWordExtract(m_line, n, ScriptSeparators, true), v) ? v : 0.0L;
+        return readNumber(StrWordExtract(m_line, n, ScriptSeparators, true), v) ? v : 0.0L;
     }
-    void setNumber(int n, long double value) { replace(n, FormatNumber(value)); }
+    void setNumber(int n, long double value) { replace(n, formatNumber(value)); }
     /// Word n read, changed and written back, even when its value stays.
     template <class Change> void rewrite(int n, Change change) { setNumber(n, change(number(n))); }
     /// A colour word: a decimal integer, 0 when it is not one.
     int color(int n) const {
-        return ReadColorField(StrWordExtract(m_line, n, ScriptSeparators, true), 0);
+        return readColorField(StrWordExtract(m_line, n, ScriptSeparators, true), 0);
     }
     void setColor(int n, int value) { replace(n, std::to_string(value)); }
 
@@ -75,17 +75,15 @@ private:
 };
 
 // Old files hold stamps without a half size ("Stamp(5,5:3);"), which replay at half size 16.
-// Such a line has only five words, the fifth not a number (";" or nothing).
-bool isShortStamp(const std::string& line) {
-    if (StrWordCount(line, ScriptSeparators) != 5) return false;
+// In such a line the half size's word is the last one and no number (";" or nothing).
+bool lacksField(const std::string& line, int word) {
+    if (StrWordCount(line, ScriptSeparators) != word) return false;
     long double v = 0;
-    return !ReadNumber(StrWordExtract(line, 5, ScriptSeparators, true), v);
+    return !readNumber(StrWordExtract(line, word, ScriptSeparators, true), v);
 }
 
-constexpr long double ShortStampHalfSize = 16.0L;
-
 void render(Drawing& drawing, int N) {
-    drawing.Draw(N, true);
+    drawing.replay().Draw(N, true);
 }
 
 } // namespace
@@ -94,24 +92,10 @@ void render(Drawing& drawing, int N) {
 
 void Move_(Script& script, int index, long double dx, long double dy) {
     LineRewrite line(script, index);
-    const auto addX = [dx](long double v) { return v + dx; };
-    const auto addY = [dy](long double v) { return v + dy; };
-    switch (line.kind()) {
-    case KindLine:
-        line.rewrite(2, addX);
-        line.rewrite(3, addY);
-        line.rewrite(4, addX);
-        line.rewrite(5, addY);
-        break;
-    case KindStamp:
-    case KindFill:
-    case KindEllipse:
-        line.rewrite(2, addX);
-        line.rewrite(3, addY);
-        break;
-    default:
-        break;
-    }
+    forEachField(line.kind(), [&](int word, const Field& f) {
+        if (f.role == FieldRole::X) line.rewrite(word, [dx](long double v) { return v + dx; });
+        if (f.role == FieldRole::Y) line.rewrite(word, [dy](long double v) { return v + dy; });
+    });
 }
 
 void Move(Drawing& drawing, int N, long double dx, long double dy) {
@@ -127,8 +111,8 @@ bool Center_(const Drawing& drawing, int& x, int& y) {
     bool any = false;
     const auto add = [&](std::string_view line, int xWord, int yWord) {
         long double px = 0, py = 0;
-        if (!ReadNumber(StrWordExtract(line, xWord, ScriptSeparators, true), px)) px = 0;
-        if (!ReadNumber(StrWordExtract(line, yWord, ScriptSeparators, true), py)) py = 0;
+        if (!readNumber(StrWordExtract(line, xWord, ScriptSeparators, true), px)) px = 0;
+        if (!readNumber(StrWordExtract(line, yWord, ScriptSeparators, true), py)) py = 0;
         if (px < minX) minX = px;
         if (px > maxX) maxX = px;
         if (py < minY) minY = py;
@@ -138,18 +122,11 @@ bool Center_(const Drawing& drawing, int& x, int& y) {
     const int visible = std::clamp(script.count() - state.FUndoCount, 0, script.count());
     for (int i = 0; i < visible; ++i) {
         const std::string& line = script.line(i);
-        switch (TransformKind(line)) {
-        case KindLine:
-            add(line, 2, 3);
-            add(line, 4, 5);
-            break;
-        case KindStamp:
-        case KindEllipse:
-            add(line, 2, 3);
-            break;
-        default:
-            break;
-        }
+        const int kind = transformKind(line);
+        if (!layoutOf(kind).anchored) continue;
+        forEachField(kind, [&](int word, const Field& f) {
+            if (f.role == FieldRole::X) add(line, word, word + 1);
+        });
     }
     // Without an anchor point there is nothing to centre; shifting the fills and undone
     // lines by half the canvas would only scatter them.
@@ -178,38 +155,29 @@ void Zoom_(Script& script, int index, long double zx, long double zy) {
     LineRewrite line(script, index);
     const auto byX = [zx](long double v) { return (v * zx) / 10; };
     const auto byY = [zy](long double v) { return (v * zy) / 10; };
-    switch (line.kind()) {
-    case KindLine:
-        line.rewrite(2, byX);
-        line.rewrite(3, byY);
-        line.rewrite(4, byX);
-        line.rewrite(5, byY);
-        line.rewrite(7, byX);
-        break;
-    case KindStamp:
-        line.rewrite(2, byX);
-        line.rewrite(3, byY);
-        // A short stamp gets its half size written out, scaled from the 16 it replays at,
-        // instead of losing its ";" and shrinking to nothing.
-        if (isShortStamp(line.text()))
-            line.insertAfter(4, FormatNumber(byX(ShortStampHalfSize)));
-        else
-            line.rewrite(5, byX);
-        break;
-    case KindFill:
-        line.rewrite(2, byX);
-        line.rewrite(3, byY);
-        break;
-    case KindEllipse:
-        line.rewrite(2, byX);
-        line.rewrite(3, byY);
-        line.rewrite(4, byX);
-        line.rewrite(5, byY);
-        line.rewrite(8, byX);
-        break;
-    default:
-        break;
-    }
+    forEachField(line.kind(), [&](int word, const Field& f) {
+        switch (f.role) {
+        case FieldRole::HalfSize:
+            // A short stamp gets its half size written out, scaled from the 16 it replays
+            // at, instead of losing its ";" and shrinking to nothing.
+            if (lacksField(line.text(), word)) {
+                line.insertAfter(word - 1, formatNumber(byX(f.defaultValue)));
+                break;
+            }
+            [[fallthrough]];
+        case FieldRole::X:
+        case FieldRole::RadiusX:
+        case FieldRole::Width: // lengths without a direction scale with x
+            line.rewrite(word, byX);
+            break;
+        case FieldRole::Y:
+        case FieldRole::RadiusY:
+            line.rewrite(word, byY);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy) {
@@ -226,25 +194,12 @@ void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double c
 void Mirror_(Script& script, int index, int size, bool horizontal) {
     LineRewrite line(script, index);
     const long double s = size;
-    const auto mirror = [s](long double v) { return s - v; };
-    const auto negate = [](long double v) { return -v; };
-    const int first = horizontal ? 2 : 3;
-    switch (line.kind()) {
-    case KindLine:
-        line.rewrite(first, mirror);
-        line.rewrite(first + 2, mirror);
-        break;
-    case KindStamp:
-    case KindFill:
-        line.rewrite(first, mirror);
-        break;
-    case KindEllipse:
-        line.rewrite(6, negate);
-        line.rewrite(first, mirror);
-        break;
-    default:
-        break;
-    }
+    const FieldRole across = horizontal ? FieldRole::X : FieldRole::Y;
+    // Each word is rewritten on its own, so the order of the words does not matter.
+    forEachField(line.kind(), [&](int word, const Field& f) {
+        if (f.role == across) line.rewrite(word, [s](long double v) { return s - v; });
+        if (f.role == FieldRole::Angle) line.rewrite(word, [](long double v) { return -v; });
+    });
 }
 
 void Mirror(Drawing& drawing, int N, int size, bool horizontal) {
@@ -265,30 +220,18 @@ void TurnPoint(long double& x, long double& y, long double cx, long double cy, l
 
 void Rotate_(Script& script, int index, int angle, long double cx, long double cy) {
     LineRewrite line(script, index);
-    // Both words of a point are read before either is written.
-    const auto turn = [&](int xWord, int yWord) {
-        long double x = line.number(xWord);
-        long double y = line.number(yWord);
-        TurnPoint(x, y, cx, cy, angle);
-        line.setNumber(xWord, x);
-        line.setNumber(yWord, y);
-    };
-    switch (line.kind()) {
-    case KindLine:
-        turn(2, 3);
-        turn(4, 5);
-        break;
-    case KindStamp:
-    case KindFill:
-        turn(2, 3);
-        break;
-    case KindEllipse:
-        turn(2, 3);
-        line.rewrite(6, [angle](long double v) { return v - angle; });
-        break;
-    default:
-        break;
-    }
+    forEachField(line.kind(), [&](int word, const Field& f) {
+        if (f.role == FieldRole::X) {
+            // Both words of a point are read before either is written.
+            long double x = line.number(word);
+            long double y = line.number(word + 1);
+            TurnPoint(x, y, cx, cy, angle);
+            line.setNumber(word, x);
+            line.setNumber(word + 1, y);
+        }
+        if (f.role == FieldRole::Angle)
+            line.rewrite(word, [angle](long double v) { return v - angle; });
+    });
 }
 
 void Rotate(Drawing& drawing, int N, int angle) {
@@ -310,21 +253,9 @@ int ComplementColor(int color) {
 
 void Invert_(Script& script, int index) {
     LineRewrite line(script, index);
-    int word = 0;
-    switch (line.kind()) {
-    case KindLine:
-        word = 6;
-        break;
-    case KindFill:
-        word = 4;
-        break;
-    case KindEllipse:
-        word = 7;
-        break;
-    default:
-        return;
-    }
-    line.setColor(word, ComplementColor(line.color(word)));
+    forEachField(line.kind(), [&](int word, const Field& f) {
+        if (f.role == FieldRole::Color) line.setColor(word, ComplementColor(line.color(word)));
+    });
 }
 
 void Invert(Drawing& drawing, int N) {

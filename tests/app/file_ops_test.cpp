@@ -14,7 +14,7 @@ using namespace crayonix;
 
 namespace {
 
-using NoStamps = test::BlankStamps;
+using test::FakeStamps;
 
 using crayonix::testing::readAll;
 using crayonix::testing::writeBytes;
@@ -39,7 +39,7 @@ public:
 class FileOpsTest : public ::testing::Test {
 protected:
     EditorState state;
-    NoStamps stamps;
+    FakeStamps stamps;
     ReplayHost replayHost;
     RandomSource random;
     Drawing drawing{state, stamps, replayHost, random};
@@ -212,7 +212,7 @@ TEST_F(FileOpsTest, ClearResetsOrSwapsTheColours) {
     host.visible = QSize(200, 150);
     ops.Clear(true);
     EXPECT_EQ(drawing.image().size(), QSize(200, 150));
-    EXPECT_EQ(state.FScript.lines(), std::vector<std::string>{FillText(1, 1, 255)});
+    EXPECT_EQ(state.FScript.lines(), std::vector<std::string>{fillText(1, 1, 255)});
     EXPECT_EQ(drawing.image().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(drawing.image().pixel(199, 149), qRgb(255, 0, 0));
     EXPECT_EQ(state.ColorF, 16777215);
@@ -222,7 +222,7 @@ TEST_F(FileOpsTest, ClearResetsOrSwapsTheColours) {
     state.ColorF = -1;
     ops.Clear(true);
     const int c = state.ColorB;
-    EXPECT_EQ(state.FScript.lines(), std::vector<std::string>{FillText(1, 1, c)});
+    EXPECT_EQ(state.FScript.lines(), std::vector<std::string>{fillText(1, 1, c)});
     EXPECT_EQ(drawing.image().pixel(5, 5), toRgb(c));
     for (int channel : {c & 255, (c >> 8) & 255, (c >> 16) & 255}) {
         EXPECT_GE(channel, 5);

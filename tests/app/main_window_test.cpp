@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, TimersAndStartState) {
     const EditorState& s = window->state();
     EXPECT_EQ(s.FPenWidth, 5.0);
     EXPECT_EQ(s.FNoise, 10);
-    EXPECT_EQ(s.FPenMode, 0);
+    EXPECT_EQ(s.FPenMode, PenMode::Normal);
     EXPECT_EQ(s.FMirrorCount, 0);
     EXPECT_TRUE(s.FScript.empty());
     EXPECT_TRUE(act("actPenNormal")->isChecked());
@@ -194,16 +194,16 @@ TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
 
 TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(window->state().FPenMode, 2);
+    EXPECT_EQ(window->state().FPenMode, PenMode::Corner);
     EXPECT_TRUE(act("actPenCorner")->isChecked());
     EXPECT_FALSE(act("actPenNormal")->isChecked());
     QTest::keyClick(window.get(), Qt::Key_8, Qt::ControlModifier);
-    EXPECT_EQ(window->state().FPenMode, 8);
+    EXPECT_EQ(window->state().FPenMode, PenMode::Triangle);
 
     window->state().FStampMultiColor = true;
     ToolGrid* stamps = window->toolBar(QStringLiteral("tlbStamp"));
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
-    EXPECT_EQ(window->state().FPenMode, 3);
+    EXPECT_EQ(window->state().FPenMode, PenMode::Stamp);
     EXPECT_EQ(window->state().FStampIndex, 5);
     EXPECT_FALSE(window->state().FStampMultiColor);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
@@ -260,8 +260,8 @@ TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     EXPECT_EQ(window->drawing().image().size(), QSize(813, 690));
     EXPECT_EQ(window->imgMain()->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 813, 690));
-    EXPECT_EQ(window->drawing().overlayWidth(), 813);
-    EXPECT_EQ(window->drawing().overlayHeight(), 690);
+    EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 813);
+    EXPECT_EQ(window->drawing().symmetry().overlayHeight(), 690);
     EXPECT_EQ(pixel(812, 689), qRgb(255, 255, 255));
 
     window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, PaintTickPlacesOverlayAndPlayBarAndEndsIgnoreMouse) {
     QTest::qWait(40);
     EXPECT_FALSE(window->state().FIgnoreMouse);
     EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 400, 300));
-    EXPECT_EQ(window->drawing().overlayWidth(), 400);
+    EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 400);
     EXPECT_EQ(window->scbPlayPos()->geometry(), QRect(50, 250, 300, 21));
     // Stopped (colour grab): the overlay keeps the size given to it.
     window->setPaintTimerRunning(false);
@@ -495,7 +495,7 @@ TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     ASSERT_EQ(script().count(), 2);
     EXPECT_EQ(script().line(0), "Break");
-    EXPECT_EQ(script().line(1), LineText(50, 60, 50, 61, 0, 5));
+    EXPECT_EQ(script().line(1), lineText(50, 60, 50, 61, 0, 5));
     EXPECT_EQ(pixel(50, 60), qRgb(0, 0, 0));
     EXPECT_EQ(window->scbSlide()->count(), 1); // made by the mouse-up, no script line
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
@@ -509,9 +509,9 @@ TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     QTest::mouseMove(overlay(), QPoint(140, 130));
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 130));
     ASSERT_EQ(script().count(), 4);
-    EXPECT_EQ(script().line(1), LineText(100, 100, 100, 101, 0, 5));
-    EXPECT_EQ(CommandKind(script().line(2)), 2);
-    EXPECT_EQ(CommandKind(script().line(3)), 2);
+    EXPECT_EQ(script().line(1), lineText(100, 100, 100, 101, 0, 5));
+    EXPECT_EQ(commandKind(script().line(2)), 2);
+    EXPECT_EQ(commandKind(script().line(3)), 2);
     EXPECT_TRUE(window->state().FModified);
 
     act("actMirror101")->trigger(); // 20 copies of every element
@@ -542,8 +542,8 @@ TEST_F(WindowGestureTest, ShiftHeldAtReleaseSquaresTheRectangle) {
     QTest::keyPress(window.get(), Qt::Key_Shift, Qt::ShiftModifier);
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::ShiftModifier, QPoint(140, 100));
     ASSERT_EQ(script().count(), 5);
-    EXPECT_EQ(script().line(1), LineText(100, 100, 100, 60, 0, 5));
-    EXPECT_EQ(script().line(4), LineText(100, 60, 140, 60, 0, 5));
+    EXPECT_EQ(script().line(1), lineText(100, 100, 100, 60, 0, 5));
+    EXPECT_EQ(script().line(4), lineText(100, 60, 140, 60, 0, 5));
 }
 
 } // namespace

@@ -58,10 +58,8 @@ protected:
     // What a stroke leaves: its lines and pixels, and a modified drawing.
     void draw() {
         Drawing& d = window->drawing();
-        d.setPenColor(255);
-        d.setPenWidth(5);
         state().FScript.append("Break");
-        d.Line_(20, 20, 60, 20, true);
+        d.raster().Line_(20, 20, 60, 20, Pen{255, 5}, true);
         state().FModified = true;
     }
     void drop(const QStringList& files) {
@@ -93,7 +91,7 @@ TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
     EXPECT_FALSE(state().FModified);
     EXPECT_EQ(readAll(path("cat.png.txt")),
-              QByteArray("Break\n") + LineText(20, 20, 60, 20, 255, 5).c_str() + "\n");
+              QByteArray("Break\n") + lineText(20, 20, 60, 20, 255, 5).c_str() + "\n");
     EXPECT_EQ(QImage(path("cat.png")).pixel(40, 20), qRgb(255, 0, 0));
 
     act("actClear")->trigger(); // not modified: no question
@@ -172,7 +170,7 @@ TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
 TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     ASSERT_TRUE(bluePicture(300, 200).save(path("frames.png")));
     writeBytes(path("frames.txt"),
-               QByteArray("Break\r") + FillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
+               QByteArray("Break\r") + fillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
     start();
     ASSERT_TRUE(window->scbSlide()->isHidden());
     ASSERT_TRUE(window->files()->fileOps().Open(path("frames.png")));
@@ -303,7 +301,7 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     window.reset();
     start();
     EXPECT_TRUE(act("actPenStamp05")->isChecked());
-    EXPECT_EQ(state().FPenMode, 3);
+    EXPECT_EQ(state().FPenMode, PenMode::Stamp);
     EXPECT_EQ(state().FStampIndex, 4);
     EXPECT_TRUE(act("actMirror41")->isChecked());
     EXPECT_EQ(state().FMirrorCount, 4);
@@ -324,7 +322,7 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
     EXPECT_EQ(window->trbBlend()->value(), 255);
     EXPECT_EQ(state().FNoise, 80);
     EXPECT_TRUE(act("actPenLine")->isChecked());
-    EXPECT_EQ(state().FPenMode, 5);
+    EXPECT_EQ(state().FPenMode, PenMode::Line);
     EXPECT_EQ(window->size(), QSize(900, 720));
 
     window->resize(1000, 700); // normal bounds that are never written

@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/drawing.h"
+#include "tests/support/fakes.h"
 
 namespace crayonix::test {
 
@@ -30,54 +30,17 @@ public:
     void Delay(double d) override { calls.push_back("delay " + std::to_string(d).substr(0, 3)); }
 };
 
-/// Stamp k: opaque colour (k + 1) * 10 red, except a transparent right column and a
-/// half-transparent black bottom row, so placement and blending both show.
-class TestStamps : public StampSource {
-public:
-    QImage stamp(int index) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(qRgb((index + 1) * 10, 0, 0));
-        for (int y = 0; y < 32; ++y) img.setPixel(31, y, qRgba(0, 0, 0, 0));
-        for (int x = 0; x < 31; ++x) img.setPixel(x, 31, qRgba(0, 0, 0, 128));
-        return img;
-    }
-};
-
-/// Transparent stamps, for tests where stamps do not matter.
-class BlankStamps : public StampSource {
-public:
-    QImage stamp(int) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        return img;
-    }
-};
-
-/// Hands out scripted values and records the n of every draw.
-class ScriptedRandom : public RandomSource {
-public:
-    std::deque<int> values;
-    std::vector<int> asked;
-    int R(int n) override {
-        asked.push_back(n);
-        if (values.empty()) return 0;
-        const int v = values.front();
-        values.pop_front();
-        return v;
-    }
-};
-
 /// A drawing on a white W x H canvas whose overlay has the same size.
 struct Canvas {
     EditorState state;
-    TestStamps stamps;
+    FakeStamps stamps;
     FakeHost host;
     ScriptedRandom random;
     Drawing d{state, stamps, host, random};
 
     explicit Canvas(int w = 800, int h = 600) {
         d.resetCanvas(w, h);
-        d.setOverlaySize(w, h);
+        d.symmetry().setOverlaySize(w, h);
         host.drawing = &d;
     }
     QRgb at(int x, int y) const { return d.image().pixel(x, y) | 0xFF000000u; }

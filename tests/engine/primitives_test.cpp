@@ -29,16 +29,16 @@ TEST(Primitives, InImage) {
                  {-1, 5, false},
                  {5, -1, false},
                  {-2147483647 - 1, 0, false}};
-    for (const auto& k : cases) EXPECT_EQ(c.d.InImage_(k.x, k.y), k.in) << k.x << "," << k.y;
+    for (const auto& k : cases)
+        EXPECT_EQ(c.d.raster().InImage_(k.x, k.y), k.in) << k.x << "," << k.y;
 }
 
 TEST(Primitives, LineVisibilityAndRecording) {
     Canvas c(100, 100);
-    c.d.setPenColor(255);
-    c.d.setPenWidth(3);
-    c.d.Line_(-10, 50, 110, 50, true); // both ends outside: not drawn, still recorded
+    const Pen pen{255, 3};
+    c.d.raster().Line_(-10, 50, 110, 50, pen, true); // both ends outside: not drawn, recorded
     EXPECT_EQ(c.nonWhite(), 0);
-    c.d.Line_(-10, 20, 20, 20, false); // one end inside: drawn, clipped, not recorded
+    c.d.raster().Line_(-10, 20, 20, 20, pen, false); // one end inside: drawn, clipped
     EXPECT_EQ(c.at(0, 20), Red);
     EXPECT_EQ(c.at(20, 20), Red);
     EXPECT_TRUE(c.white(25, 20));
@@ -48,9 +48,7 @@ TEST(Primitives, LineVisibilityAndRecording) {
 
 TEST(Primitives, PenIsExactWithRoundEnds) {
     Canvas c(60, 60);
-    c.d.setPenColor(makeColor(10, 200, 30));
-    c.d.setPenWidth(9);
-    c.d.Line_(10, 13, 47, 41, false);
+    c.d.raster().Line_(10, 13, 47, 41, Pen{makeColor(10, 200, 30), 9}, false);
     const QRgb pen = qRgb(10, 200, 30);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) ASSERT_TRUE(c.at(x, y) == pen || c.white(x, y));
@@ -61,10 +59,8 @@ TEST(Primitives, PenIsExactWithRoundEnds) {
 
     // No length: the round ends make a disc; so does an ellipse with no radii.
     Canvas d(60, 60);
-    d.d.setPenColor(255);
-    d.d.setPenWidth(9);
-    d.d.Line_(20, 20, 20, 20, false);
-    d.d.Ellipse_(40, 40, 0, 0, 0, false);
+    d.d.raster().Line_(20, 20, 20, 20, Pen{255, 9}, false);
+    d.d.raster().Ellipse_(40, 40, 0, 0, 0, Pen{255, 9}, false);
     for (int c0 : {20, 40}) {
         EXPECT_EQ(d.at(c0 + 3, c0), Red) << c0;
         EXPECT_EQ(d.at(c0, c0 - 3), Red) << c0;
@@ -77,9 +73,7 @@ TEST(Primitives, EllipseStartsWhereTheAngleSays) {
     for (auto [angle, onX, onY, offX, offY] :
          {std::tuple{0, 140, 100, 100, 60}, {90, 100, 60, 140, 100}}) {
         Canvas c(200, 200);
-        c.d.setPenColor(255);
-        c.d.setPenWidth(1);
-        c.d.Ellipse_(100, 100, 40, 20, angle, true);
+        c.d.raster().Ellipse_(100, 100, 40, 20, angle, Pen{255, 1}, true);
         EXPECT_EQ(c.at(onX, onY), Red) << angle;
         EXPECT_TRUE(c.white(offX, offY)) << angle;
         EXPECT_TRUE(c.white(100, 100)); // never filled
@@ -89,10 +83,10 @@ TEST(Primitives, EllipseStartsWhereTheAngleSays) {
 
 TEST(Primitives, EllipseVisibilityUsesTheEightPoints) {
     Canvas c(100, 100);
-    c.d.setPenWidth(1);
-    c.d.Ellipse_(50, 50, 200, 200, 0, true); // encloses the canvas: not drawn
+    const Pen pen{0, 1};
+    c.d.raster().Ellipse_(50, 50, 200, 200, 0, pen, true); // encloses the canvas: not drawn
     EXPECT_EQ(c.nonWhite(), 0);
-    c.d.Ellipse_(150, 50, 100, 30, 45, false); // (50, 50) is an axis end: drawn
+    c.d.raster().Ellipse_(150, 50, 100, 30, 45, pen, false); // (50, 50) is an axis end
     EXPECT_GT(c.nonWhite(), 0);
     EXPECT_EQ(c.lines().size(), 1u);
 }
@@ -108,9 +102,7 @@ TEST(Primitives, EllipseMatchesTheFullPolygon) {
                  {100, 100, 0, 0, 0, 4}};
     for (const auto& k : cases) {
         Canvas c(200, 200);
-        c.d.setPenColor(255);
-        c.d.setPenWidth(k.width);
-        c.d.Ellipse_(k.x, k.y, k.rx, k.ry, k.angle, false);
+        c.d.raster().Ellipse_(k.x, k.y, k.rx, k.ry, k.angle, Pen{255, k.width}, false);
 
         QImage ref(200, 200, QImage::Format_RGB32);
         ref.fill(Qt::white);
@@ -137,25 +129,21 @@ TEST(Primitives, FillStopsAtOutlinesAndCorners) {
     // A diagonal of single pixels separates the two triangles: they touch only at corners.
     Canvas c(12, 12);
     for (int i = 0; i < 12; ++i) c.d.image().setPixel(i, i, qRgb(0, 0, 0));
-    c.d.setBrushColor(255);
-    c.d.setPenColor(16711680);
-    c.d.Fill_(11, 0, true);
+    c.d.raster().Fill_(11, 0, 255, true);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x)
             EXPECT_EQ(c.at(x, y), x > y    ? Red
                                   : x == y ? qRgb(0, 0, 0)
                                            : qRgb(255, 255, 255))
                 << x << "," << y;
-    EXPECT_EQ(c.lines().back(), "Fill(11,0:16711680);"); // the pen colour is recorded
+    EXPECT_EQ(c.lines().back(), "Fill(11,0:255);"); // the fill colour is recorded
 
     // Inside a closed outline with concave parts: the inside only.
     Canvas o(50, 50);
-    o.d.setPenColor(0);
-    o.d.setPenWidth(1);
     const int pts[][2] = {{5, 5}, {45, 5}, {45, 45}, {25, 20}, {5, 45}, {5, 5}};
-    for (int i = 0; i < 5; ++i) o.d.Line_(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], 0);
-    o.d.setBrushColor(16711680);
-    o.d.Fill_(10, 10, false);
+    for (int i = 0; i < 5; ++i)
+        o.d.raster().Line_(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], Pen{0, 1}, false);
+    o.d.raster().Fill_(10, 10, 16711680, false);
     EXPECT_EQ(o.at(7, 40), Blue); // both legs beside the notch
     EXPECT_EQ(o.at(43, 40), Blue);
     EXPECT_TRUE(o.white(25, 40)); // below the notch: outside
@@ -164,8 +152,8 @@ TEST(Primitives, FillStopsAtOutlinesAndCorners) {
 
     // Same colour: nothing changes; outside the canvas: nothing drawn but recorded.
     const QImage before = o.d.image().copy();
-    o.d.Fill_(10, 10, false);
-    o.d.Fill_(-1, 10, true);
+    o.d.raster().Fill_(10, 10, 16711680, false);
+    o.d.raster().Fill_(-1, 10, 0, true);
     EXPECT_EQ(o.d.image(), before);
     EXPECT_EQ(o.lines().back(), "Fill(-1,10:0);");
 }
@@ -194,8 +182,7 @@ TEST(Primitives, FillEqualsAFourConnectedSearch) {
                     todo.emplace_back(nx, ny);
                 }
         }
-        c.d.setBrushColor(255);
-        c.d.Fill_(sx, sy, false);
+        c.d.raster().Fill_(sx, sy, 255, false);
         EXPECT_EQ(c.d.image(), expected) << "round " << round;
     }
 }
@@ -203,8 +190,7 @@ TEST(Primitives, FillEqualsAFourConnectedSearch) {
 TEST(Primitives, FillWorksBeyondSixteenBitPositions) {
     Canvas c(70000, 3);
     c.d.image().setPixel(40000, 1, qRgb(0, 0, 0));
-    c.d.setBrushColor(255);
-    c.d.Fill_(69999, 2, false);
+    c.d.raster().Fill_(69999, 2, 255, false);
     EXPECT_EQ(c.at(0, 0), Red);
     EXPECT_EQ(c.at(69999, 1), Red);
     EXPECT_EQ(c.at(40000, 1), qRgb(0, 0, 0));
@@ -212,7 +198,7 @@ TEST(Primitives, FillWorksBeyondSixteenBitPositions) {
 
 TEST(Primitives, StampPlacementScalingAndBlending) {
     Canvas c(100, 100);
-    c.d.Stamp_(50, 50, 4, 16, true); // natural size: (34, 34) .. (65, 65)
+    c.d.raster().Stamp_(50, 50, 4, 16, true); // natural size: (34, 34) .. (65, 65)
     const QRgb body = qRgb(50, 0, 0);
     EXPECT_EQ(c.at(34, 34), body);
     EXPECT_EQ(c.at(64, 64), body);
@@ -223,7 +209,7 @@ TEST(Primitives, StampPlacementScalingAndBlending) {
     EXPECT_EQ(c.lines().back(), "Stamp(50,50:4:16);");
 
     Canvas s(100, 100);
-    s.d.Stamp_(50, 50, 0, 8, false); // 16 x 16 from (42, 42)
+    s.d.raster().Stamp_(50, 50, 0, 8, false); // 16 x 16 from (42, 42)
     EXPECT_EQ(s.at(44, 44), qRgb(10, 0, 0));
     EXPECT_TRUE(s.white(41, 50));
     EXPECT_TRUE(s.white(50, 58));
@@ -231,7 +217,7 @@ TEST(Primitives, StampPlacementScalingAndBlending) {
     // Numbers outside the list and sizes below 1 draw nothing but are recorded.
     Canvas n(100, 100);
     for (auto [index, half] : {std::pair{20, 16}, {-1, 16}, {3, 0}, {3, -20}})
-        n.d.Stamp_(50, 50, index, half, true);
+        n.d.raster().Stamp_(50, 50, index, half, true);
     EXPECT_EQ(n.nonWhite(), 0);
     EXPECT_EQ(n.lines().size(), 4u);
     EXPECT_EQ(n.lines()[3], "Stamp(50,50:3:-20);");
@@ -240,12 +226,12 @@ TEST(Primitives, StampPlacementScalingAndBlending) {
 // A stamp larger than the cache limit is sampled for its visible part only.
 TEST(Primitives, HugeStampDrawsItsVisiblePart) {
     Canvas c(100, 100);
-    c.d.Stamp_(100010, 100010, 1, 100000, false); // top left corner at (10, 10)
+    c.d.raster().Stamp_(100010, 100010, 1, 100000, false); // top left corner at (10, 10)
     EXPECT_EQ(c.at(10, 10), qRgb(20, 0, 0));
     EXPECT_EQ(c.at(99, 99), qRgb(20, 0, 0));
     EXPECT_TRUE(c.white(9, 50));
     Canvas e(100, 100);
-    e.d.Stamp_(100000, 99 - 100000, 1, 100000, false); // its half-transparent bottom row
+    e.d.raster().Stamp_(100000, 99 - 100000, 1, 100000, false); // its half-transparent bottom row
     EXPECT_NEAR(qGreen(e.at(50, 50)), 127, 1);
     EXPECT_TRUE(e.white(50, 99));
 }
@@ -253,7 +239,7 @@ TEST(Primitives, HugeStampDrawsItsVisiblePart) {
 // Above the cached sizes the stamp keeps the look of the smooth scaling below them.
 TEST(Primitives, HugeStampMatchesSmoothScaling) {
     Canvas c(120, 120);
-    c.d.Stamp_(610, -500, 2, 600, false); // square from (10, -1100) to (1210, 100)
+    c.d.raster().Stamp_(610, -500, 2, 600, false); // square from (10, -1100) to (1210, 100)
     QImage ref(120, 120, QImage::Format_RGB32);
     ref.fill(Qt::white);
     QPainter p(&ref);

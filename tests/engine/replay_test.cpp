@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 #include "drawing_fixture.h"
 
@@ -14,7 +17,7 @@ using Calls = std::vector<std::string>;
 void markScript(Canvas& c, int lines) {
     c.state.FScript.clear();
     for (int i = 0; i < lines; ++i)
-        c.state.FScript.append(LineText(10 * i, 5, 10 * i + 3, 5, 255, 1));
+        c.state.FScript.append(lineText(10 * i, 5, 10 * i + 3, 5, 255, 1));
 }
 int marked(const Canvas& c, int lines) {
     int bits = 0;
@@ -36,7 +39,7 @@ TEST(Replay, DrawRange) {
         Canvas c(100, 20);
         markScript(c, k.lines);
         c.d.image().fill(Qt::black);
-        c.d.Draw(k.N, false);
+        c.d.replay().Draw(k.N, false);
         EXPECT_EQ(marked(c, k.lines), k.renderedBits) << k.lines << " N " << k.N;
         EXPECT_TRUE(c.white(99, 19));                 // cleared to white first
         EXPECT_EQ(c.lines().size(), size_t(k.lines)); // replay records nothing
@@ -48,12 +51,12 @@ TEST(Replay, DrawResetsPenAndCallsTheHostInOrder) {
     c.state.ColorF = 65280;
     c.state.FPenWidth = 2.5;
     c.load({"Fill(1,1:255);", "Line(0,50,99,50:16711680:7);"});
-    c.d.Draw(0, true);
+    c.d.replay().Draw(0, true);
     EXPECT_EQ(c.at(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(50, 50), qRgb(0, 0, 255));
-    EXPECT_EQ(c.d.penColor(), 65280);
-    EXPECT_EQ(c.d.brushColor(), White);
-    EXPECT_EQ(c.d.penWidth(), 2);
+    EXPECT_EQ(c.d.symmetry().penColor(), 65280);
+    EXPECT_EQ(c.d.symmetry().brushColor(), White);
+    EXPECT_EQ(c.d.symmetry().penWidth(), 2);
     EXPECT_EQ(c.host.calls, (Calls{"clearThumbnails", "lock", "hide", "show", "unlock"}));
 }
 
@@ -61,7 +64,7 @@ TEST(Replay, RebuildMakesAThumbnailPerInnerSlide) {
     Canvas c(100, 20);
     c.load({"Break", "Line(0,5,3,5:255:1);", "Break", "Slide", "Break", "Line(10,5,13,5:255:1);",
             "Break", "Slide"});
-    c.d.Draw(0, true);
+    c.d.replay().Draw(0, true);
     EXPECT_EQ(c.host.calls,
               (Calls{"clearThumbnails", "lock", "hide", "thumbnail", "show", "unlock"}));
     ASSERT_EQ(c.host.thumbnails.size(), 1u);
@@ -70,14 +73,14 @@ TEST(Replay, RebuildMakesAThumbnailPerInnerSlide) {
     EXPECT_EQ(c.at(11, 5), qRgb(255, 0, 0));
 
     c.host.calls.clear();
-    c.d.Draw(0, false); // no rebuild: no thumbnails
+    c.d.replay().Draw(0, false); // no rebuild: no thumbnails
     EXPECT_EQ(c.host.calls, (Calls{"lock", "hide", "show", "unlock"}));
 }
 
 TEST(Replay, FieldDefaults) {
     Canvas c(100, 100);
     c.load({"Stamp(50,50:2);", "Line(60,60,70,70);", "stamp( 20 , 20 : 2 : abc );"});
-    c.d.Draw(0, false);
+    c.d.replay().Draw(0, false);
     EXPECT_EQ(c.at(34, 34), qRgb(30, 0, 0)); // half size 16: unscaled
     EXPECT_EQ(c.at(4, 4), qRgb(30, 0, 0));
     EXPECT_EQ(c.at(65, 65), qRgb(0, 0, 0)); // black, width 0
@@ -105,7 +108,8 @@ TEST(Replay, DrawStepCases) {
         Canvas c(20, 20);
         for (const char* l : k.script) c.state.FScript.append(l);
         c.state.FPlayIndex = 0;
-        EXPECT_EQ(c.d.Draw_(k.index, k.seek, false), k.kind) << k.script[0] << " " << k.index;
+        EXPECT_EQ(c.d.replay().Draw_(k.index, k.seek, false), k.kind)
+            << k.script[0] << " " << k.index;
         EXPECT_EQ(c.state.FPlayIndex, k.playIndexAfter) << k.script[0];
         EXPECT_EQ(c.host.calls, k.calls) << k.script[0];
     }
@@ -119,7 +123,8 @@ TEST(Replay, PlaybackShowsWholeFrames) {
     std::vector<int> drawn;
     c.state.FPlayIndex = 0;
     while (c.state.FPlayIndex < c.state.FScript.count()) {
-        steps.emplace_back(c.d.Draw_(c.state.FPlayIndex, false, false), c.state.FPlayIndex);
+        steps.emplace_back(c.d.replay().Draw_(c.state.FPlayIndex, false, false),
+                           c.state.FPlayIndex);
         drawn.push_back(marked(c, 3));
     }
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {1, 3}, {6, 7}, {6, 11}}));
@@ -169,9 +174,9 @@ TEST(Replay, HostileLines) {
         c.state.FScript.append(line);
         c.state.FScript.append("Line(0,599,10,599:65280:1);");
         const auto start = std::chrono::steady_clock::now();
-        c.d.Draw(0, true);
+        c.d.replay().Draw(0, true);
         c.state.FPlayIndex = 0;
-        while (c.d.Draw_(c.state.FPlayIndex, true, true) != 0) {}
+        while (c.d.replay().Draw_(c.state.FPlayIndex, true, true) != 0) {}
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 5.0) << line.substr(0, 80);
@@ -186,12 +191,12 @@ TEST(Replay, BoundsKeepThePixels) {
             "Ellipse(1000005,300,1000000,1000000:0:255:3);", // its left end at (5, 300)
             "Ellipse(400,300,1e9,1e9:0:255:1);",             // all eight points outside
             "Line(799,599,798,599:65280:99999999);"});       // far wider than the canvas
-    c.d.Draw(2, false);                                      // without the wide pen
+    c.d.replay().Draw(2, false);                             // without the wide pen
     EXPECT_EQ(c.at(799, 10), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(5, 300), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(5, 250), qRgb(255, 0, 0)); // the circle runs up the left edge
     EXPECT_TRUE(c.white(20, 300));
-    c.d.Draw(0, false);
+    c.d.replay().Draw(0, false);
     EXPECT_EQ(c.nonWhite(), 800 * 600);
     EXPECT_EQ(c.at(0, 0), qRgb(0, 255, 0));
 }
@@ -203,6 +208,116 @@ TEST(Replay, AMillionLines) {
     for (int i = 0; i < 1'000'000; ++i)
         s.append(i % 3 == 0 ? "Break" : i % 3 == 1 ? "Lien(1,2);" : "Line(900,900,901,901:0:1);");
     s.append("Fill(0,0:255);");
-    c.d.Draw(0, true);
+    c.d.replay().Draw(0, true);
     EXPECT_EQ(c.at(199, 199), qRgb(255, 0, 0));
+}
+
+namespace {
+// Every kind, fills that depend on what lies beneath, a stamp scaled and a frame marker.
+const char* const MixedLines[] = {
+    "Fill(5,5:65280);",
+    "Line(10,10,90,60:255:7);",
+    "Ellipse(50,40,30,20:30:16711680:3);",
+    "Stamp(70,30:2:12);",
+    "Break",
+    "Fill(50,40:8421504);",
+    "Line(0,79,99,0:0:1);",
+    "Slide",
+    "Stamp(20,60:5:20);",
+    "Fill(95,75:255);",
+    "Ellipse(20,20,8,5:0:65535:2);",
+};
+constexpr int MixedCount = int(std::size(MixedLines));
+
+Script mixedScript() {
+    Script s;
+    for (const char* l : MixedLines) s.append(l);
+    return s;
+}
+
+QImage white(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+} // namespace
+
+// The renderer draws what Draw draws, and leaves the pen and brush the last lines set.
+TEST(Renderer, RendersAsDrawDoes) {
+    Canvas c(100, 80);
+    c.state.FScript = mixedScript();
+    c.d.replay().Draw(0, false);
+
+    FakeStamps stamps;
+    StampCache cache(stamps);
+    QImage image = white(100, 80);
+    CanvasState state;
+    renderLines(c.state.FScript, 0, MixedCount, image, state, cache);
+    EXPECT_EQ(image, c.d.image());
+    EXPECT_EQ(state, (CanvasState{65535, 2, 255}));
+
+    // Ranges are clamped to the script.
+    QImage clamped = white(100, 80);
+    CanvasState other;
+    renderLines(c.state.FScript, -5, 1000, clamped, other, cache);
+    EXPECT_EQ(clamped, image);
+}
+
+// A copy of the picture and the state after line k is a checkpoint: rendering on from it
+// gives exactly the one-pass result.
+TEST(Renderer, ResumesFromACheckpoint) {
+    const Script script = mixedScript();
+    FakeStamps stamps;
+    StampCache cache(stamps);
+    QImage whole = white(100, 80);
+    CanvasState wholeState;
+    renderLines(script, 0, MixedCount, whole, wholeState, cache);
+
+    for (int k = 0; k <= MixedCount; ++k) {
+        QImage image = white(100, 80);
+        CanvasState state;
+        LineRenderer renderer(image, cache);
+        renderer.render(script, 0, k, state);
+        const QImage snapshot = image.copy();
+        const CanvasState saved = state;
+
+        QImage resumed = snapshot.copy();
+        CanvasState resumedState = saved;
+        StampCache fresh(stamps);
+        renderLines(script, k, MixedCount, resumed, resumedState, fresh);
+        EXPECT_EQ(resumed, whole) << "checkpoint after " << k << " lines";
+        EXPECT_EQ(resumedState, wholeState) << k;
+        EXPECT_EQ(image, snapshot) << k; // the checkpoint stays as it was
+    }
+}
+
+// Threads render at once, each with its own picture, state and stamp cache.
+TEST(Renderer, RendersOnOtherThreads) {
+    const Script script = mixedScript();
+    FakeStamps stamps;
+    StampCache cache(stamps);
+    QImage expected = white(100, 80);
+    CanvasState expectedState;
+    renderLines(script, 0, MixedCount, expected, expectedState, cache);
+
+    constexpr int Threads = 4, Rounds = 20;
+    std::vector<QImage> images(Threads);
+    std::vector<int> mismatches(Threads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&, t] {
+            StampCache own(stamps);
+            for (int round = 0; round < Rounds; ++round) {
+                QImage image = white(100, 80);
+                CanvasState state;
+                renderLines(script, 0, MixedCount, image, state, own);
+                if (image != expected || !(state == expectedState)) ++mismatches[size_t(t)];
+                images[size_t(t)] = image;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    for (int t = 0; t < Threads; ++t) {
+        EXPECT_EQ(mismatches[size_t(t)], 0) << "thread " << t;
+        EXPECT_EQ(images[size_t(t)], expected) << "thread " << t;
+    }
 }

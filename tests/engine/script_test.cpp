@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
+#include "engine/command.h"
 #include "engine/rounding.h"
 #include "engine/script.h"
 
@@ -54,10 +56,10 @@ TEST(Words, Replace) {
 TEST(Words, SplitAgreesWithExtract) {
     for (std::string_view line : {"Line(1,2,3,4:255:5);", "a,,b", "a,", "", ",", "x(( ", "Break"}) {
         std::string_view words[12];
-        const int count = SplitWords(line, words, 12);
+        const int count = splitWords(line, words, 12);
         EXPECT_EQ(count, StrWordCount(line, ScriptSeparators)) << line;
         for (int n = 1; n <= 12; ++n)
-            EXPECT_EQ(TrimCodes(words[n - 1]), word(line, n)) << line << " word " << n;
+            EXPECT_EQ(trimCodes(words[n - 1]), word(line, n)) << line << " word " << n;
     }
 }
 
@@ -80,8 +82,8 @@ TEST(Kinds, Lookup) {
         {"Lien(1,2,3,4:0:5);", 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CommandKind(c.line), c.kind) << c.line;
-        EXPECT_EQ(TransformKind(c.line), c.transformKind) << c.line;
+        EXPECT_EQ(commandKind(c.line), c.kind) << c.line;
+        EXPECT_EQ(transformKind(c.line), c.transformKind) << c.line;
     }
     EXPECT_EQ(StrListIndex("ELLIPSE", CommandList, ",", false), 5);
     EXPECT_EQ(StrListIndex("ELLIPSE", CommandList, ",", true), 0);
@@ -128,8 +130,8 @@ TEST(Numbers, Reading) {
         {"-2147483648", -2147483647 - 1, -2147483647 - 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadIntField(c.word, -7), c.asInt) << c.word;
-        EXPECT_EQ(ReadColorField(c.word, -7), c.asColor) << c.word;
+        EXPECT_EQ(readIntField(c.word, -7), c.asInt) << c.word;
+        EXPECT_EQ(readColorField(c.word, -7), c.asColor) << c.word;
     }
     EXPECT_EQ(RoundHalfEven(2.5L), 2);
     EXPECT_EQ(RoundHalfEven(3.5L), 4);
@@ -156,15 +158,15 @@ TEST(Numbers, ReadingIsCorrectlyRounded) {
                            "2.5e-4000"};
     for (const char* w : words) {
         long double v = 0;
-        ASSERT_TRUE(ReadNumber(w, v)) << w;
+        ASSERT_TRUE(readNumber(w, v)) << w;
         EXPECT_EQ(v, std::strtold(w, nullptr)) << w;
     }
     long double v = -1;
-    ASSERT_TRUE(ReadNumber(tiny, v));
+    ASSERT_TRUE(readNumber(tiny, v));
     EXPECT_EQ(v, 0.0L);
-    ASSERT_TRUE(ReadNumber(huge, v));
+    ASSERT_TRUE(readNumber(huge, v));
     EXPECT_EQ(v, std::numeric_limits<long double>::max());
-    EXPECT_EQ(ReadIntField(tiny, -7), 0);
+    EXPECT_EQ(readIntField(tiny, -7), 0);
 }
 
 TEST(Numbers, Writing) {
@@ -189,11 +191,11 @@ TEST(Numbers, Writing) {
         {470.710678118654752L, "470.710678118655"},
         {123456789012345678.0L, "1.23456789012346E17"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text);
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value), c.text);
     // Never a text that reads back as something else or as no number.
     long double back = 0;
-    EXPECT_TRUE(ReadNumber(FormatNumber(std::numeric_limits<long double>::infinity()), back));
-    EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN()), "0");
+    EXPECT_TRUE(readNumber(formatNumber(std::numeric_limits<long double>::infinity()), back));
+    EXPECT_EQ(formatNumber(std::numeric_limits<long double>::quiet_NaN()), "0");
 }
 
 TEST(ScriptText, LoadAndSave) {
@@ -224,12 +226,12 @@ TEST(ScriptText, FixUndo) {
 }
 
 TEST(ScriptText, RecordedLines) {
-    EXPECT_EQ(LineText(120, 45, 131, 52, 255, 5), "Line(120,45,131,52:255:5);");
-    EXPECT_EQ(FillText(64, 80, 65280), "Fill(64,80:65280);");
-    EXPECT_EQ(EllipseText(160, 120, 40, 25, 0, 16711680, 3),
+    EXPECT_EQ(lineText(120, 45, 131, 52, 255, 5), "Line(120,45,131,52:255:5);");
+    EXPECT_EQ(fillText(64, 80, 65280), "Fill(64,80:65280);");
+    EXPECT_EQ(ellipseText(160, 120, 40, 25, 0, 16711680, 3),
               "Ellipse(160,120,40,25:0:16711680:3);");
-    EXPECT_EQ(StampText(200, 150, 7, 15), "Stamp(200,150:7:15);");
-    EXPECT_EQ(LineText(-1, 0, 0, 0, 0, 0), "Line(-1,0,0,0:0:0);");
+    EXPECT_EQ(stampText(200, 150, 7, 15), "Stamp(200,150:7:15);");
+    EXPECT_EQ(lineText(-1, 0, 0, 0, 0, 0), "Line(-1,0,0,0:0:0);");
 }
 
 // The replay's one-pass reader gives what the word routines and the reading rules give.
@@ -253,20 +255,49 @@ TEST(Numbers, ReadCommandAgreesWithTheWordRoutines) {
         "",
         "\tFill\r(3,4:5);",
     };
-    const int colorWord[] = {0, 0, 6, 0, 4, 7}; // by kind: the word holding the colour
-    const int fieldCount[] = {0, 0, 6, 4, 3, 7};
+    // The word layout of each kind, written out here as the reading rules give it.
+    using M = int Command::*;
+    const std::vector<M> fields[] = {
+        {},
+        {},
+        {&Command::x, &Command::y, &Command::x2, &Command::y2, &Command::color, &Command::width},
+        {&Command::x, &Command::y, &Command::index, &Command::halfSize},
+        {&Command::x, &Command::y, &Command::color},
+        {&Command::x, &Command::y, &Command::rx, &Command::ry, &Command::angle, &Command::color,
+         &Command::width},
+    };
     for (const char* line : lines) {
-        const Command c = ReadCommand(line);
-        const int kind = CommandKind(line);
+        const Command c = readCommand(line);
+        const int kind = commandKind(line);
         EXPECT_EQ(c.kind, kind) << line;
         if (kind < KindLine || kind > KindEllipse) continue;
-        for (int k = 0; k < fieldCount[kind]; ++k) {
-            const int n = k + 2;
-            const int def = (kind == KindStamp && n == 5) ? 16 : 0;
+        Command expected;
+        expected.kind = kind;
+        for (size_t k = 0; k < fields[kind].size(); ++k) {
+            const int n = int(k) + 2;
+            const M m = fields[kind][k];
+            const int def = m == &Command::halfSize ? 16 : 0;
             const std::string w = word(line, n);
-            const int expected =
-                n == colorWord[kind] ? ReadColorField(w, def) : ReadIntField(w, def);
-            EXPECT_EQ(c.f[k], expected) << line << " word " << n;
+            expected.*m = m == &Command::color ? readColorField(w, def) : readIntField(w, def);
         }
+        for (M m : {&Command::x, &Command::y, &Command::x2, &Command::y2, &Command::rx,
+                    &Command::ry, &Command::angle, &Command::index, &Command::halfSize,
+                    &Command::color, &Command::width})
+            EXPECT_EQ(c.*m, expected.*m) << line;
     }
+}
+
+// Every command the primitives record reads back as itself; the text follows the layout.
+TEST(ScriptText, CommandTextRoundTrips) {
+    for (const std::string& line :
+         {lineText(-5, 2147483647, 0, -2147483647 - 1, 16777215, 150), fillText(0, -1, 255),
+          ellipseText(1, 2, 3, 4, -90, 5, 6), stampText(7, 8, 19, 50), std::string("Break"),
+          std::string("Slide")}) {
+        EXPECT_EQ(commandText(readCommand(line)), line);
+        EXPECT_EQ(StrWordCount(line, ScriptSeparators),
+                  layoutOf(commandKind(line)).fieldCount + (line.back() == ';' ? 2 : 1))
+            << line;
+    }
+    EXPECT_EQ(lineText(-5, 2147483647, 0, -2147483647 - 1, 16777215, 150),
+              "Line(-5,2147483647,0,-2147483648:16777215:150);");
 }

@@ -8,7 +8,7 @@ using namespace crayonix::test;
 namespace {
 std::vector<std::string> lineTexts(std::initializer_list<std::array<int, 4>> segs) {
     std::vector<std::string> out;
-    for (const auto& s : segs) out.push_back(LineText(s[0], s[1], s[2], s[3], 0, 5));
+    for (const auto& s : segs) out.push_back(lineText(s[0], s[1], s[2], s[3], 0, 5));
     return out;
 }
 } // namespace
@@ -18,8 +18,8 @@ TEST(Symmetry, MirrorExamples) {
         Canvas c; // 800 x 600 overlay, centre (400, 300)
         c.state.FMirrorCount = 4;
         c.state.FMirrorRotateOnly = true;
-        c.d.setPenWidth(5);
-        c.d.Line(400, 100, 400, 150, false);
+        c.d.symmetry().setPenWidth(5);
+        c.d.symmetry().Line(400, 100, 400, 150, false);
         EXPECT_EQ(c.lines(), lineTexts({{400, 100, 400, 150},
                                         {600, 300, 550, 300},
                                         {400, 500, 400, 450},
@@ -29,8 +29,8 @@ TEST(Symmetry, MirrorExamples) {
         Canvas c;
         c.state.FMirrorCount = 3;
         c.state.FMirrorRotateOnly = false;
-        c.d.setPenWidth(5);
-        c.d.Line(300, 100, 350, 150, false);
+        c.d.symmetry().setPenWidth(5);
+        c.d.symmetry().Line(300, 100, 350, 150, false);
         EXPECT_EQ(c.lines(), lineTexts({{300, 100, 350, 150},
                                         {500, 100, 450, 150},
                                         {623, 313, 555, 332},
@@ -50,7 +50,7 @@ TEST(Symmetry, ReflectPoint) {
     };
     for (const auto& k : cases) {
         long double x = k.px, y = k.py;
-        Drawing::ReflectPoint(x, y, k.ax, k.ay, k.bx, k.by);
+        Symmetry::ReflectPoint(x, y, k.ax, k.ay, k.bx, k.by);
         EXPECT_NEAR(double(x), double(k.ex), 1e-12);
         EXPECT_NEAR(double(y), double(k.ey), 1e-12);
     }
@@ -71,35 +71,35 @@ TEST(Symmetry, CopiesAndEllipseAngles) {
         Canvas c;
         c.state.FMirrorCount = k.count;
         c.state.FMirrorRotateOnly = k.rotateOnly;
-        c.d.setPenColor(255);
-        c.d.setPenWidth(2);
-        c.d.Ellipse(200, 150, 100, 100); // dragged right to left, bottom to top
+        c.d.symmetry().setPenColor(255);
+        c.d.symmetry().setPenWidth(2);
+        c.d.symmetry().Ellipse(200, 150, 100, 100); // dragged right to left, bottom to top
         EXPECT_EQ(c.lines(), k.expected) << k.count << k.rotateOnly;
     }
     Canvas c;
-    c.d.setPenWidth(2);
-    c.d.Ellipse(100, 100, 200, 150);
-    c.d.Ellipse(200, 150, 100, 100);
+    c.d.symmetry().setPenWidth(2);
+    c.d.symmetry().Ellipse(100, 100, 200, 150);
+    c.d.symmetry().Ellipse(200, 150, 100, 100);
     EXPECT_EQ(c.lines()[0], c.lines()[1]);
 }
 
 TEST(Symmetry, LineNoiseDrawsInOrder) {
     Canvas c;
-    c.d.setPenWidth(1);
+    c.d.symmetry().setPenWidth(1);
     c.state.FNoise = 7; // 7 or less: exact, no draws
-    c.d.Line(10.5, 20, 30, 40, true);
+    c.d.symmetry().Line(10.5, 20, 30, 40, true);
     EXPECT_TRUE(c.random.asked.empty());
     EXPECT_EQ(c.lines().back(), "Line(10,20,30,40:0:1);");
 
     c.state.FNoise = 10; // k = 2: each coordinate gets R(2) + v - R(2), in order
     c.random.values = {1, 0, 0, 1, 1, 1, 0, 0};
-    c.d.Line(10, 20, 30, 40, true);
+    c.d.symmetry().Line(10, 20, 30, 40, true);
     EXPECT_EQ(c.random.asked, std::vector<int>(8, 2));
     EXPECT_EQ(c.lines().back(), "Line(11,19,30,40:0:1);");
 
     c.random.asked.clear();
     c.state.FNoise = 9; // k = 1: R(1) is always 0
-    c.d.Line(1, 2, 3, 4, true);
+    c.d.symmetry().Line(1, 2, 3, 4, true);
     EXPECT_EQ(c.random.asked, std::vector<int>(8, 1));
     EXPECT_EQ(c.lines().back(), "Line(1,2,3,4:0:1);");
 }
@@ -127,7 +127,7 @@ TEST(Symmetry, StampSizes) {
         c.state.FPenWidth = k.penWidth;
         c.state.FNoise = k.noise;
         c.random.values.assign(k.randoms.begin(), k.randoms.end());
-        c.d.Stamp(100, 100, 3, k.noiseFlag);
+        c.d.symmetry().Stamp(100, 100, 3, k.noiseFlag);
         EXPECT_EQ(c.lines().back(), k.expected) << k.penWidth;
         if (k.noiseFlag && k.noise > 0) {
             const int n = k.noise;
@@ -139,24 +139,22 @@ TEST(Symmetry, StampSizes) {
 TEST(Symmetry, FillCopiesAndBrushAndLocks) {
     Canvas c(800, 600);
     // A vertical wall: the mirror copy floods the other half on its own.
-    c.d.setPenColor(0);
-    c.d.setPenWidth(1);
-    c.d.Line_(400, 0, 400, 599, false);
+    c.d.raster().Line_(400, 0, 400, 599, Pen{0, 1}, false);
     c.state.FMirrorCount = 1;
-    c.d.setPenColor(255);
-    c.d.setBrushColor(65280);
+    c.d.symmetry().setPenColor(255);
+    c.d.symmetry().setBrushColor(65280);
     c.host.calls.clear();
-    c.d.Fill(100, 100);
+    c.d.symmetry().Fill(100, 100);
     EXPECT_EQ(c.lines(), (std::vector<std::string>{"Fill(100,100:255);", "Fill(700,100:255);"}));
     EXPECT_EQ(c.at(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(799, 599), qRgb(255, 0, 0));
-    EXPECT_EQ(c.d.brushColor(), 65280); // restored
+    EXPECT_EQ(c.d.symmetry().brushColor(), 65280); // restored
     EXPECT_EQ(c.host.calls, (std::vector<std::string>{"lock", "unlock"}));
 
     // A copy that falls outside the canvas is recorded but not drawn.
     Canvas s(800, 600);
     s.state.FMirrorCount = 1;
-    s.d.Stamp(-100, 300, 0, false);
+    s.d.symmetry().Stamp(-100, 300, 0, false);
     EXPECT_EQ(s.lines(),
               (std::vector<std::string>{"Stamp(-100,300:0:15);", "Stamp(900,300:0:15);"}));
     EXPECT_EQ(s.nonWhite(), 0);

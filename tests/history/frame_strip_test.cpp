@@ -83,6 +83,8 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
     ASSERT_EQ(area.size(), 1);
     EXPECT_EQ(area[0][0].toInt(), 1);
     EXPECT_EQ(downs.size(), 1);
+    // No button stays held for the tests after this one.
+    QTest::mouseRelease(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
 }
 
 TEST(SlideHandle, ClickTogglesTheStripAndPaintsTheGrip) {

@@ -132,8 +132,8 @@ TEST(Playback, PlayOnEmptyScriptEndsAtTheFirstStep) {
     rig.playback->tmrDrawTimer();
     EXPECT_EQ(rig.row(), "idle");
     EXPECT_EQ(rig.view.windowUpdates, 0); // nothing to render
-    EXPECT_EQ(rig.drawing.penWidth(), 6);
-    EXPECT_EQ(rig.drawing.penColor(), 255);
+    EXPECT_EQ(rig.drawing.symmetry().penWidth(), 6);
+    EXPECT_EQ(rig.drawing.symmetry().penColor(), 255);
 }
 
 TEST(Playback, PlayDeletesUndoneLines) {

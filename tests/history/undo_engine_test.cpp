@@ -155,7 +155,7 @@ struct StripHost : ReplayHost {
     void addThumbnail() override { ++thumbnails; }
 };
 
-using test::BlankStamps;
+using test::FakeStamps;
 } // namespace
 
 // One handler for both actions: exactly "actUndo" undoes, every other name redoes.
@@ -169,7 +169,7 @@ TEST(UndoEngine, HandlerToldApartBySenderName) {
     };
     for (const auto& c : cases) {
         EditorState state;
-        BlankStamps stamps;
+        FakeStamps stamps;
         ReplayHost host;
         RandomSource random;
         Drawing drawing(state, stamps, host, random);
@@ -185,7 +185,7 @@ TEST(UndoEngine, HandlerToldApartBySenderName) {
 // Undo and redo re-render the live lines and rebuild the strip, also when nothing changes.
 TEST(UndoEngine, EveryUndoAndRedoRendersAndRebuilds) {
     EditorState state;
-    BlankStamps stamps;
+    FakeStamps stamps;
     StripHost host;
     RandomSource random;
     Drawing drawing(state, stamps, host, random);

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "tests/support/fakes.h"
 #include "tools/canvas_input.h"
 
 // A real Drawing on an 800 x 600 canvas with a context that counts the window's calls.
 namespace crayonix::tooltest {
+
+using test::FakeStamps;
+using test::ScriptedRandom;
 
 constexpr int RedValue = 255;
 constexpr int GreenValue = 65280;
@@ -27,35 +30,11 @@ public:
     std::vector<bool> timerCalls;
 };
 
-class FakeStamps : public StampSource {
-public:
-    QImage stamp(int) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::red);
-        return img;
-    }
-};
-
-// Hands out the queued values (modulo n), then zeros; remembers every n asked for.
-class ScriptedRandom : public RandomSource {
-public:
-    int R(int n) override {
-        asked.push_back(n);
-        if (n <= 0) return 0;
-        if (values.empty()) return 0;
-        const int v = values.front();
-        values.pop_front();
-        return v % n;
-    }
-    std::deque<int> values;
-    std::vector<int> asked;
-};
-
 class CanvasInputTest : public ::testing::Test {
 protected:
     CanvasInputTest() {
         drawing.resetCanvas(800, 600);
-        drawing.setOverlaySize(800, 600);
+        drawing.symmetry().setOverlaySize(800, 600);
         state.FNoise = 0; // noise off: lines land exactly where asked
         state.ColorF = RedValue;
         state.ColorB = GreenValue;
@@ -68,12 +47,12 @@ protected:
     }
     void press(int button, int x, int y) {
         held |= heldBit(button);
-        input.MouseDown(button, held | state.FShift, x, y);
+        input.imgMainMouseDown(button, held | state.FShift, x, y);
     }
-    void move(int x, int y) { input.MouseMove(true, held | state.FShift, x, y); }
+    void move(int x, int y) { input.imgMainMouseMove(true, held | state.FShift, x, y); }
     void release(int button, int x, int y) {
         held &= ~heldBit(button);
-        input.MouseUp(button, held | state.FShift, x, y);
+        input.imgMainMouseUp(button, held | state.FShift, x, y);
     }
     void click(int button, int x, int y) {
         press(button, x, y);

@@ -33,19 +33,20 @@ TEST_F(CanvasInputTest, StrokeJoinsEveryMoveToThePreviousPoint) {
 
 TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
     struct Case {
-        int mode;
+        PenMode mode;
         Lines want;
     };
     const Case cases[] = {
-        {1,
+        {PenMode::Clock,
          {"Break", "Line(100,100,100,100:255:5);", "Line(100,100,120,130:255:5);",
           "Line(100,100,140,90:255:5);"}},
-        {2,
+        {PenMode::Corner,
          {"Break", "Line(100,100,100,100:255:5);", "Line(100,130,120,100:255:5);",
           "Line(100,90,140,100:255:5);"}},
-        {3, {"Break", "Stamp(100,100:5:15);", "Stamp(120,130:5:15);", "Stamp(140,90:5:15);"}},
-        {4, {"Break", "Fill(100,100:255);"}},
-        {9, {"Break"}},
+        {PenMode::Stamp,
+         {"Break", "Stamp(100,100:5:15);", "Stamp(120,130:5:15);", "Stamp(140,90:5:15);"}},
+        {PenMode::Paint, {"Break", "Fill(100,100:255);"}},
+        {PenMode(9), {"Break"}},
     };
     for (const Case& c : cases) {
         state.FScript.clear();
@@ -55,12 +56,12 @@ TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
         move(120, 130);
         move(140, 90);
         release(ButtonLeft, 140, 90);
-        EXPECT_EQ(lines(), c.want) << "mode " << c.mode;
+        EXPECT_EQ(lines(), c.want) << "mode " << int(c.mode);
     }
 }
 
 TEST_F(CanvasInputTest, PaintFloodsWithTheForegroundColour) {
-    state.FPenMode = 4;
+    state.FPenMode = PenMode::Paint;
     click(ButtonLeft, 400, 300);
     EXPECT_EQ(drawing.image().pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(drawing.image().pixel(799, 599), qRgb(255, 0, 0));
@@ -68,15 +69,15 @@ TEST_F(CanvasInputTest, PaintFloodsWithTheForegroundColour) {
 
 TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
     struct Case {
-        int mode;
+        PenMode mode;
         bool shift;
         int sx, sy, x, y;
         Lines want;
     };
     const Case cases[] = {
-        {5, false, 100, 100, 150, 150, {"Line(100,100,150,150:255:5);"}},
-        {5, true, 100, 100, 150, 150, {"Line(100,100,100,150:255:5);"}},
-        {6,
+        {PenMode::Line, false, 100, 100, 150, 150, {"Line(100,100,150,150:255:5);"}},
+        {PenMode::Line, true, 100, 100, 150, 150, {"Line(100,100,100,150:255:5);"}},
+        {PenMode::Rectangle,
          false,
          100,
          200,
@@ -84,7 +85,7 @@ TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
          230,
          {"Line(100,200,100,230:255:5);", "Line(100,200,160,200:255:5);",
           "Line(160,200,160,230:255:5);", "Line(100,230,160,230:255:5);"}},
-        {6,
+        {PenMode::Rectangle,
          true,
          100,
          200,
@@ -92,9 +93,9 @@ TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
          200,
          {"Line(100,200,100,140:255:5);", "Line(100,200,160,200:255:5);",
           "Line(160,200,160,140:255:5);", "Line(100,140,160,140:255:5);"}},
-        {7, false, 100, 200, 160, 240, {"Ellipse(130,220,30,20:0:255:5);"}},
-        {7, true, 100, 200, 160, 200, {"Ellipse(130,170,30,30:0:255:5);"}},
-        {8,
+        {PenMode::Ellipse, false, 100, 200, 160, 240, {"Ellipse(130,220,30,20:0:255:5);"}},
+        {PenMode::Ellipse, true, 100, 200, 160, 200, {"Ellipse(130,170,30,30:0:255:5);"}},
+        {PenMode::Triangle,
          false,
          200,
          100,
@@ -102,7 +103,7 @@ TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
          200,
          {"Line(250,200,150,200:255:5);", "Line(200,100,150,200:255:5);",
           "Line(200,100,250,200:255:5);"}},
-        {8,
+        {PenMode::Triangle,
          true,
          200,
          100,
@@ -125,19 +126,19 @@ TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
         release(ButtonLeft, c.x + 37, c.y - 23);
         Lines want{"Break"};
         want.insert(want.end(), c.want.begin(), c.want.end());
-        EXPECT_EQ(lines(), want) << "mode " << c.mode << (c.shift ? " with Shift" : "");
+        EXPECT_EQ(lines(), want) << "mode " << int(c.mode) << (c.shift ? " with Shift" : "");
     }
 }
 
 TEST_F(CanvasInputTest, ShapeWithoutMovingIsDegenerate) {
-    state.FPenMode = 6;
+    state.FPenMode = PenMode::Rectangle;
     click(ButtonLeft, 70, 80);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);",
                               "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);"}));
 }
 
 TEST_F(CanvasInputTest, RightButtonPaintsABackgroundBand) {
-    input.MouseMove(true, 0, 50, 50);
+    input.imgMainMouseMove(true, 0, 50, 50);
     press(ButtonRight, 52, 51);
     move(300, 51);
     release(ButtonRight, 300, 51);
@@ -145,7 +146,7 @@ TEST_F(CanvasInputTest, RightButtonPaintsABackgroundBand) {
               (Lines{"Break", "Line(50,50,52,51:65280:3);", "Line(52,51,300,51:65280:150);"}));
     // Releasing the right button commits no shape, even in a shape mode.
     state.FScript.clear();
-    state.FPenMode = 5;
+    state.FPenMode = PenMode::Line;
     click(ButtonRight, 310, 51);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(300,51,310,51:65280:10);"}));
 }
@@ -160,7 +161,7 @@ TEST_F(CanvasInputTest, MirrorRecordsOneLinePerCopy) {
     state.FScript.clear();
     state.FMirrorCount = 4;
     state.FMirrorRotateOnly = true;
-    state.FPenMode = 5;
+    state.FPenMode = PenMode::Line;
     press(ButtonLeft, 400, 100);
     move(400, 150);
     release(ButtonLeft, 400, 150);
@@ -185,7 +186,7 @@ TEST_F(CanvasInputTest, MultiColourStrokeGivesEverySegmentItsOwnColour) {
 
 TEST_F(CanvasInputTest, MultiColourShapeKeepsTheColourOfThePress) {
     state.ColorF = MultiColor;
-    state.FPenMode = 5;
+    state.FPenMode = PenMode::Line;
     random.values = {1, 2, 3, 100, 100, 100, 200, 200, 200};
     press(ButtonLeft, 10, 10);
     move(50, 10);
@@ -196,7 +197,7 @@ TEST_F(CanvasInputTest, MultiColourShapeKeepsTheColourOfThePress) {
 }
 
 TEST_F(CanvasInputTest, MultiColourStampsPickFromTheSelectedGroup) {
-    state.FPenMode = 3;
+    state.FPenMode = PenMode::Stamp;
     state.FStampIndex = 9;
     state.FStampMultiColor = true;
     random.values = {3, 0, 2};

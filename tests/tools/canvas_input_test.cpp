@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tools/canvas_input_fixture.h"
+#include "tools/shape_outline.h"
 
 namespace crayonix {
 namespace {
@@ -11,28 +12,30 @@ using namespace crayonix::tooltest;
 
 TEST(ConstrainShapeTest, MovesTheEndPointByTheShapeRule) {
     struct Case {
-        int mode, sx, sy, x, y, wantX, wantY;
+        PenMode mode;
+        int sx, sy, x, y, wantX, wantY;
     };
     const Case cases[] = {
-        {5, 100, 100, 150, 150, 100, 150}, // diagonal line: vertical on a tie
-        {5, 100, 100, 160, 150, 160, 100}, // wider than high: horizontal
-        {5, 100, 100, 90, 40, 100, 40},    // higher than wide: vertical
-        {6, 100, 200, 160, 200, 160, 140}, // sideways: square above the start row
-        {6, 100, 200, 160, 230, 160, 260}, // below the start row: square below
-        {6, 100, 200, 40, 150, 40, 140},   // dragged left and up
-        {7, 100, 200, 160, 200, 160, 140}, // ellipse: same square rule
-        {7, 100, 200, 100, 250, 100, 200}, // no width: flat
-        {8, 200, 100, 150, 200, 258, 200}, // equilateral: half base 58 ~ 100 / sqrt 3
-        {8, 200, 100, 250, 200, 258, 200}, // base to the right whichever way
-        {8, 200, 100, 200, 100, 200, 100}, // degenerate
-        {0, 100, 100, 150, 170, 150, 170}, // other modes unchanged
-        {4, 100, 100, 150, 170, 150, 170},
+        {PenMode::Line, 100, 100, 150, 150, 100, 150},      // diagonal line: vertical on a tie
+        {PenMode::Line, 100, 100, 160, 150, 160, 100},      // wider than high: horizontal
+        {PenMode::Line, 100, 100, 90, 40, 100, 40},         // higher than wide: vertical
+        {PenMode::Rectangle, 100, 200, 160, 200, 160, 140}, // sideways: square above the start row
+        {PenMode::Rectangle, 100, 200, 160, 230, 160, 260}, // below the start row: square below
+        {PenMode::Rectangle, 100, 200, 40, 150, 40, 140},   // dragged left and up
+        {PenMode::Ellipse, 100, 200, 160, 200, 160, 140},   // ellipse: same square rule
+        {PenMode::Ellipse, 100, 200, 100, 250, 100, 200},   // no width: flat
+        {PenMode::Triangle, 200, 100, 150, 200, 258,
+         200}, // equilateral: half base 58 ~ 100 / sqrt 3
+        {PenMode::Triangle, 200, 100, 250, 200, 258, 200}, // base to the right whichever way
+        {PenMode::Triangle, 200, 100, 200, 100, 200, 100}, // degenerate
+        {PenMode::Normal, 100, 100, 150, 170, 150, 170},   // other modes unchanged
+        {PenMode::Paint, 100, 100, 150, 170, 150, 170},
     };
     for (const Case& c : cases) {
         int x = c.x, y = c.y;
-        ConstrainShape(c.mode, c.sx, c.sy, x, y);
-        EXPECT_EQ(x, c.wantX) << "mode " << c.mode << " to " << c.x << "," << c.y;
-        EXPECT_EQ(y, c.wantY) << "mode " << c.mode << " to " << c.x << "," << c.y;
+        constrainShape(c.mode, c.sx, c.sy, x, y);
+        EXPECT_EQ(x, c.wantX) << "mode " << int(c.mode) << " to " << c.x << "," << c.y;
+        EXPECT_EQ(y, c.wantY) << "mode " << int(c.mode) << " to " << c.x << "," << c.y;
     }
 }
 
@@ -41,8 +44,8 @@ TEST(ConstrainShapeTest, MovesTheEndPointByTheShapeRule) {
 TEST_F(CanvasInputTest, PressStartsAStrokeAndReleaseRefreshesTheThumbnail) {
     state.FScript.append("Line(1,1,2,2:0:5);");
     state.FScript.append("Line(3,3,4,4:0:5);");
-    state.FUndoCount = 1; // the last line is undone
-    state.FPenMode = 9;   // out of range: draws nothing
+    state.FUndoCount = 1;        // the last line is undone
+    state.FPenMode = PenMode(9); // out of range: draws nothing
     press(ButtonLeft, 100, 50);
     EXPECT_EQ(lines(), (Lines{"Line(1,1,2,2:0:5);", "Break"}));
     EXPECT_EQ(state.FUndoCount, 0);
@@ -60,7 +63,7 @@ TEST_F(CanvasInputTest, PressStartsAStrokeAndReleaseRefreshesTheThumbnail) {
 }
 
 TEST_F(CanvasInputTest, MovesWithoutButtonOnlyTrackThePointer) {
-    input.MouseMove(true, 0, 30, 40);
+    input.imgMainMouseMove(true, 0, 30, 40);
     EXPECT_EQ(state.FLastX, 30);
     EXPECT_EQ(state.FLastY, 40);
     EXPECT_FALSE(state.FModified);
@@ -86,7 +89,7 @@ TEST_F(CanvasInputTest, MiddleClickPicksTheCanvasColour) {
 }
 
 TEST_F(CanvasInputTest, IgnoredPressDropsTheWholeGesture) {
-    state.FPenMode = 6;
+    state.FPenMode = PenMode::Rectangle;
     state.FStartX = 10;
     state.FStartY = 10;
     state.FLastX = 50;
@@ -108,7 +111,7 @@ TEST_F(CanvasInputTest, IgnoredPressDropsTheWholeGesture) {
 }
 
 TEST_F(CanvasInputTest, ReleaseWhileIgnoringCommitsNoShape) {
-    state.FPenMode = 5;
+    state.FPenMode = PenMode::Line;
     press(ButtonLeft, 100, 100);
     move(150, 120);
     state.FIgnoreMouse = true; // a picture was opened meanwhile
@@ -166,26 +169,26 @@ TEST_F(CanvasInputTest, GrabEndedByRightOrMiddleButton) {
 }
 
 TEST_F(CanvasInputTest, RightButtonPenWidthFollowsTheSpeed) {
-    input.MouseMove(true, 0, 50, 50);
+    input.imgMainMouseMove(true, 0, 50, 50);
     press(ButtonRight, 52, 51);
-    EXPECT_EQ(drawing.penColor(), GreenValue);
-    EXPECT_EQ(drawing.penWidth(), 3); // 2 + 1, raised to 3
+    EXPECT_EQ(drawing.symmetry().penColor(), GreenValue);
+    EXPECT_EQ(drawing.symmetry().penWidth(), 3); // 2 + 1, raised to 3
     move(60, 55);
-    EXPECT_EQ(drawing.penWidth(), 12);
+    EXPECT_EQ(drawing.symmetry().penWidth(), 12);
     move(400, 55);
-    EXPECT_EQ(drawing.penWidth(), 150);
+    EXPECT_EQ(drawing.symmetry().penWidth(), 150);
     EXPECT_TRUE(state.FModified);
 }
 
 TEST_F(CanvasInputTest, MultiColourDrawsAStrokeColourAtPressAndOnePerMove) {
     state.ColorF = MultiColor;
-    state.FPenMode = 1;
+    state.FPenMode = PenMode::Clock;
     random.values = {0, 249, 100, 10, 20, 30, 1, 2, 3};
     press(ButtonLeft, 100, 100);
     EXPECT_EQ(state.FStrokeColor, makeColor(5, 254, 105));
-    EXPECT_EQ(drawing.penColor(), makeColor(15, 25, 35));
+    EXPECT_EQ(drawing.symmetry().penColor(), makeColor(15, 25, 35));
     move(110, 100);
-    EXPECT_EQ(drawing.penColor(), makeColor(6, 7, 8));
+    EXPECT_EQ(drawing.symmetry().penColor(), makeColor(6, 7, 8));
     EXPECT_EQ(random.asked, (std::vector<int>{250, 250, 250, 250, 250, 250, 250, 250, 250}));
     EXPECT_EQ(state.ColorF, MultiColor);
 }

@@ -38,10 +38,10 @@ TEST(Stamps, MultiColourSelectsTheFirstStampOnlyFromAnotherPen) {
         ++firstStamp;
         SelectStamp(state, 0);
     };
-    state.FPenMode = 0; // Normal Pen
+    state.FPenMode = PenMode::Normal; // Normal Pen
     StampRandomClick(state, selectFirst);
     EXPECT_EQ(firstStamp, 1);
-    EXPECT_EQ(state.FPenMode, PenModeStamp);
+    EXPECT_EQ(state.FPenMode, PenMode::Stamp);
     EXPECT_EQ(state.FStampIndex, 0);
     EXPECT_TRUE(state.FStampMultiColor);
 
@@ -52,7 +52,7 @@ TEST(Stamps, MultiColourSelectsTheFirstStampOnlyFromAnotherPen) {
     EXPECT_EQ(state.FStampIndex, 5);
     EXPECT_TRUE(state.FStampMultiColor);
 
-    state.FPenMode = 6; // multi-colour stays on while another pen is used
+    state.FPenMode = PenMode::Rectangle; // multi-colour stays on while another pen is used
     EXPECT_TRUE(state.FStampMultiColor);
 }
 

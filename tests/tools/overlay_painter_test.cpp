@@ -19,7 +19,7 @@ protected:
     void paint() {
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        PaintOverlay(painter, state, view);
+        paintOverlay(painter, state, view);
     }
     // Any pixel of that colour in the square of radius r around (x, y): dashes leave gaps.
     bool colorNear(QRgb color, int x, int y, int r = 3) const {
@@ -43,7 +43,7 @@ protected:
                     return false;
         return true;
     }
-    void startShape(int mode, int sx, int sy, int px, int py) {
+    void startShape(PenMode mode, int sx, int sy, int px, int py) {
         state.FPenMode = mode;
         state.FButtons = LeftButton;
         state.FStartX = sx;
@@ -126,14 +126,14 @@ TEST_F(OverlayTest, NoGuidesWhenShowLinesIsOffButThePreviewStays) {
     EXPECT_EQ(countColor(Red), 0);
     EXPECT_TRUE(paintedOnlyWithin(1, 1, 0, 0));
 
-    startShape(5, 100, 100, 200, 100);
+    startShape(PenMode::Line, 100, 100, 200, 100);
     paint();
     EXPECT_EQ(countColor(Red), 0);
     EXPECT_EQ(image.pixel(150, 100), Blue);
 }
 
 TEST_F(OverlayTest, LinePreviewIsSolidInStrokeColourAsWideAsThePen) {
-    startShape(5, 100, 100, 200, 100);
+    startShape(PenMode::Line, 100, 100, 200, 100);
     view.canvasPenWidth = 5;
     paint();
     for (int x = 100; x <= 200; ++x) ASSERT_EQ(image.pixel(x, 100), Blue) << x;
@@ -152,7 +152,7 @@ TEST_F(OverlayTest, LinePreviewIsSolidInStrokeColourAsWideAsThePen) {
 
 TEST_F(OverlayTest, PreviewFollowsTheShiftConstraint) {
     // Line: a diagonal becomes vertical.
-    startShape(5, 100, 100, 150, 150);
+    startShape(PenMode::Line, 100, 100, 150, 150);
     view.canvasPenWidth = 1;
     state.FShift = ShiftKey;
     paint();
@@ -162,7 +162,7 @@ TEST_F(OverlayTest, PreviewFollowsTheShiftConstraint) {
     EXPECT_EQ(state.FStartX, 100);
 
     // Rectangle dragged sideways: a square above the start row; without Shift a flat line.
-    startShape(6, 100, 200, 160, 200);
+    startShape(PenMode::Rectangle, 100, 200, 160, 200);
     paint();
     EXPECT_EQ(image.pixel(100, 170), Blue);
     EXPECT_EQ(image.pixel(160, 170), Blue);
@@ -174,7 +174,7 @@ TEST_F(OverlayTest, PreviewFollowsTheShiftConstraint) {
     EXPECT_TRUE(paintedOnlyWithin(100, 200, 160, 200));
 
     // Ellipse dragged sideways: a circle above the start row.
-    startShape(7, 100, 200, 160, 200);
+    startShape(PenMode::Ellipse, 100, 200, 160, 200);
     state.FShift = ShiftKey;
     paint();
     EXPECT_TRUE(colorNear(Blue, 130, 140, 1));
@@ -185,7 +185,7 @@ TEST_F(OverlayTest, PreviewFollowsTheShiftConstraint) {
 }
 
 TEST_F(OverlayTest, TrianglePreviewHasApexAtStartAndBaseOnPointerRow) {
-    startShape(8, 200, 100, 150, 200);
+    startShape(PenMode::Triangle, 200, 100, 150, 200);
     view.canvasPenWidth = 1;
     paint();
     // Base from L = 250 to 150 on row 200, sides to the apex.
@@ -198,11 +198,11 @@ TEST_F(OverlayTest, TrianglePreviewHasApexAtStartAndBaseOnPointerRow) {
 }
 
 TEST_F(OverlayTest, NoPreviewWithoutLeftButtonOrOutsideShapeModes) {
-    startShape(5, 100, 100, 200, 100);
+    startShape(PenMode::Line, 100, 100, 200, 100);
     state.FButtons = RightButton;
     paint();
     EXPECT_EQ(countColor(Blue), 0);
-    startShape(0, 100, 100, 200, 100);
+    startShape(PenMode::Normal, 100, 100, 200, 100);
     paint();
     EXPECT_EQ(countColor(Blue), 0);
 }
@@ -212,7 +212,7 @@ TEST_F(OverlayTest, SwatchModeShowsOnlyTheBorderedSwatch) {
     view.viewportHeight = 500;
     state.FGrabbedColor = 65280; // green
     state.FMirrorCount = 2;
-    startShape(5, 100, 100, 200, 100);
+    startShape(PenMode::Line, 100, 100, 200, 100);
     paint();
     const QRgb green = qRgb(0, 255, 0);
     // Rectangle (16, 284)-(216, 484), outline rows and columns 16..215 and 284..483, with a 3-pixel

@@ -293,7 +293,7 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp01")->isChecked());
-    EXPECT_EQ(state().FPenMode, 3);
+    EXPECT_EQ(state().FPenMode, PenMode::Stamp);
     EXPECT_EQ(state().FStampIndex, 0);
     EXPECT_TRUE(state().FStampMultiColor);
 

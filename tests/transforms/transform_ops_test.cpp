@@ -13,11 +13,11 @@ using namespace crayonix;
 
 namespace {
 
-using test::BlankStamps;
+using test::FakeStamps;
 
 struct Canvas {
     EditorState state;
-    BlankStamps stamps;
+    FakeStamps stamps;
     ReplayHost host;
     RandomSource random;
     Drawing drawing{state, stamps, host, random};
@@ -51,7 +51,7 @@ TEST(TransformOps, EachOpActsAsItsAction) {
     for (const Case& c : cases) {
         Canvas canvas({c.in});
         std::string error;
-        EXPECT_TRUE(ApplyTransformOp(canvas.drawing, 0, c.op, error)) << c.op << ": " << error;
+        EXPECT_TRUE(applyTransformOp(canvas.drawing, 0, c.op, error)) << c.op << ": " << error;
         EXPECT_EQ(canvas.state.FScript.line(0), c.out) << c.op;
     }
 }
@@ -60,7 +60,7 @@ TEST(TransformOps, UndoCountReachesCenterAndStaysPut) {
     Canvas canvas({"Line(100,100,300,202:0:5);", "Line(0,0,0,0:0:5);"});
     canvas.state.FUndoCount = 1;
     std::string error;
-    ASSERT_TRUE(ApplyTransformOp(canvas.drawing, 1, "center", error)) << error;
+    ASSERT_TRUE(applyTransformOp(canvas.drawing, 1, "center", error)) << error;
     EXPECT_EQ(canvas.state.FScript.line(0), "Line(300,249,500,351:0:5);");
     EXPECT_EQ(canvas.state.FScript.line(1), "Line(200,149,200,149:0:5);");
     EXPECT_EQ(canvas.state.FUndoCount, 1);
@@ -92,7 +92,7 @@ TEST(TransformOps, BadOpsFailWithAMessageAndChangeNothing) {
                            "flip"}) {
         Canvas canvas({"Line(10,20,30,40:255:5);"});
         std::string error;
-        EXPECT_FALSE(ApplyTransformOp(canvas.drawing, 0, op, error)) << op;
+        EXPECT_FALSE(applyTransformOp(canvas.drawing, 0, op, error)) << op;
         EXPECT_NE(error.find("transform"), std::string::npos) << op << ": " << error;
         EXPECT_EQ(canvas.state.FScript.line(0), "Line(10,20,30,40:255:5);") << op;
     }

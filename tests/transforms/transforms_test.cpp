@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/drawing.h"
+#include "tests/support/fakes.h"
 #include "transforms/transform_ops.h"
 #include "transforms/transforms.h"
 
@@ -15,19 +16,12 @@ using namespace crayonix;
 
 namespace {
 
-class TestStamps : public StampSource {
-public:
-    QImage stamp(int) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(qRgb(200, 0, 0));
-        return img;
-    }
-};
+using test::FakeStamps;
 
 // A drawing on a canvas of the given size holding the given script.
 struct Fixture {
     EditorState state;
-    TestStamps stamps;
+    FakeStamps stamps;
     ReplayHost host;
     RandomSource random;
     Drawing drawing{state, stamps, host, random};
@@ -93,7 +87,7 @@ Op invert() {
 
 long double num(const std::string& line, int n) {
     long double v = 0;
-    EXPECT_TRUE(ReadNumber(StrWordExtract(line, n, ScriptSeparators, true), v)) << line;
+    EXPECT_TRUE(readNumber(StrWordExtract(line, n, ScriptSeparators, true), v)) << line;
     return v;
 }
 
@@ -558,7 +552,7 @@ TEST(Transforms, RenderWithTheUndoCountAndRebuild) {
     };
     for (const Case& c : cases) {
         EditorState state;
-        TestStamps stamps;
+        FakeStamps stamps;
         CountingHost host;
         RandomSource random;
         Drawing drawing(state, stamps, host, random);

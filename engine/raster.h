@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/colors.h"
+#include "engine/stamp_cache.h"
+
+namespace crayonix {
+
+class Script;
+
+/// A solid pen with round ends and joins that draws by plain copy.
+struct Pen {
+    int color = 0;
+    int width = 0;
+};
+
+/// The canvas pen and brush. Symmetric drawing draws with them as its callers set them;
+/// replay carries them from one line to the next (a Line or Ellipse line sets the pen, a
+/// Fill line the brush), so a copy of them with the picture is all a replay resumes from.
+struct CanvasState {
+    int penColor = 0;
+    int penWidth = 5;
+    int brushColor = White;
+
+    Pen pen() const { return {penColor, penWidth}; }
+    bool operator==(const CanvasState&) const = default;
+};
+
+/// The raster primitives on a picture the caller owns (Format_RGB32): the visibility test
+/// and the line, fill, ellipse outline and stamp at whole pixels, without anti-aliasing.
+/// Each takes its pen or colour explicitly. With record set a primitive appends its line to
+/// the script given at construction, also when the element is not visible and not drawn.
+/// No state is shared between instances: one per thread, each with its own stamp cache.
+class Raster {
+public:
+    Raster(QImage& image, StampCache& stamps, Script* record = nullptr);
+    ~Raster();
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+
+    bool InImage_(int x, int y) const;
+    void Line_(int x1, int y1, int x2, int y2, Pen pen, bool record);
+    /// Floods the region of the seed's colour with color; records color.
+    void Fill_(int x, int y, int color, bool record);
+    void Ellipse_(int x, int y, int rx, int ry, int angle, Pen pen, bool record);
+    void Stamp_(int x, int y, int index, int halfSize, bool record);
+
+    /// Primitives between beginBatch and endBatch share one painter; batches nest. Outside
+    /// a batch nobody else may read, copy or replace the picture (it would detach under the
+    /// painter), so a batch is ended around any call that hands the picture out.
+    void beginBatch();
+    void endBatch();
+    class Batch {
+    public:
+        explicit Batch(Raster& raster) : m_raster(raster) { m_raster.beginBatch(); }
+        ~Batch() { m_raster.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Raster& m_raster;
+    };
+
+private:
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    bool anyVisible(int64_t x, int64_t y, int64_t rx, int64_t ry) const;
+
+    // The pen: the one place that strokes lines and ellipse outlines.
+    int drawableWidth(int width) const;
+    void applyPen(Pen pen);
+    void strokeSegment(int x1, int y1, int x2, int y2, Pen pen);
+    void strokeEllipse(int x, int y, int rx, int ry, int angle, Pen pen);
+
+    void drawStamp(int x, int y, int index, int halfSize);
+    void floodFill(int x, int y, QRgb color);
+
+    QImage& m_image;
+    StampCache& m_stamps;
+    Script* m_record;
+
+    QPainter m_painter;
+    int m_batchDepth = 0;
+    bool m_penApplied = false;
+    Pen m_appliedPen;
+    std::vector<QPoint> m_points; // ellipse corners, reused
+};
+
+} // namespace crayonix
