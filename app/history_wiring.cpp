@@ -24,19 +24,6 @@ HistoryWiring::HistoryWiring(MainWindow& w) : m_window(w) {
     m_playback->connectPlayPosBar();
     m_frames = std::make_unique<Frames>(w.drawing(), *this);
 
-    w.attachHandler(QStringLiteral("actUndoExecute"), [this](QAction* a) {
-        actUndoExecute(m_window.drawing(), a->objectName().toStdString());
-        repaintCanvas();
-    });
-    w.attachHandler(QStringLiteral("actPlayExecute"),
-                    [this](QAction*) { m_playback->actPlayExecute(); });
-    w.attachHandler(QStringLiteral("actPauseExecute"),
-                    [this](QAction*) { m_playback->actPauseExecute(); });
-    w.attachHandler(QStringLiteral("actStopExecute"),
-                    [this](QAction*) { m_playback->actStopExecute(); });
-    w.attachHandler(QStringLiteral("actSlideExecute"),
-                    [this](QAction*) { m_frames->actSlideExecute(); });
-
     FrameStrip* strip = w.scbSlide();
     connect(strip, &FrameStrip::areaMouseDown, this, [this] { m_frames->scbSlideClick(); });
     connect(strip, &FrameStrip::thumbnailMouseDown, this,
@@ -49,6 +36,11 @@ HistoryWiring::HistoryWiring(MainWindow& w) : m_window(w) {
 
 HistoryWiring::~HistoryWiring() {
     m_window.removeEventFilter(this);
+}
+
+void HistoryWiring::actUndoExecute(HistoryStep step) {
+    crayonix::actUndoExecute(m_window.drawing(), step);
+    repaintCanvas();
 }
 
 void HistoryWiring::repaintCanvas() {

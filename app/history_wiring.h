@@ -5,6 +5,7 @@
 
 #include "history/frames.h"
 #include "history/playback.h"
+#include "history/undo.h"
 
 namespace crayonix {
 
@@ -20,6 +21,8 @@ public:
 
     Playback& playback() { return *m_playback; }
     Frames& frames() { return *m_frames; }
+    /// actUndoExecute, then the canvas repainted.
+    void actUndoExecute(HistoryStep step);
 
     // PlaybackView
     void repaintCanvas() override;

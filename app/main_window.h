@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/action_table.h"
 #include "assets/pictures.h"
 #include "engine/drawing.h"
 #include "engine/editor_state.h"
@@ -30,6 +31,7 @@ class QToolButton;
 
 namespace crayonix {
 
+class ActionList;
 class CanvasView;
 class FrameStrip;
 class Frames;
@@ -66,10 +68,7 @@ public:
     // ---- Actions -------------------------------------------------------------------
     /// The action of that name (actPenNormal ...), or nullptr.
     QAction* action(const QString& name) const;
-    using ActionHandler = std::function<void(QAction*)>;
-    /// Attaches the handler named in the action table (e.g. "actUndoExecute"); every action
-    /// naming it runs it with itself as sender. An unattached handler does nothing.
-    void attachHandler(const QString& handlerName, ActionHandler handler);
+    QAction* action(ActionId id) const;
     /// The action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
                                bool macOS);
@@ -159,8 +158,9 @@ private:
     QWidget* buildRightColumn();
     QWidget* buildCanvasArea();
     void buildMirrorPanel(QWidget* column);
-    void attachOwnHandlers();
-    void runHandler(QAction* action);
+    /// Binds the handler of every action; the program stops here when one has none.
+    void bindHandlers();
+    ToolGrid* buildToolBar(ToolBarId bar, int columns, int height);
     void paintOverlay(QPainter& painter);
     void pnbMainMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
@@ -181,11 +181,8 @@ private:
     bool m_idle = false;
     int m_idleAfterMs = 2000;
 
-    std::map<QString, QAction*> m_actions;
-    std::map<QString, ActionHandler> m_handlers;
+    std::unique_ptr<ActionList> m_actions;
     std::map<QString, ToolGrid*> m_toolBars;
-    QActionGroup* m_penGroup = nullptr;
-    QActionGroup* m_mirrorGroup = nullptr;
     struct KeySeen {
         const QEvent* event = nullptr;
         int type = 0, key = 0, shift = 0;

@@ -90,6 +90,15 @@ void MainWindow::buildLayout() {
     m_tmrMain->start();
 }
 
+ToolGrid* MainWindow::buildToolBar(ToolBarId bar, int columns, int height) {
+    auto* grid = new ToolGrid(columns);
+    grid->setObjectName(toolBarName(bar));
+    for (ActionId id : toolBarActions(bar)) grid->addAction(action(id));
+    grid->setFixedHeight(height);
+    m_toolBars[grid->objectName()] = grid;
+    return grid;
+}
+
 QWidget* MainWindow::buildLeftColumn() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -98,15 +107,6 @@ QWidget* MainWindow::buildLeftColumn() {
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
-    auto grid = [&](const char* name, int height, std::initializer_list<QString> names) {
-        auto* g = new ToolGrid(4);
-        g->setObjectName(QString::fromLatin1(name));
-        for (const QString& n : names) g->addAction(action(n));
-        g->setFixedHeight(height);
-        layout->addWidget(g);
-        m_toolBars[g->objectName()] = g;
-        return g;
-    };
     auto plusMinus = [](TitleBar* bar, const char* plus, const char* minus) {
         bar->addRight(smallImage(plus, pictures::Small::More, "More", 22, 22));
         ImageBox* less = smallImage(minus, pictures::Small::Less, "Less", 22, 22);
@@ -115,17 +115,13 @@ QWidget* MainWindow::buildLeftColumn() {
     };
 
     title("Panel10", "Draw", layout);
-    grid("ToolBar1", 70,
-         {"actPenNormal", "actPenClock", "actPenCorner", "actPenPaint", "actPenLine", "actPenRect",
-          "actPenEllipse", "actPenTriangle"});
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar1, 4, 70));
 
     TitleBar* stamp = title("Panel4", "Stamp", layout);
     stamp->addLeft(
         smallImage("imgStampRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
     plusMinus(stamp, "imgStampPlus", "imgStampMinus");
-    ToolGrid* stamps = grid("tlbStamp", 70, {});
-    for (int i = 1; i <= 20; ++i)
-        stamps->addAction(action(QStringLiteral("actPenStamp%1").arg(i, 2, 10, QLatin1Char('0'))));
+    layout->addWidget(buildToolBar(ToolBarId::tlbStamp, 4, 70));
 
     TitleBar* mirror = title("pnlTitleMirror", "Mirror", layout);
     m_pnlTitleMirror = mirror;
@@ -141,16 +137,10 @@ QWidget* MainWindow::buildLeftColumn() {
     m_btnMirror->move(2, 2);
     mirror->addLeft(mirrorLeft);
     plusMinus(mirror, "imgMirrorPlus", "imgMirrorMinus");
-    grid("tlbMirror", 142,
-         {"actMirror00", "actMirror11", "actMirror20", "actMirror21", "actMirror30", "actMirror31",
-          "actMirror40", "actMirror41", "actMirror50", "actMirror51", "actMirror60", "actMirror61",
-          "actMirror80", "actMirror81", "actMirror100", "actMirror101"});
+    layout->addWidget(buildToolBar(ToolBarId::tlbMirror, 4, 142));
 
     plusMinus(title("Panel7", "Edit", layout), "imgEditPlus", "imgEditMinus");
-    grid("tlbEdit", 139,
-         {"actUndo", "actRedo", "actClearColor", "actClear", "actMoveLeft", "actMoveRight",
-          "actMoveUp", "actMoveDown", "actFlipH", "actFlipV", "actZoomIn", "actZoomOut",
-          "actRotateLeft", "actRotateRight", "actInvert", "actCenter"});
+    layout->addWidget(buildToolBar(ToolBarId::tlbEdit, 4, 139));
 
     TitleBar* color = title("Panel6", "Color", layout);
     color->addLeft(
@@ -231,17 +221,8 @@ QWidget* MainWindow::buildRightColumn() {
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
-    auto grid = [&](const char* name, int height, std::initializer_list<QString> names) {
-        auto* g = new ToolGrid(1);
-        g->setObjectName(QString::fromLatin1(name));
-        for (const QString& n : names) g->addAction(action(n));
-        g->setFixedHeight(height);
-        m_toolBars[g->objectName()] = g;
-        return g;
-    };
-
     title("Panel12", "File", layout);
-    layout->addWidget(grid("ToolBar7", 104, {"actClear", "actOpen", "actSave"}));
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar7, 1, 104));
     title("Panel14", "Pen", layout);
 
     auto* swatches = new QWidget;
@@ -289,7 +270,7 @@ QWidget* MainWindow::buildRightColumn() {
     layout->addWidget(m_pnbPenNoise);
 
     title("Panel13", "Play", layout);
-    layout->addWidget(grid("ToolBar6", 138, {"actPlay", "actPause", "actStop", "actSlide"}));
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138));
 
     auto* about = new LinkLabel(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("lblAbout"));

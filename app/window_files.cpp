@@ -41,14 +41,6 @@ Panels::Bar barOf(SettingsHost::Panel panel) {
 WindowFiles::WindowFiles(MainWindow& window)
     : m_window(window), m_qtDialogs(std::make_unique<QtFileDialogs>(&window)),
       m_ops(window.state(), window.drawing(), *this, *m_qtDialogs) {
-    window.attachHandler(QStringLiteral("actClearExecute"),
-                         [this](QAction*) { m_ops.actClearExecute(); });
-    window.attachHandler(QStringLiteral("actClearColorExecute"),
-                         [this](QAction*) { m_ops.actClearColorExecute(); });
-    window.attachHandler(QStringLiteral("actOpenExecute"),
-                         [this](QAction*) { m_ops.actOpenExecute(); });
-    window.attachHandler(QStringLiteral("actSaveExecute"),
-                         [this](QAction*) { m_ops.actSaveExecute(); });
     // After the drop has returned: the save question must not hold up the dragging program.
     connect(
         &window, &MainWindow::filesDropped, this,
@@ -105,7 +97,7 @@ void WindowFiles::setPaintTimerRunning(bool on) {
 }
 
 void WindowFiles::stopPlayback() {
-    if (QAction* stop = m_window.action(QStringLiteral("actStop"))) stop->trigger();
+    m_window.action(ActionId::Stop)->trigger();
 }
 
 void WindowFiles::setResizeHandlerAttached(bool attached) {
@@ -180,7 +172,7 @@ void WindowFiles::setTransparency(int position) {
 QStringList WindowFiles::checkActionNames() const {
     QStringList names;
     for (const ActionEntry& entry : actionTable())
-        if (entry.group != 0) names << entry.name;
+        if (entry.group != RadioGroup::None) names << entry.name;
     return names;
 }
 

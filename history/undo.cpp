@@ -42,9 +42,9 @@ void RenderLiveDrawing(Drawing& drawing) {
     drawing.Draw(drawing.state().FUndoCount, true);
 }
 
-void actUndoExecute(Drawing& drawing, std::string_view senderName) {
+void actUndoExecute(Drawing& drawing, HistoryStep step) {
     EditorState& state = drawing.state();
-    if (senderName == UndoActionName)
+    if (step == HistoryStep::Undo)
         UndoStroke(state.FScript, state.FUndoCount);
     else
         RedoStroke(state.FScript, state.FUndoCount);

@@ -7,8 +7,8 @@
 
 namespace crayonix {
 
-/// The name of the action that undoes; every other sender of actUndoExecute redoes.
-inline constexpr std::string_view UndoActionName = "actUndo";
+/// What one run of actUndoExecute does; the window tells it from the action that fired.
+enum class HistoryStep { Undo, Redo };
 
 /// True for a stroke boundary: the whole line is exactly "Break".
 bool IsStrokeBoundary(std::string_view line);
@@ -24,9 +24,9 @@ void RedoStroke(const Script& script, int& undoCount);
 /// change re-renders through this one function.
 void RenderLiveDrawing(Drawing& drawing);
 
-/// actUndoExecute: undo when the sender is named exactly "actUndo", else redo; always
-/// re-renders, also when nothing changed. FModified is left alone.
-void actUndoExecute(Drawing& drawing, std::string_view senderName);
+/// actUndoExecute: one stroke undone or redone; always re-renders, also when nothing
+/// changed. FModified is left alone.
+void actUndoExecute(Drawing& drawing, HistoryStep step);
 
 /// imgSlideMouseDown: the count N of trailing lines to leave out so that Draw(N, false)
 /// previews the frame of the thumbnail with tag `tag` among `thumbnailCount` thumbnails.

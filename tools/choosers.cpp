@@ -84,27 +84,20 @@ void MirrorPanelController::chbMirrorLinesChange() {
 // ---- ToolBarFolder -------------------------------------------------------------
 
 ToolBarFolder::ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
-                             std::function<void(bool)> resize, QObject* parent)
-    : QObject(parent), m_toolBar(toolBar), m_more(more), m_less(less), m_buttonCount(buttonCount),
-      m_resize(std::move(resize)) {
+                             QObject* parent)
+    : QObject(parent), m_toolBar(toolBar), m_more(more), m_less(less), m_buttonCount(buttonCount) {
     m_more->installEventFilter(this);
     m_less->installEventFilter(this);
 }
 
 void ToolBarFolder::expand() {
-    if (m_resize)
-        m_resize(true);
-    else
-        m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, true));
+    m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, true));
     m_more->hide();
     m_less->show();
 }
 
 void ToolBarFolder::collapse() {
-    if (m_resize)
-        m_resize(false);
-    else
-        m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, false));
+    m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, false));
     m_more->show();
     m_less->hide();
 }

@@ -70,10 +70,9 @@ private:
 class ToolBarFolder : public QObject {
     Q_OBJECT
 public:
-    /// resize, when given, sizes the bar itself (all rows when true, two rows when false);
-    /// otherwise the bar gets a fixed height from ToolBarHeight.
+    /// The bar gets the fixed height ToolBarHeight gives for its buttons.
     ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
-                  std::function<void(bool expanded)> resize = {}, QObject* parent = nullptr);
+                  QObject* parent = nullptr);
     /// imgXxxPlusClick.
     void expand();
     /// imgXxxMinusClick.
@@ -88,7 +87,6 @@ private:
     QWidget* m_more;
     QWidget* m_less;
     int m_buttonCount;
-    std::function<void(bool)> m_resize;
 };
 
 } // namespace crayonix

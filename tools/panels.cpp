@@ -46,7 +46,7 @@ Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets
     const Fold* folds[3] = {&m_w.stamp, &m_w.mirrorFold, &m_w.edit};
     for (int i = 0; i < 3; ++i)
         m_folders[i] = new ToolBarFolder(folds[i]->toolBar, folds[i]->more, folds[i]->less,
-                                         folds[i]->buttonCount, folds[i]->resize, this);
+                                         folds[i]->buttonCount, this);
 }
 
 Panels::~Panels() = default;

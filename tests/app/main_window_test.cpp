@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/action_table.h"
+#include "app/actions.h"
 #include "app/main_window.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
@@ -229,14 +230,50 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     EXPECT_EQ(act("actMirror00")->actionGroup()->checkedAction(), nullptr);
 }
 
-TEST_F(MainWindowTest, LaterHandlersAttachByNameAndDoNothingUntilThen) {
-    act("actUndo")->trigger(); // unattached: nothing happens
-    QStringList calls;
-    window->attachHandler(QStringLiteral("actUndoExecute"),
-                          [&](QAction* sender) { calls << sender->objectName(); });
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("actUndo"), QStringLiteral("actRedo")}));
+// A handler never bound would leave its buttons doing nothing: the window refuses to start.
+TEST(ActionHandlers, EveryHandlerIsBoundOrNamed) {
+    QWidget host;
+    ActionList actions(host);
+    EXPECT_EQ(actions.unboundHandlers().size(), ActionHandlerCount);
+    EXPECT_EQ(actions.unboundHandlers().first(), QStringLiteral("actPenNormalExecute"));
+    std::vector<ActionId> senders;
+    for (int h = 0; h < ActionHandlerCount; ++h)
+        if (h != static_cast<int>(ActionHandler::actSaveExecute))
+            actions.bind(static_cast<ActionHandler>(h),
+                         [&](ActionId sender) { senders.push_back(sender); });
+    EXPECT_EQ(actions.unboundHandlers(), QStringList{QStringLiteral("actSaveExecute")});
+    // Shared handlers run with the action that fired.
+    actions.action(ActionId::Redo)->trigger();
+    actions.action(ActionId::Mirror41)->trigger();
+    EXPECT_EQ(senders, (std::vector<ActionId>{ActionId::Redo, ActionId::Mirror41}));
+    actions.bind(ActionHandler::actSaveExecute, [](ActionId) {});
+    EXPECT_TRUE(actions.unboundHandlers().isEmpty());
+}
+
+// The table is indexed by its ids, and every bar's buttons have their own places.
+TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
+    for (int i = 0; i < ActionCount; ++i) {
+        const ActionEntry& entry = actionTable()[i];
+        EXPECT_EQ(static_cast<int>(entry.id), i) << entry.name.toStdString();
+        EXPECT_NE(entry.handler, ActionHandler::Count) << entry.name.toStdString();
+    }
+    const std::pair<ToolBarId, int> bars[] = {{ToolBarId::ToolBar1, 8},   {ToolBarId::tlbStamp, 20},
+                                              {ToolBarId::tlbMirror, 16}, {ToolBarId::tlbEdit, 16},
+                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 4}};
+    for (const auto& [bar, buttons] : bars) {
+        std::vector<int> positions;
+        for (const ActionEntry& entry : actionTable())
+            for (const ToolBarPlace& place : entry.places)
+                if (place.bar == bar) positions.push_back(place.position);
+        std::sort(positions.begin(), positions.end());
+        ASSERT_EQ(static_cast<int>(positions.size()), buttons) << toolBarName(bar).toStdString();
+        for (int i = 0; i < buttons; ++i) EXPECT_EQ(positions[i], i);
+    }
+    // The two check-actions that start checked are the settings' defaults too.
+    std::vector<ActionId> checked;
+    for (const ActionEntry& entry : actionTable())
+        if (entry.checked) checked.push_back(entry.id);
+    EXPECT_EQ(checked, (std::vector<ActionId>{ActionId::PenNormal, ActionId::Mirror00}));
 }
 
 TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {

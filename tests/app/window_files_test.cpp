@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -143,16 +144,15 @@ TEST_F(WindowFilesTest, PictureWithoutDrawingSurvivesSaveAndOpen) {
 TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
     ASSERT_TRUE(bluePicture(50, 40).save(path("p.png")));
     start();
-    int stops = 0;
-    window->attachHandler("actStopExecute", [&](QAction*) { ++stops; });
+    QSignalSpy stops(act("actStop"), &QAction::triggered);
     window->tmrDraw()->start();
     act("actClear")->trigger();
     EXPECT_FALSE(window->tmrDraw()->isActive());
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(stops.count(), 1);
     act("actClearColor")->trigger();
-    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(stops.count(), 2);
     window->files()->fileOps().Open(path("p.png"));
-    EXPECT_EQ(stops, 3);
+    EXPECT_EQ(stops.count(), 3);
 }
 
 TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {

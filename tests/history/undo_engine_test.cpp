@@ -158,15 +158,12 @@ struct StripHost : ReplayHost {
 using test::BlankStamps;
 } // namespace
 
-// One handler for both actions: exactly "actUndo" undoes, every other name redoes.
-// The modified flag is never touched.
-TEST(UndoEngine, HandlerToldApartBySenderName) {
+// One handler for both actions; the modified flag is never touched.
+TEST(UndoEngine, OneHandlerUndoesOrRedoes) {
     struct Case {
-        const char* sender;
+        HistoryStep step;
         int expected;
-    } const cases[] = {
-        {"actUndo", 5}, {"actRedo", 0}, {"ActUndo", 0}, {"actUndo ", 0}, {"", 0}, {"actundo", 0},
-    };
+    } const cases[] = {{HistoryStep::Undo, 5}, {HistoryStep::Redo, 0}};
     for (const auto& c : cases) {
         EditorState state;
         BlankStamps stamps;
@@ -176,8 +173,8 @@ TEST(UndoEngine, HandlerToldApartBySenderName) {
         state.FScript = makeScript({"Break", A, "Break", B, C});
         state.FUndoCount = 3; // the second stroke is undone
         state.FModified = true;
-        actUndoExecute(drawing, c.sender);
-        EXPECT_EQ(state.FUndoCount, c.expected) << c.sender;
+        actUndoExecute(drawing, c.step);
+        EXPECT_EQ(state.FUndoCount, c.expected);
         EXPECT_TRUE(state.FModified);
     }
 }
@@ -193,25 +190,25 @@ TEST(UndoEngine, EveryUndoAndRedoRendersAndRebuilds) {
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), white = qRgb(255, 255, 255);
     state.FScript = makeScript(
         {"Break", "Line(2,2,30,2:255:1)", "Break", "Slide", "Break", "Line(2,8,30,8:65280:1)"});
+    constexpr HistoryStep Undo = HistoryStep::Undo, Redo = HistoryStep::Redo;
     struct Step {
-        const char* sender;
+        HistoryStep step;
         int undo, thumbnails;
         QRgb first, second;
     } const steps[] = {
-        {"actUndo", 2, 1, red, white},   // the second stroke
-        {"actUndo", 4, 0, red, white},   // the frame marker pair and its thumbnail
-        {"actUndo", 6, 0, white, white}, // the first stroke: line 0 is a Break
-        {"actUndo", 6, 0, white, white}, // nothing left: still renders
-        {"actRedo", 4, 0, red, white},
-        {"actRedo", 2, 1, red, white},
-        {"actRedo", 0, 1, red, green},
-        {"actRedo", 0, 1, red, green}, // nothing undone: still renders
+        {Undo, 2, 1, red, white},   // the second stroke
+        {Undo, 4, 0, red, white},   // the frame marker pair and its thumbnail
+        {Undo, 6, 0, white, white}, // the first stroke: line 0 is a Break
+        {Undo, 6, 0, white, white}, // nothing left: still renders
+        {Redo, 4, 0, red, white},   {Redo, 2, 1, red, white},
+        {Redo, 0, 1, red, green},   {Redo, 0, 1, red, green}, // nothing undone: still renders
     };
     int renders = 0;
     for (const Step& st : steps) {
-        SCOPED_TRACE(::testing::Message() << st.sender << " -> " << st.undo);
+        SCOPED_TRACE(::testing::Message()
+                     << (st.step == Undo ? "undo" : "redo") << " -> " << st.undo);
         drawing.image().fill(Qt::black);
-        actUndoExecute(drawing, st.sender);
+        actUndoExecute(drawing, st.step);
         EXPECT_EQ(state.FUndoCount, st.undo);
         EXPECT_EQ(host.removals, ++renders);
         EXPECT_EQ(host.thumbnails, st.thumbnails);
