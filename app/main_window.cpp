@@ -27,6 +27,7 @@
 #include "app/os_init.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
+#include "app/window_settings.h"
 #include "history/frame_strip.h"
 #include "history/undo.h"
 #include "tools/canvas_view.h"
@@ -88,10 +89,10 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildActions();
     buildLayout();
-    m_history = std::make_unique<HistoryWiring>(*this);
+    wireHistory();
     FormCreate();
     wirePanels();
-    m_files = std::make_unique<WindowFiles>(*this);
+    wireFiles();
     bindHandlers();
 
     setWindowIcon(pictures::appIcon());
@@ -114,6 +115,54 @@ Playback& MainWindow::playback() {
 
 Frames& MainWindow::frames() {
     return m_history->frames();
+}
+
+void MainWindow::wireHistory() {
+    HistoryContext ctx;
+    ctx.playback.drawing = &m_drawing;
+    ctx.playback.tmrDraw = m_tmrDraw;
+    ctx.playback.tmrPause = m_tmrPause;
+    ctx.playback.actPlay = action(ActionId::Play);
+    ctx.playback.actPause = action(ActionId::Pause);
+    ctx.playback.actStop = action(ActionId::Stop);
+    ctx.playback.actSlide = action(ActionId::Slide);
+    ctx.playback.scbPlayPos = m_scbPlayPos;
+    ctx.scbSlide = m_scbSlide;
+    ctx.pnbSlide = m_pnbSlide;
+    ctx.canvas = this;
+    ctx.window = this;
+    m_history = std::make_unique<HistoryWiring>(ctx);
+}
+
+void MainWindow::wireFiles() {
+    WindowFilesContext files;
+    files.state = &m_state;
+    files.drawing = &m_drawing;
+    files.dialogParent = this;
+    files.canvas = this;
+    files.scbMain = m_scbMain;
+    files.imgMain = m_imgMain;
+    files.pnbMain = m_pnbMain;
+    files.tmrDraw = m_tmrDraw;
+    files.actStop = action(ActionId::Stop);
+    files.scbSlide = m_scbSlide;
+    files.pnbSlide = m_pnbSlide;
+    files.panels = m_panels;
+    files.setResizeAttached = [this](bool attached) { setResizeAttached(attached); };
+    m_files = std::make_unique<WindowFiles>(files);
+
+    WindowSettingsContext settings;
+    settings.state = &m_state;
+    settings.window = this;
+    settings.canvas = this;
+    settings.panels = m_panels;
+    settings.actions = m_actions.get();
+    settings.chbMirrorLines = m_chbMirrorLines;
+    settings.speMirrorCount = m_speMirrorCount;
+    settings.chbMirrorDouble = m_chbMirrorDouble;
+    settings.btnMirrorOk = m_btnMirrorOk;
+    settings.trbBlend = m_trbBlend;
+    m_settings = std::make_unique<WindowSettings>(settings);
 }
 
 // ---- FormCreate --------------------------------------------------------------------------
@@ -307,6 +356,50 @@ void MainWindow::FormKeyDown(int shift) {
     m_pnbMain->repaint();
 }
 
+void MainWindow::FormShow() {
+    m_settings->restore();
+    m_files->openCommandLinePicture();
+}
+
+void MainWindow::FormHide() {
+    m_settings->store();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_files->fileOps().FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormHide();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    // A window hidden on request is closing; a minimised one is not.
+    if (!event->spontaneous()) m_history->windowClosing();
+    QMainWindow::hideEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    m_files->filesDropped(paths);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -322,49 +415,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         noteActivity();
         break;
-    default:
-        break;
-    }
-    switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride: {
+    case QEvent::ShortcutOverride:
         noteActivity();
-        // Every key event of this window; a key event travelling up the parents is
-        // seen once.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this) break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        int shift = shiftState(key->modifiers(), QGuiApplication::mouseButtons());
-        // Some platforms report a modifier key's own press or release in the state before
-        // the event; the key itself says what is held now.
-        if (const int bit = modifierKeyBit(key->key()))
-            shift = event->type() == QEvent::KeyRelease ? shift & ~bit : shift | bit;
-        const KeySeen seen{event, event->type(), key->key(), shift, key->timestamp()};
-        if (seen == m_lastKey) break; // the same event again, one parent up
-        m_lastKey = seen;
-        FormKeyDown(shift);
+        keyPreview(watched, static_cast<QKeyEvent*>(event));
         break;
-    }
     case QEvent::Resize:
-        if (watched == m_scbMain) {
-            noteActivity();
-            FormResize();
-        } else if (watched == m_pnbMain) {
-            m_drawing.setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
-        }
-        [[fallthrough]];
     case QEvent::Move:
-        if (watched == m_imgMain || watched == m_pnbMain) {
-            noteActivity();
-            const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
-            m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
-        }
+        canvasGeometryChanged(watched, event);
         break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPreview(QObject* watched, QKeyEvent* key) {
+    // A key event travelling up the parents is seen once.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return;
+    int shift = shiftState(key->modifiers(), QGuiApplication::mouseButtons());
+    // Some platforms report a modifier key's own press or release in the state before the
+    // event; the key itself says what is held now.
+    if (const int bit = modifierKeyBit(key->key()))
+        shift = key->type() == QEvent::KeyRelease ? shift & ~bit : shift | bit;
+    const KeySeen seen{key, key->type(), key->key(), shift, key->timestamp()};
+    if (seen == m_lastKey) return; // the same event again, one parent up
+    m_lastKey = seen;
+    FormKeyDown(shift);
+}
+
+void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
+    const bool resized = event->type() == QEvent::Resize;
+    if (watched == m_scbMain) {
+        if (resized) {
+            noteActivity();
+            FormResize();
+        }
+        return;
+    }
+    if (watched != m_imgMain && watched != m_pnbMain) return;
+    noteActivity();
+    if (resized && watched == m_pnbMain)
+        m_drawing.setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+    // The scroll box's content covers both.
+    const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
+    m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
 }
 
 void MainWindow::tmrPaintTimer() {
@@ -420,18 +517,6 @@ void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
     const bool show = y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 &&
                       !action(ActionId::Play)->isVisible();
     m_scbPlayPos->setVisible(show);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
-    event->acceptProposedAction();
-    emit filesDropped(paths);
 }
 
 // ---- CanvasContext -----------------------------------------------------------------------

@@ -45,6 +45,7 @@ class PaintBox;
 class SlideHandle;
 class ToolGrid;
 class WindowFiles;
+class WindowSettings;
 
 /// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
 /// the drawing and the canvas input, and wires events and actions to them.
@@ -103,8 +104,10 @@ public:
     /// The colour, gauge, transparency, stamp, mirror and fold handlers.
     Panels* panels() const { return m_panels; }
     ToolGrid* toolBar(const QString& name) const;
-    /// Open, save, clear, dropped files, the command line and the settings.
+    /// Open, save, clear, dropped files and the command line.
     WindowFiles* files() const { return m_files.get(); }
+    /// The settings file FormShow reads and FormHide writes.
+    WindowSettings& settings() { return *m_settings; }
 
     // ---- Window events -------------------------------------------------------------
     /// FormResize: a blank white canvas the size of scbMain while the script is empty.
@@ -138,18 +141,30 @@ public:
     using DelayClock = std::function<qint64()>;
     void setDelayClock(DelayClock clock);
 
-signals:
-    /// Files dropped on the window, in drop order (FormDropFiles).
-    void filesDropped(const QStringList& paths);
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The window's own events in one place: FormShow the first time it shows,
+    /// FormCloseQuery and FormHide when it closes, the end of playback when it hides on
+    /// request, FormDropFiles after a drop.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// Every event of the application passes here first (key preview): the activity that
+    /// wakes the ticks, the keys that set FShift, and the canvas widgets' sizes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wirePanels();
+    void wireHistory();
+    void wireFiles();
     void FormCreate();
+    void FormShow();
+    void FormHide();
+    /// The key preview: every key event of this window, whichever control has the focus.
+    void keyPreview(QObject* watched, QKeyEvent* event);
+    /// imgMain, pnbMain or scbMain changed its size or place.
+    void canvasGeometryChanged(QObject* watched, QEvent* event);
     void OSInit(bool macOS);
     void FormKeyDown(int shift);
     void buildActions();
@@ -175,6 +190,9 @@ private:
     CanvasInput m_input;
     std::array<int, 128> m_randomColors{};
     std::unique_ptr<HistoryWiring> m_history;
+    std::unique_ptr<WindowFiles> m_files;
+    std::unique_ptr<WindowSettings> m_settings;
+    bool m_shown = false;
     bool m_resizeAttached = true;
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
@@ -220,7 +238,6 @@ private:
     QSlider* m_trbBlend = nullptr;
     LinkLabel* m_lblAbout = nullptr;
     Panels* m_panels = nullptr;
-    std::unique_ptr<WindowFiles> m_files; // last: it goes first
 };
 
 } // namespace crayonix

@@ -310,9 +310,6 @@ QWidget* MainWindow::buildCanvasArea() {
     connect(m_pnbMain, &PaintBox::mouseUp, this,
             [this](int button, int shift, int x, int y) { m_input.MouseUp(button, shift, x, y); });
     m_scbMain->setWidget(m_canvasHost);
-    m_imgMain->installEventFilter(this);
-    m_pnbMain->installEventFilter(this);
-    m_scbMain->installEventFilter(this);
     layout->addWidget(m_scbMain, 1);
 
     m_scbSlide = new FrameStrip;

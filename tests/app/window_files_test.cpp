@@ -20,6 +20,7 @@
 #include "app/ini_file.h"
 #include "app/main_window.h"
 #include "app/window_files.h"
+#include "app/window_settings.h"
 #include "history/frame_strip.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tools/overlay_widget.h"
@@ -45,7 +46,7 @@ protected:
     void start(const QStringList& arguments = {}) {
         window = std::make_unique<MainWindow>();
         window->files()->setDialogs(dialogs);
-        window->files()->setSettingsLocation(ini());
+        window->settings().setLocation(ini());
         window->files()->setCommandLine(arguments);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

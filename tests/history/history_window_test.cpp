@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/window_files.h"
+#include "app/window_settings.h"
 #include "history/frame_strip.h"
 #include "history/frames.h"
 #include "history/playback.h"
@@ -34,7 +35,7 @@ public:
     void makeWindow() {
         window = std::make_unique<MainWindow>();
         window->files()->setDialogs(dialogs); // questions are answered by the test
-        window->files()->setSettingsLocation(std::nullopt);
+        window->settings().setLocation(std::nullopt);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
