@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Crayonix"));
     crayonix::MainWindow window;
     window.settings().setLocation(crayonix::settingsLocation());
-    window.files()->setCommandLine(QApplication::arguments());
+    window.files().setCommandLine(QApplication::arguments());
     window.show();
     return app.exec();
 }

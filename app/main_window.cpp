@@ -113,10 +113,6 @@ Playback& MainWindow::playback() {
     return m_history->playback();
 }
 
-Frames& MainWindow::frames() {
-    return m_history->frames();
-}
-
 void MainWindow::wireHistory() {
     HistoryContext ctx;
     ctx.playback.drawing = &m_drawing;
@@ -237,11 +233,6 @@ void MainWindow::buildActions() {
     m_actions = std::make_unique<ActionList>(*this);
 }
 
-QAction* MainWindow::action(const QString& name) const {
-    const ActionEntry* entry = findAction(name);
-    return entry ? action(entry->id) : nullptr;
-}
-
 QAction* MainWindow::action(ActionId id) const {
     return m_actions->action(id);
 }
@@ -276,7 +267,7 @@ void MainWindow::bindHandlers() {
     actions.bind(H::actPlayExecute, [this](ActionId) { playback().actPlayExecute(); });
     actions.bind(H::actPauseExecute, [this](ActionId) { playback().actPauseExecute(); });
     actions.bind(H::actStopExecute, [this](ActionId) { playback().actStopExecute(); });
-    actions.bind(H::actSlideExecute, [this](ActionId) { frames().actSlideExecute(); });
+    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->frames().actSlideExecute(); });
 
     actions.bind(H::actClearExecute, [this](ActionId) { m_files->fileOps().actClearExecute(); });
     actions.bind(H::actClearColorExecute,
@@ -332,11 +323,6 @@ void MainWindow::transformDone() {
     m_imgMain->syncSize();
     m_imgMain->update();
     m_pnbMain->update();
-}
-
-ToolGrid* MainWindow::toolBar(const QString& name) const {
-    const auto it = m_toolBars.find(name);
-    return it == m_toolBars.end() ? nullptr : it->second;
 }
 
 // ---- Window events -----------------------------------------------------------------------

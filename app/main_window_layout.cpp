@@ -95,7 +95,6 @@ ToolGrid* MainWindow::buildToolBar(ToolBarId bar, int columns, int height) {
     grid->setObjectName(toolBarName(bar));
     for (ActionId id : toolBarActions(bar)) grid->addAction(action(id));
     grid->setFixedHeight(height);
-    m_toolBars[grid->objectName()] = grid;
     return grid;
 }
 

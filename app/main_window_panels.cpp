@@ -25,7 +25,7 @@ void MainWindow::wirePanels() {
         return w;
     };
     auto fold = [&](const char* bar, const char* more, const char* less) {
-        ToolGrid* grid = toolBar(QString::fromLatin1(bar));
+        auto* grid = findChild<ToolGrid*>(QString::fromLatin1(bar));
         Panels::Fold f;
         f.toolBar = grid;
         f.more = child(more);

@@ -19,11 +19,14 @@
 #include "app/tool_grid.h"
 #include "engine/script.h"
 #include "history/frame_strip.h"
+#include "tests/app/window_parts.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
 
 namespace crayonix {
 namespace {
+
+using crayonix::testing::part;
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -34,7 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::qWait(30); // first ticks of tmrPaint place the overlay
     }
-    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    QAction* act(const char* name) { return part<QAction>(*window, name); }
     QRgb pixel(int x, int y) { return window->drawing().image().pixel(x, y); }
 
     std::unique_ptr<MainWindow> window;
@@ -50,23 +53,24 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->geometry(), QRect(0, 0, 145, 700));
     EXPECT_EQ(right->geometry(), QRect(962, 0, 38, 700));
-    EXPECT_EQ(window->scbMain()->geometry(), QRect(0, 0, 813, 690)); // above the 10 px handle
-    EXPECT_EQ(window->imgColor()->height(), 120);
-    EXPECT_EQ(window->pnbPenWidth()->height(), 210);
-    EXPECT_EQ(window->pnbPenNoise()->size(), QSize(38, 100));
-    EXPECT_EQ(window->trbBlend()->height(), 27);
-    EXPECT_EQ(window->trbBlend()->minimum(), 128);
-    EXPECT_EQ(window->trbBlend()->maximum(), 255);
-    EXPECT_EQ(window->trbBlend()->value(), 128);
-    EXPECT_EQ(window->trbBlend()->pageStep(), 10);
-    EXPECT_EQ(window->pnbSlide()->height(), 10);
-    EXPECT_TRUE(window->scbSlide()->isHidden());
-    EXPECT_TRUE(window->scbPlayPos()->isHidden());
-    EXPECT_TRUE(window->pnlMirror()->isHidden());
-    EXPECT_EQ(window->pnlMirror()->size(), QSize(138, 128));
-    EXPECT_TRUE(window->chbMirrorLines()->isChecked());
-    EXPECT_EQ(window->shpColorF()->geometry(), QRect(2, 12, 24, 24));
-    EXPECT_EQ(window->shpColorB()->geometry(), QRect(12, 2, 24, 24));
+    EXPECT_EQ(part<QScrollArea>(*window, "scbMain")->geometry(),
+              QRect(0, 0, 813, 690)); // above the 10 px handle
+    EXPECT_EQ(part<ImageBox>(*window, "imgColor")->height(), 120);
+    EXPECT_EQ(part<PaintBox>(*window, "pnbPenWidth")->height(), 210);
+    EXPECT_EQ(part<PaintBox>(*window, "pnbPenNoise")->size(), QSize(38, 100));
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->height(), 27);
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->minimum(), 128);
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->maximum(), 255);
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->value(), 128);
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->pageStep(), 10);
+    EXPECT_EQ(part<SlideHandle>(*window, "pnbSlide")->height(), 10);
+    EXPECT_TRUE(part<FrameStrip>(*window, "scbSlide")->isHidden());
+    EXPECT_TRUE(part<QScrollBar>(*window, "scbPlayPos")->isHidden());
+    EXPECT_TRUE(part<QFrame>(*window, "pnlMirror")->isHidden());
+    EXPECT_EQ(part<QFrame>(*window, "pnlMirror")->size(), QSize(138, 128));
+    EXPECT_TRUE(part<QCheckBox>(*window, "chbMirrorLines")->isChecked());
+    EXPECT_EQ(part<PaintBox>(*window, "shpColorF")->geometry(), QRect(2, 12, 24, 24));
+    EXPECT_EQ(part<PaintBox>(*window, "shpColorB")->geometry(), QRect(12, 2, 24, 24));
     const char* titles[][2] = {{"Panel10", "Draw"},          {"Panel4", "Stamp"},
                                {"pnlTitleMirror", "Mirror"}, {"Panel7", "Edit"},
                                {"Panel6", "Color"},          {"Panel8", "Transparency"},
@@ -81,14 +85,14 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
 }
 
 TEST_F(MainWindowTest, TimersAndStartState) {
-    EXPECT_EQ(window->tmrDraw()->interval(), 5);
-    EXPECT_FALSE(window->tmrDraw()->isActive());
-    EXPECT_EQ(window->tmrPause()->interval(), 1000);
-    EXPECT_FALSE(window->tmrPause()->isActive());
-    EXPECT_EQ(window->tmrPaint()->interval(), 10);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
-    EXPECT_EQ(window->tmrMain()->interval(), 10);
-    EXPECT_TRUE(window->tmrMain()->isActive());
+    EXPECT_EQ(part<QTimer>(*window, "tmrDraw")->interval(), 5);
+    EXPECT_FALSE(part<QTimer>(*window, "tmrDraw")->isActive());
+    EXPECT_EQ(part<QTimer>(*window, "tmrPause")->interval(), 1000);
+    EXPECT_FALSE(part<QTimer>(*window, "tmrPause")->isActive());
+    EXPECT_EQ(part<QTimer>(*window, "tmrPaint")->interval(), 10);
+    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
+    EXPECT_EQ(part<QTimer>(*window, "tmrMain")->interval(), 10);
+    EXPECT_TRUE(part<QTimer>(*window, "tmrMain")->isActive());
     const EditorState& s = window->state();
     EXPECT_EQ(s.FPenWidth, 5.0);
     EXPECT_EQ(s.FNoise, 10);
@@ -167,22 +171,21 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
 }
 
 TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
-    ToolGrid* draw = window->toolBar(QStringLiteral("ToolBar1"));
+    ToolGrid* draw = part<ToolGrid>(*window, "ToolBar1");
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->button(0)->geometry(), QRect(1, 2, 34, 34));
     EXPECT_EQ(draw->button(3)->pos(), QPoint(109, 2));
     EXPECT_EQ(draw->button(5)->pos(), QPoint(37, 36));
     EXPECT_EQ(draw->button(5)->defaultAction(), act("actPenRect"));
-    ToolGrid* mirror = window->toolBar(QStringLiteral("tlbMirror"));
+    ToolGrid* mirror = part<ToolGrid>(*window, "tlbMirror");
     EXPECT_EQ(mirror->button(15)->pos(), QPoint(109, 104));
     EXPECT_EQ(mirror->button(15)->defaultAction(), act("actMirror101"));
-    EXPECT_EQ(window->toolBar(QStringLiteral("tlbEdit"))->button(15)->defaultAction(),
-              act("actCenter"));
-    EXPECT_EQ(window->toolBar(QStringLiteral("tlbStamp"))->button(19)->pos(), QPoint(109, 138));
-    EXPECT_EQ(window->toolBar(QStringLiteral("tlbEdit"))->button(0)->toolTipDuration(), 3000);
+    EXPECT_EQ(part<ToolGrid>(*window, "tlbEdit")->button(15)->defaultAction(), act("actCenter"));
+    EXPECT_EQ(part<ToolGrid>(*window, "tlbStamp")->button(19)->pos(), QPoint(109, 138));
+    EXPECT_EQ(part<ToolGrid>(*window, "tlbEdit")->button(0)->toolTipDuration(), 3000);
 
     // Hidden actions take no cell: the play bar reflows when playback shows Pause and Stop.
-    ToolGrid* play = window->toolBar(QStringLiteral("ToolBar6"));
+    ToolGrid* play = part<ToolGrid>(*window, "ToolBar6");
     EXPECT_EQ(play->button(3)->pos(), QPoint(1, 36));
     act("actPlay")->setVisible(false);
     act("actPause")->setVisible(true);
@@ -202,7 +205,7 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     EXPECT_EQ(window->state().FPenMode, 8);
 
     window->state().FStampMultiColor = true;
-    ToolGrid* stamps = window->toolBar(QStringLiteral("tlbStamp"));
+    ToolGrid* stamps = part<ToolGrid>(*window, "tlbStamp");
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
     EXPECT_EQ(window->state().FPenMode, 3);
     EXPECT_EQ(window->state().FStampIndex, 5);
@@ -213,7 +216,7 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
 
-    ToolGrid* mirrors = window->toolBar(QStringLiteral("tlbMirror"));
+    ToolGrid* mirrors = part<ToolGrid>(*window, "tlbMirror");
     QTest::mouseClick(mirrors->button(15), Qt::LeftButton); // actMirror101
     EXPECT_EQ(window->state().FMirrorCount, 10);
     EXPECT_FALSE(window->state().FMirrorRotateOnly);
@@ -282,21 +285,24 @@ TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {
     QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
     EXPECT_EQ(window->state().FShift, 0);
     // Key preview: the focused control gets the key, the window still sees it.
-    window->trbBlend()->setFocus();
-    QTest::keyPress(window->trbBlend(), Qt::Key_Shift, Qt::ShiftModifier);
+    part<QSlider>(*window, "trbBlend")->setFocus();
+    QTest::keyPress(part<QSlider>(*window, "trbBlend"), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(window->state().FShift, ShiftKey);
-    QTest::keyPress(window->trbBlend(), Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyPress(part<QSlider>(*window, "trbBlend"), Qt::Key_Control,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->state().FShift, ShiftKey | CtrlKey);
-    QTest::keyRelease(window->trbBlend(), Qt::Key_Control, Qt::ShiftModifier); // and Shift
+    QTest::keyRelease(part<QSlider>(*window, "trbBlend"), Qt::Key_Control,
+                      Qt::ShiftModifier); // and Shift
     EXPECT_EQ(window->state().FShift, 0);
-    EXPECT_EQ(window->trbBlend()->value(), 128); // the keys themselves did nothing else
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->value(),
+              128); // the keys themselves did nothing else
     EXPECT_TRUE(window->state().FScript.empty());
 }
 
 TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     EXPECT_EQ(window->drawing().image().size(), QSize(813, 690));
-    EXPECT_EQ(window->imgMain()->geometry(), QRect(0, 0, 813, 690));
-    EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 813, 690));
+    EXPECT_EQ(part<CanvasView>(*window, "imgMain")->geometry(), QRect(0, 0, 813, 690));
+    EXPECT_EQ(part<OverlayWidget>(*window, "pnbMain")->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(window->drawing().overlayWidth(), 813);
     EXPECT_EQ(window->drawing().overlayHeight(), 690);
     EXPECT_EQ(pixel(812, 689), qRgb(255, 255, 255));
@@ -306,7 +312,7 @@ TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     QTest::qWait(30);
     EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
     EXPECT_EQ(pixel(5, 5), qRgb(255, 255, 255)); // a new blank canvas
-    EXPECT_EQ(window->pnbMain()->size(), QSize(713, 690));
+    EXPECT_EQ(part<OverlayWidget>(*window, "pnbMain")->size(), QSize(713, 690));
 
     window->state().FScript.append("Break");
     window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
@@ -332,69 +338,73 @@ TEST_F(MainWindowTest, PaintTickPlacesOverlayAndPlayBarAndEndsIgnoreMouse) {
     window->repaintCanvas();
     QTest::qWait(40);
     EXPECT_FALSE(window->state().FIgnoreMouse);
-    EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_EQ(part<OverlayWidget>(*window, "pnbMain")->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(window->drawing().overlayWidth(), 400);
-    EXPECT_EQ(window->scbPlayPos()->geometry(), QRect(50, 250, 300, 21));
+    EXPECT_EQ(part<QScrollBar>(*window, "scbPlayPos")->geometry(), QRect(50, 250, 300, 21));
     // Stopped (colour grab): the overlay keeps the size given to it.
     window->setPaintTimerRunning(false);
-    window->pnbMain()->resize(813, 690);
+    part<OverlayWidget>(*window, "pnbMain")->resize(813, 690);
     QTest::qWait(30);
-    EXPECT_EQ(window->pnbMain()->size(), QSize(813, 690));
+    EXPECT_EQ(part<OverlayWidget>(*window, "pnbMain")->size(), QSize(813, 690));
     window->setPaintTimerRunning(true);
     QTest::qWait(30);
-    EXPECT_EQ(window->pnbMain()->size(), QSize(400, 300));
+    EXPECT_EQ(part<OverlayWidget>(*window, "pnbMain")->size(), QSize(400, 300));
 }
 
 TEST_F(MainWindowTest, OverlayForwardsButtonOrdinalsAndShiftStates) {
-    QSignalSpy downs(window->pnbMain(), &PaintBox::mouseDown);
-    QSignalSpy ups(window->pnbMain(), &PaintBox::mouseUp);
-    QTest::mousePress(window->pnbMain(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 30));
-    QTest::mouseRelease(window->pnbMain(), Qt::RightButton, Qt::ShiftModifier, QPoint(22, 31));
-    QTest::mousePress(window->pnbMain(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 6));
-    QTest::mouseRelease(window->pnbMain(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 6));
+    QSignalSpy downs(part<OverlayWidget>(*window, "pnbMain"), &PaintBox::mouseDown);
+    QSignalSpy ups(part<OverlayWidget>(*window, "pnbMain"), &PaintBox::mouseUp);
+    QTest::mousePress(part<OverlayWidget>(*window, "pnbMain"), Qt::RightButton, Qt::ShiftModifier,
+                      QPoint(20, 30));
+    QTest::mouseRelease(part<OverlayWidget>(*window, "pnbMain"), Qt::RightButton, Qt::ShiftModifier,
+                        QPoint(22, 31));
+    QTest::mousePress(part<OverlayWidget>(*window, "pnbMain"), Qt::MiddleButton, Qt::NoModifier,
+                      QPoint(5, 6));
+    QTest::mouseRelease(part<OverlayWidget>(*window, "pnbMain"), Qt::MiddleButton, Qt::NoModifier,
+                        QPoint(5, 6));
     ASSERT_EQ(downs.size(), 2);
     EXPECT_EQ(downs[0], (QList<QVariant>{1, ShiftKey | ShiftRightButton, 20, 30}));
     EXPECT_EQ(downs[1], (QList<QVariant>{2, ShiftMiddleButton, 5, 6}));
     EXPECT_EQ(ups[0], (QList<QVariant>{1, ShiftKey, 22, 31}));
-    EXPECT_EQ(window->pnbMain()->pointerPosition(), QPoint(5, 6));
+    EXPECT_EQ(part<OverlayWidget>(*window, "pnbMain")->pointerPosition(), QPoint(5, 6));
 }
 
 TEST_F(MainWindowTest, PlayBarShowsOnlyDuringPlaybackNearTheBottom) {
-    QWidget* overlay = window->pnbMain();
+    QWidget* overlay = part<OverlayWidget>(*window, "pnbMain");
     QTest::mouseMove(overlay, QPoint(100, 680));
-    EXPECT_TRUE(window->scbPlayPos()->isHidden()); // Play visible: no playback
+    EXPECT_TRUE(part<QScrollBar>(*window, "scbPlayPos")->isHidden()); // Play visible: no playback
     act("actPlay")->setVisible(false);
     QTest::mouseMove(overlay, QPoint(100, 591)); // 690 - 100 = 590
-    EXPECT_FALSE(window->scbPlayPos()->isHidden());
+    EXPECT_FALSE(part<QScrollBar>(*window, "scbPlayPos")->isHidden());
     QTest::mouseMove(overlay, QPoint(100, 590));
-    EXPECT_TRUE(window->scbPlayPos()->isHidden());
+    EXPECT_TRUE(part<QScrollBar>(*window, "scbPlayPos")->isHidden());
 }
 
 TEST_F(MainWindowTest, MirrorPanelFollowsItsTitleAndMultiColourMarkerShows) {
     QTest::qWait(30);
-    QWidget* title = window->pnlTitleMirror();
-    EXPECT_EQ(window->pnlMirror()->y(), title->y() + title->height());
+    QWidget* title = part<QWidget>(*window, "pnlTitleMirror");
+    EXPECT_EQ(part<QFrame>(*window, "pnlMirror")->y(), title->y() + title->height());
     window->state().ColorF = MultiColor;
     QTest::qWait(30);
-    EXPECT_FALSE(window->imgColorRandomF()->isHidden());
+    EXPECT_FALSE(part<ImageBox>(*window, "imgColorRandomF")->isHidden());
     window->state().ColorF = 0;
     QTest::qWait(30);
-    EXPECT_TRUE(window->imgColorRandomF()->isHidden());
+    EXPECT_TRUE(part<ImageBox>(*window, "imgColorRandomF")->isHidden());
 }
 
 TEST_F(MainWindowTest, HostThumbnailsAndPlayPosition) {
     window->refreshLastThumbnail(); // the first one
     window->refreshLastThumbnail(); // repaints it
-    EXPECT_EQ(window->scbSlide()->count(), 1);
+    EXPECT_EQ(part<FrameStrip>(*window, "scbSlide")->count(), 1);
     EXPECT_TRUE(window->state().FScript.empty());
-    EXPECT_TRUE(window->scbSlide()->isHidden());
+    EXPECT_TRUE(part<FrameStrip>(*window, "scbSlide")->isHidden());
     window->addThumbnail();
-    EXPECT_EQ(window->scbSlide()->count(), 2);
+    EXPECT_EQ(part<FrameStrip>(*window, "scbSlide")->count(), 2);
     window->removeAllThumbnails();
-    EXPECT_EQ(window->scbSlide()->count(), 0);
-    window->scbPlayPos()->setRange(0, 50);
+    EXPECT_EQ(part<FrameStrip>(*window, "scbSlide")->count(), 0);
+    part<QScrollBar>(*window, "scbPlayPos")->setRange(0, 50);
     window->setPlayPosition(17);
-    EXPECT_EQ(window->scbPlayPos()->value(), 17);
+    EXPECT_EQ(part<QScrollBar>(*window, "scbPlayPos")->value(), 17);
 }
 
 TEST_F(MainWindowTest, DelayKeepsProcessingEventsUntilTheClockPasses) {
@@ -410,11 +420,11 @@ TEST_F(MainWindowTest, DelayKeepsProcessingEventsUntilTheClockPasses) {
 
 TEST_F(MainWindowTest, HiddenViewsShowTheRenderAsOneChange) {
     window->hideViews();
-    EXPECT_FALSE(window->scbMain()->updatesEnabled());
+    EXPECT_FALSE(part<QScrollArea>(*window, "scbMain")->updatesEnabled());
     window->drawing().resetCanvas(300, 200);
     window->showViews();
-    EXPECT_TRUE(window->scbMain()->updatesEnabled());
-    EXPECT_EQ(window->imgMain()->size(), QSize(300, 200));
+    EXPECT_TRUE(part<QScrollArea>(*window, "scbMain")->updatesEnabled());
+    EXPECT_EQ(part<CanvasView>(*window, "imgMain")->size(), QSize(300, 200));
 }
 
 TEST(OSInitText, ToolTipsAndHintsUseMacKeyNames) {
@@ -524,7 +534,7 @@ namespace {
 // Gestures through the real overlay. They need the engine's drawing and the canvas input.
 class WindowGestureTest : public MainWindowTest {
 protected:
-    QWidget* overlay() { return window->pnbMain(); }
+    QWidget* overlay() { return part<OverlayWidget>(*window, "pnbMain"); }
     const Script& script() { return window->state().FScript; }
 };
 
@@ -534,10 +544,11 @@ TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
     EXPECT_EQ(script().line(0), "Break");
     EXPECT_EQ(script().line(1), LineText(50, 60, 50, 61, 0, 5));
     EXPECT_EQ(pixel(50, 60), qRgb(0, 0, 0));
-    EXPECT_EQ(window->scbSlide()->count(), 1); // made by the mouse-up, no script line
+    EXPECT_EQ(part<FrameStrip>(*window, "scbSlide")->count(),
+              1); // made by the mouse-up, no script line
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
     EXPECT_EQ(script().count(), 4);
-    EXPECT_EQ(window->scbSlide()->count(), 1); // repainted, not added
+    EXPECT_EQ(part<FrameStrip>(*window, "scbSlide")->count(), 1); // repainted, not added
 }
 
 TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
@@ -593,20 +604,20 @@ TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
     window->setIdleAfter(50);
     QTest::qWait(120);
     ASSERT_TRUE(window->idle());
-    EXPECT_TRUE(window->tmrPaint()->isActive());
-    EXPECT_EQ(window->tmrPaint()->interval(), MainWindow::IdleInterval);
+    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
+    EXPECT_EQ(part<QTimer>(*window, "tmrPaint")->interval(), MainWindow::IdleInterval);
     window->state().FIgnoreMouse = true;
-    QTest::mouseMove(window->pnbMain(), QPoint(30, 40));
+    QTest::mouseMove(part<OverlayWidget>(*window, "pnbMain"), QPoint(30, 40));
     EXPECT_FALSE(window->idle());
-    EXPECT_EQ(window->tmrPaint()->interval(), 10);
-    EXPECT_EQ(window->tmrMain()->interval(), 10);
+    EXPECT_EQ(part<QTimer>(*window, "tmrPaint")->interval(), 10);
+    EXPECT_EQ(part<QTimer>(*window, "tmrMain")->interval(), 10);
     QTest::qWait(25);
     EXPECT_FALSE(window->state().FIgnoreMouse);
     // Playback keeps the beat.
-    window->tmrDraw()->start();
+    part<QTimer>(*window, "tmrDraw")->start();
     QTest::qWait(120);
     EXPECT_FALSE(window->idle());
-    window->tmrDraw()->stop();
+    part<QTimer>(*window, "tmrDraw")->stop();
 }
 
 } // namespace
@@ -619,7 +630,10 @@ namespace {
 class WindowOverlayTest : public MainWindowTest {
 protected:
     QImage screen() {
-        return window->scbMain()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return part<QScrollArea>(*window, "scbMain")
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -632,8 +646,9 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
     EXPECT_EQ(pixel(406, 345), qRgb(255, 255, 255));
 
     act("actPenRect")->trigger();
-    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(window->pnbMain(), QPoint(200, 150));
+    QTest::mousePress(part<OverlayWidget>(*window, "pnbMain"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(100, 100));
+    QTest::mouseMove(part<OverlayWidget>(*window, "pnbMain"), QPoint(200, 150));
     shot = screen();
     EXPECT_EQ(shot.pixel(150, 100), qRgb(0, 0, 0)); // the preview follows the pointer
     EXPECT_EQ(pixel(150, 100), qRgb(255, 255, 255));
@@ -641,7 +656,8 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
     shot = screen(); // a square at once: the bottom edge moves to y = 200
     EXPECT_EQ(shot.pixel(150, 200), qRgb(0, 0, 0));
     QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
-    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseRelease(part<OverlayWidget>(*window, "pnbMain"), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(200, 150));
     EXPECT_EQ(pixel(150, 100), qRgb(0, 0, 0)); // committed
 
     // Paint timer stopped (colour grab): only the 200 x 200 swatch, low at the left.

@@ -23,12 +23,15 @@
 #include "app/window_settings.h"
 #include "history/frame_strip.h"
 #include "tests/app/scripted_dialogs.h"
+#include "tests/app/window_parts.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
 #include "tools/panels.h"
 
 namespace crayonix {
 namespace {
+
+using crayonix::testing::part;
 
 using crayonix::testing::readAll;
 using crayonix::testing::writeBytes;
@@ -45,17 +48,17 @@ protected:
     // A window answering through `dialogs`; settings in the temporary folder.
     void start(const QStringList& arguments = {}) {
         window = std::make_unique<MainWindow>();
-        window->files()->setDialogs(dialogs);
+        window->files().setDialogs(dialogs);
         window->settings().setLocation(ini());
-        window->files()->setCommandLine(arguments);
+        window->files().setCommandLine(arguments);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(30);
     }
-    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    QAction* act(const char* name) { return part<QAction>(*window, name); }
     EditorState& state() { return window->state(); }
     QImage& canvas() { return window->drawing().image(); }
-    QSize visible() { return window->scbMain()->size(); }
+    QSize visible() { return part<QScrollArea>(*window, "scbMain")->size(); }
 
     // What a stroke leaves: its lines and pixels, and a modified drawing.
     void draw() {
@@ -146,13 +149,13 @@ TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
     ASSERT_TRUE(bluePicture(50, 40).save(path("p.png")));
     start();
     QSignalSpy stops(act("actStop"), &QAction::triggered);
-    window->tmrDraw()->start();
+    part<QTimer>(*window, "tmrDraw")->start();
     act("actClear")->trigger();
-    EXPECT_FALSE(window->tmrDraw()->isActive());
+    EXPECT_FALSE(part<QTimer>(*window, "tmrDraw")->isActive());
     EXPECT_EQ(stops.count(), 1);
     act("actClearColor")->trigger();
     EXPECT_EQ(stops.count(), 2);
-    window->files()->fileOps().Open(path("p.png"));
+    window->files().fileOps().Open(path("p.png"));
     EXPECT_EQ(stops.count(), 3);
 }
 
@@ -165,7 +168,7 @@ TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
     act("actClear")->trigger();
     EXPECT_TRUE(act("actPlay")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
-    EXPECT_FALSE(window->tmrDraw()->isActive());
+    EXPECT_FALSE(part<QTimer>(*window, "tmrDraw")->isActive());
     EXPECT_EQ(state().FPlayIndex, 0);
     EXPECT_TRUE(state().FScript.empty());
 }
@@ -175,22 +178,22 @@ TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     writeBytes(path("frames.txt"),
                QByteArray("Break\r") + FillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
     start();
-    ASSERT_TRUE(window->scbSlide()->isHidden());
-    ASSERT_TRUE(window->files()->fileOps().Open(path("frames.png")));
+    ASSERT_TRUE(part<FrameStrip>(*window, "scbSlide")->isHidden());
+    ASSERT_TRUE(window->files().fileOps().Open(path("frames.png")));
     EXPECT_EQ(state().FScript.count(), 4);
     EXPECT_EQ(canvas().size(), QSize(300, 200));
     EXPECT_EQ(canvas().pixel(150, 100), qRgb(0, 255, 0)); // the script, not the picture
-    EXPECT_FALSE(window->scbSlide()->isHidden());
+    EXPECT_FALSE(part<FrameStrip>(*window, "scbSlide")->isHidden());
     EXPECT_TRUE(state().FIgnoreMouse);
     QTest::qWait(30); // the next paint tick
     EXPECT_FALSE(state().FIgnoreMouse);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
 
     // A picture without a script hides the strip and shows its own pixels.
     ASSERT_TRUE(bluePicture(80, 60).save(path("plain.bmp")));
-    ASSERT_TRUE(window->files()->fileOps().Open(path("plain.bmp")));
-    EXPECT_TRUE(window->scbSlide()->isHidden());
-    EXPECT_EQ(window->scbSlide()->count(), 0);
+    ASSERT_TRUE(window->files().fileOps().Open(path("plain.bmp")));
+    EXPECT_TRUE(part<FrameStrip>(*window, "scbSlide")->isHidden());
+    EXPECT_EQ(part<FrameStrip>(*window, "scbSlide")->count(), 0);
     EXPECT_EQ(canvas().pixel(40, 30), qRgb(0, 0, 255));
 }
 
@@ -206,16 +209,18 @@ TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
     EXPECT_EQ(canvas().size(), visible());
     EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
     EXPECT_TRUE(state().FScript.empty());
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
     EXPECT_FALSE(state().FIgnoreMouse);
     EXPECT_TRUE(window->resizeAttached());
     window->resize(1050, 720); // follows the window like a new drawing
     QTest::qWait(20);
     EXPECT_EQ(canvas().size(), visible());
     // Mouse input is taken again.
-    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(window->pnbMain(), QPoint(140, 120));
-    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    QTest::mousePress(part<OverlayWidget>(*window, "pnbMain"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(100, 100));
+    QTest::mouseMove(part<OverlayWidget>(*window, "pnbMain"), QPoint(140, 120));
+    QTest::mouseRelease(part<OverlayWidget>(*window, "pnbMain"), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(140, 120));
     EXPECT_GE(state().FScript.count(), 2);
     EXPECT_TRUE(state().FModified);
 }
@@ -282,13 +287,13 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
     EXPECT_EQ(state().FPenWidth, 5.0);
-    EXPECT_EQ(window->trbBlend()->value(), 128);
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->value(), 128);
     state().FPenWidth = 7.5;
     state().FNoise = 33;
     state().ColorF = -1;
     act("actPenStamp05")->trigger();
     act("actMirror41")->trigger();
-    window->trbBlend()->setValue(200);
+    part<QSlider>(*window, "trbBlend")->setValue(200);
     const QRect bounds(window->pos(), window->size());
     ASSERT_TRUE(window->close());
 
@@ -311,7 +316,7 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     EXPECT_EQ(state().FPenWidth, 8.0);
     EXPECT_EQ(state().FNoise, 33);
     EXPECT_EQ(state().ColorF, -1);
-    EXPECT_EQ(window->trbBlend()->value(), 200);
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->value(), 200);
     EXPECT_EQ(window->size(), bounds.size());
 }
 
@@ -320,9 +325,9 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
                                      "Width=900\nHeight=720\nLeft=30\nTop=40\n[Pen]\nNoise=500\n"
                                      "[Check]\nactPenNormal=0\nactPenLine=1\n");
     start();
-    EXPECT_EQ(window->speMirrorCount()->value(), 1000);
-    EXPECT_FALSE(window->chbMirrorLines()->isChecked());
-    EXPECT_EQ(window->trbBlend()->value(), 255);
+    EXPECT_EQ(part<QSpinBox>(*window, "speMirrorCount")->value(), 1000);
+    EXPECT_FALSE(part<QCheckBox>(*window, "chbMirrorLines")->isChecked());
+    EXPECT_EQ(part<QSlider>(*window, "trbBlend")->value(), 255);
     EXPECT_EQ(state().FNoise, 80);
     EXPECT_TRUE(act("actPenLine")->isChecked());
     EXPECT_EQ(state().FPenMode, 5);
@@ -342,18 +347,18 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
 
 TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     start();
-    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Stamp));
-    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Mirror));
-    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Edit));
+    EXPECT_FALSE(window->panels().expanded(Panels::Bar::Stamp));
+    EXPECT_TRUE(window->panels().expanded(Panels::Bar::Mirror));
+    EXPECT_FALSE(window->panels().expanded(Panels::Bar::Edit));
     EXPECT_EQ(state().FColorPanel, 0);
     // A custom mirror: count 7, "Double" unchecked, no preset checked.
-    window->speMirrorCount()->setValue(7);
-    window->chbMirrorDouble()->setChecked(false);
-    window->btnMirrorOk()->click();
+    part<QSpinBox>(*window, "speMirrorCount")->setValue(7);
+    part<QCheckBox>(*window, "chbMirrorDouble")->setChecked(false);
+    part<QPushButton>(*window, "btnMirrorOk")->click();
     ASSERT_EQ(state().FMirrorCount, 7);
-    window->panels()->setExpanded(Panels::Bar::Stamp, true);
-    window->panels()->setExpanded(Panels::Bar::Mirror, false);
-    window->panels()->setColorPanel(2);
+    window->panels().setExpanded(Panels::Bar::Stamp, true);
+    window->panels().setExpanded(Panels::Bar::Mirror, false);
+    window->panels().setColorPanel(2);
     state().ColorB = 255;
     ASSERT_TRUE(window->close());
 
@@ -363,9 +368,9 @@ TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     EXPECT_TRUE(state().FMirrorRotateOnly);
     for (const char* m : {"actMirror00", "actMirror41", "actMirror101"})
         EXPECT_FALSE(act(m)->isChecked()) << m;
-    EXPECT_TRUE(window->pnlMirror()->isHidden());
-    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Stamp));
-    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Mirror));
+    EXPECT_TRUE(part<QFrame>(*window, "pnlMirror")->isHidden());
+    EXPECT_TRUE(window->panels().expanded(Panels::Bar::Stamp));
+    EXPECT_FALSE(window->panels().expanded(Panels::Bar::Mirror));
     EXPECT_EQ(state().FColorPanel, 2);
     EXPECT_EQ(state().ColorB, 255);
 }
