@@ -251,11 +251,11 @@ void MainWindow::bindHandlers() {
                   H::actPenEllipseExecute, H::actPenTriangleExecute})
         actions.bind(pen, selectPen);
     actions.bind(H::actPenStampExecute, [this](ActionId sender) {
-        SelectStamp(m_state, actionEntry(sender).icon);
+        selectStamp(m_state, actionEntry(sender).icon);
         action(sender)->setChecked(true);
     });
     actions.bind(H::actMirrorExecute, [this](ActionId sender) {
-        ApplyMirrorTag(m_state, actionEntry(sender).tag);
+        applyMirrorTag(m_state, actionEntry(sender).tag);
         repaintOverlay();
         action(sender)->setChecked(true);
     });

@@ -100,7 +100,7 @@ ToolGrid* MainWindow::buildToolBar(ToolBarId bar, int columns, int height) {
 
 QWidget* MainWindow::buildLeftColumn() {
     auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("Panel1")); // the left tool column
     panel->setFixedWidth(LeftWidth);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Button);
@@ -113,10 +113,10 @@ QWidget* MainWindow::buildLeftColumn() {
         less->hide();
     };
 
-    title("Panel10", "Draw", layout);
-    layout->addWidget(buildToolBar(ToolBarId::ToolBar1, 4, 70));
+    title("Panel10", "Draw", layout);                            // caption of the pens
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar1, 4, 70)); // the eight pens
 
-    TitleBar* stamp = title("Panel4", "Stamp", layout);
+    TitleBar* stamp = title("Panel4", "Stamp", layout); // caption of the stamps
     stamp->addLeft(
         smallImage("imgStampRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
     plusMinus(stamp, "imgStampPlus", "imgStampMinus");
@@ -138,10 +138,11 @@ QWidget* MainWindow::buildLeftColumn() {
     plusMinus(mirror, "imgMirrorPlus", "imgMirrorMinus");
     layout->addWidget(buildToolBar(ToolBarId::tlbMirror, 4, 142));
 
+    // Panel7: caption of the edit bar.
     plusMinus(title("Panel7", "Edit", layout), "imgEditPlus", "imgEditMinus");
     layout->addWidget(buildToolBar(ToolBarId::tlbEdit, 4, 139));
 
-    TitleBar* color = title("Panel6", "Color", layout);
+    TitleBar* color = title("Panel6", "Color", layout); // caption of the palette
     color->addLeft(
         smallImage("imgColorRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
     color->addRight(smallImage("imgColorGrab", pictures::Small::GrabColor, "Grab color", 22, 22));
@@ -153,7 +154,7 @@ QWidget* MainWindow::buildLeftColumn() {
     m_imgColor->setMinimumHeight(0);
     layout->addWidget(m_imgColor, 1);
 
-    title("Panel8", "Transparency", layout);
+    title("Panel8", "Transparency", layout); // caption of trbBlend
     m_trbBlend = new QSlider(Qt::Horizontal);
     m_trbBlend->setObjectName(QStringLiteral("trbBlend"));
     m_trbBlend->setFixedHeight(27);
@@ -214,18 +215,18 @@ void MainWindow::buildMirrorPanel(QWidget* column) {
 
 QWidget* MainWindow::buildRightColumn() {
     auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setObjectName(QStringLiteral("Panel2")); // the right tool column
     panel->setFixedWidth(RightWidth);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
-    title("Panel12", "File", layout);
-    layout->addWidget(buildToolBar(ToolBarId::ToolBar7, 1, 104));
-    title("Panel14", "Pen", layout);
+    title("Panel12", "File", layout);                             // caption of the file bar
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar7, 1, 104)); // Clear All, Open, Save
+    title("Panel14", "Pen", layout); // caption of the colours and the gauges
 
     auto* swatches = new QWidget;
-    swatches->setObjectName(QStringLiteral("Panel9"));
+    swatches->setObjectName(QStringLiteral("Panel9")); // the two colour swatches
     swatches->setFixedSize(38, 38);
     auto swatch = [this, swatches](const char* name, QRect geometry, bool foreground) {
         auto* box = new PaintBox(swatches);
@@ -261,15 +262,15 @@ QWidget* MainWindow::buildRightColumn() {
     m_pnbPenWidth->setFixedWidth(RightWidth);
     layout->addWidget(m_pnbPenWidth, 1);
 
-    title("Panel11", "Noise", layout);
+    title("Panel11", "Noise", layout); // caption of the noise gauge
     m_pnbPenNoise = new PaintBox;
     m_pnbPenNoise->setObjectName(QStringLiteral("pnbPenNoise"));
     m_pnbPenNoise->setCursor(Qt::PointingHandCursor);
     m_pnbPenNoise->setFixedSize(RightWidth, 100);
     layout->addWidget(m_pnbPenNoise);
 
-    title("Panel13", "Play", layout);
-    layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138));
+    title("Panel13", "Play", layout);                             // caption of the play bar
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138)); // Play, Pause, Stop, Add Frame
 
     auto* about = new LinkLabel(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("lblAbout"));
@@ -281,7 +282,7 @@ QWidget* MainWindow::buildRightColumn() {
 
 QWidget* MainWindow::buildCanvasArea() {
     m_panel3 = new QWidget;
-    m_panel3->setObjectName(QStringLiteral("Panel3"));
+    m_panel3->setObjectName(QStringLiteral("Panel3")); // the canvas area between the columns
     QVBoxLayout* layout = column(m_panel3);
 
     m_scbMain = new QScrollArea;

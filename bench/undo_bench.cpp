@@ -103,7 +103,7 @@ void BM_UndoCounterOnly(benchmark::State& st) {
     Rig& rig = rigFor(static_cast<int>(st.range(0)));
     for (auto _ : st) {
         int undo = 0;
-        UndoStroke(rig.state.FScript, undo);
+        undoStroke(rig.state.FScript, undo);
         benchmark::DoNotOptimize(undo);
     }
 }

@@ -19,23 +19,21 @@ inline constexpr std::array<int, 16> MirrorTags = {0,  11, 20, 21, 30, 31, 40,  
                                                    50, 51, 60, 61, 80, 81, 100, 101};
 /// Largest sector count of the custom mirror.
 inline constexpr int MirrorCountMax = 1000;
-/// The stamp mode of FPenMode.
-inline constexpr int PenModeStamp = 3;
 
 /// actMirrorExecute on the state: FMirrorCount = tag div 10, FMirrorRotateOnly = last digit 0.
-void ApplyMirrorTag(EditorState& state, int tag);
+void applyMirrorTag(EditorState& state, int tag);
 /// actPenStampExecute on the state: stamp pen with picture index, multi-colour off.
-void SelectStamp(EditorState& state, int index);
-/// imgStampRandomClick: selectFirstStamp (actPenStamp01) runs first unless a stamp is the
-/// pen already; then stamps come in random colours of their group.
-void StampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp);
+void selectStamp(EditorState& state, int index);
+/// imgStampRandomClick on the state: selectFirstStamp (actPenStamp01) runs first unless a
+/// stamp is the pen already; then stamps come in random colours of their group.
+void imgStampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp);
 
 /// Unchecks every action of an exclusive group, leaving its exclusivity as it was.
-void UncheckAll(QActionGroup* group);
+void uncheckAll(QActionGroup* group);
 
 /// Height of a tool bar of count 34 x 34 buttons, four to a row: all rows when expanded,
 /// two rows (70) when collapsed.
-int ToolBarHeight(int buttonCount, bool expanded);
+int toolBarHeight(int buttonCount, bool expanded);
 
 /// The custom mirror panel pnlMirror: "#" toggles it, OK applies count and "Double",
 /// Cancel only hides it, "Show Lines" acts at once.
@@ -70,7 +68,7 @@ private:
 class ToolBarFolder : public QObject {
     Q_OBJECT
 public:
-    /// The bar gets the fixed height ToolBarHeight gives for its buttons.
+    /// The bar gets the fixed height toolBarHeight gives for its buttons.
     ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
                   QObject* parent = nullptr);
     /// imgXxxPlusClick.

@@ -29,26 +29,26 @@ const char* const D = "Line(40,40,50,50:0:5)";
 TEST(UndoEngine, SixLineExampleStepByStep) {
     const Script s = makeScript({"Break", A, B, "Break", C, D});
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 3);
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 6);
-    UndoStroke(s, undo); // everything is undone already
+    undoStroke(s, undo); // everything is undone already
     EXPECT_EQ(undo, 6);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 3);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 0);
-    RedoStroke(s, undo); // nothing undone
+    redoStroke(s, undo); // nothing undone
     EXPECT_EQ(undo, 0);
 }
 
 TEST(UndoEngine, EmptyScriptStaysAtZero) {
     const Script s;
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 0);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 0);
 }
 
@@ -63,7 +63,7 @@ TEST(UndoEngine, OnlyExactBreakIsABoundary) {
     for (const auto& c : cases) {
         const Script s = makeScript({A, "Break", B, c.boundary, C});
         int undo = 0;
-        UndoStroke(s, undo);
+        undoStroke(s, undo);
         EXPECT_EQ(undo, c.afterUndo) << '"' << c.boundary << '"';
     }
 }
@@ -73,11 +73,11 @@ TEST(UndoEngine, OnlyExactBreakIsABoundary) {
 TEST(UndoEngine, FirstLineWithoutBreak) {
     const Script s = makeScript({"Fill(0,0:255)", "Break", A});
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 2);
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 3);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 2);
 }
 
@@ -85,7 +85,7 @@ TEST(UndoEngine, FirstLineWithoutBreak) {
 TEST(UndoEngine, FrameMarkerIsOneStep) {
     const Script s = makeScript({"Break", A, "Break", "Slide"});
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 2);
 }
 
@@ -94,16 +94,16 @@ TEST(UndoEngine, FrameMarkerIsOneStep) {
 TEST(UndoEngine, OutOfRangeCounterIsClamped) {
     const Script s = makeScript({"Break", A, "Break", B});
     int undo = 9;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 4);
     undo = 9;
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 2);
     undo = -3;
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 0);
     undo = -3;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 2);
 }
 
@@ -112,36 +112,36 @@ TEST(UndoEngine, OutOfRangeCounterIsClamped) {
 // Draw(N) renders lines 0 .. Count - N.
 TEST(UndoEngine, FramePreviewCounts) {
     const Script eight = makeScript({"Break", A, "Break", "Slide", "Break", B, "Break", "Slide"});
-    EXPECT_EQ(FramePreviewCount(eight, 2, 3), 1); // all lines
-    EXPECT_EQ(FramePreviewCount(eight, 1, 3), 6); // lines 0..2: a
-    EXPECT_EQ(FramePreviewCount(eight, 0, 3), 9); // nothing: white
+    EXPECT_EQ(framePreviewCount(eight, 2, 3), 1); // all lines
+    EXPECT_EQ(framePreviewCount(eight, 1, 3), 6); // lines 0..2: a
+    EXPECT_EQ(framePreviewCount(eight, 0, 3), 9); // nothing: white
 
     Script ten = eight;
     ten.append("Break");
     ten.append(C);
-    EXPECT_EQ(FramePreviewCount(ten, 0, 3), 8); // lines 0..2: a
-    EXPECT_EQ(FramePreviewCount(ten, 1, 3), 4); // lines 0..6: a and b
-    EXPECT_EQ(FramePreviewCount(ten, 2, 3), 1); // all lines
+    EXPECT_EQ(framePreviewCount(ten, 0, 3), 8); // lines 0..2: a
+    EXPECT_EQ(framePreviewCount(ten, 1, 3), 4); // lines 0..6: a and b
+    EXPECT_EQ(framePreviewCount(ten, 2, 3), 1); // all lines
 
     // Undone lines count like the others: after undoing c the strip has two thumbnails.
     int undo = 0;
-    UndoStroke(ten, undo);
+    undoStroke(ten, undo);
     EXPECT_EQ(undo, 2);
-    EXPECT_EQ(FramePreviewCount(ten, 0, 2), 4); // lines 0..6: a and b
-    EXPECT_EQ(FramePreviewCount(ten, 1, 2), 1); // all ten lines, c included
+    EXPECT_EQ(framePreviewCount(ten, 0, 2), 4); // lines 0..6: a and b
+    EXPECT_EQ(framePreviewCount(ten, 1, 2), 1); // all ten lines, c included
 }
 
 TEST(UndoEngine, FramePreviewCountEdgeCases) {
     const Script none;
-    EXPECT_EQ(FramePreviewCount(none, 0, 1), 1);
-    EXPECT_EQ(FramePreviewCount(none, 0, 4), 4); // each pass steps over one line
+    EXPECT_EQ(framePreviewCount(none, 0, 1), 1);
+    EXPECT_EQ(framePreviewCount(none, 0, 4), 4); // each pass steps over one line
     // No marker at all: the search runs to the start.
     const Script plain = makeScript({"Break", A, "Break", B});
-    EXPECT_EQ(FramePreviewCount(plain, 0, 2), 5);
+    EXPECT_EQ(framePreviewCount(plain, 0, 2), 5);
     // Many thumbnails, few lines: passes beyond the start only add one each.
-    EXPECT_EQ(FramePreviewCount(plain, 0, 1000), 1003);
+    EXPECT_EQ(framePreviewCount(plain, 0, 1000), 1003);
     const Script d = makeScript({"Break", D, "Break", "Slide", "Break", C});
-    EXPECT_EQ(FramePreviewCount(d, 0, 2), 4); // lines 0..2
+    EXPECT_EQ(framePreviewCount(d, 0, 2), 4); // lines 0..2
 }
 
 namespace {

@@ -48,7 +48,7 @@ struct ColorFixture : ::testing::Test {
 
 } // namespace
 
-TEST(PaletteMap, CornersStayInsideThePicture) {
+TEST(paletteMap, CornersStayInsideThePicture) {
     const QSize picture(256, 270);
     struct Case {
         QPoint pos;
@@ -64,7 +64,7 @@ TEST(PaletteMap, CornersStayInsideThePicture) {
              Case{{3, 3}, {512, 540}, {1, 1}},
              Case{{10, 10}, {0, 0}, {0, 0}}, // no size: no division by zero
          })
-        EXPECT_EQ(PaletteMap(c.pos, c.control, picture), c.pixel) << c.pos.x() << "," << c.pos.y();
+        EXPECT_EQ(paletteMap(c.pos, c.control, picture), c.pixel) << c.pos.x() << "," << c.pos.y();
 }
 
 TEST_F(ColorFixture, PicksByButtonAndEndsGrab) {
