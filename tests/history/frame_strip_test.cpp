@@ -29,8 +29,8 @@ TEST(FrameStrip, ThumbnailsLineUpOnePixelApartWithTheirTags) {
     EXPECT_TRUE(strip.isHidden()); // adding leaves the visibility alone
     strip.resize(500, 81);
     strip.show();
-    QTest::qWait(10);
-    EXPECT_GT(strip.horizontalScrollBar()->maximum(), 0); // many thumbnails scroll
+    // Many thumbnails scroll, once the shown strip has laid itself out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.horizontalScrollBar()->maximum() > 0; }, 5000));
 }
 
 TEST(FrameStrip, PictureIsSilverWithTheCanvasStretchedInside) {

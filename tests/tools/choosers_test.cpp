@@ -38,7 +38,7 @@ TEST(Stamps, MultiColourSelectsTheFirstStampOnlyFromAnotherPen) {
         ++firstStamp;
         selectStamp(state, 0);
     };
-    state.FPenMode = 0; // Normal Pen
+    state.FPenMode = static_cast<int>(PenMode::Normal);
     imgStampRandomClick(state, selectFirst);
     EXPECT_EQ(firstStamp, 1);
     EXPECT_EQ(state.FPenMode, static_cast<int>(PenMode::Stamp));
@@ -52,11 +52,16 @@ TEST(Stamps, MultiColourSelectsTheFirstStampOnlyFromAnotherPen) {
     EXPECT_EQ(state.FStampIndex, 5);
     EXPECT_TRUE(state.FStampMultiColor);
 
-    state.FPenMode = 6; // multi-colour stays on while another pen is used
+    // From another pen it selects the first stamp again, in multi-colour.
+    state.FPenMode = static_cast<int>(PenMode::Rectangle);
+    imgStampRandomClick(state, selectFirst);
+    EXPECT_EQ(firstStamp, 2);
+    EXPECT_EQ(state.FPenMode, static_cast<int>(PenMode::Stamp));
+    EXPECT_EQ(state.FStampIndex, 0);
     EXPECT_TRUE(state.FStampMultiColor);
 }
 
-TEST(uncheckAll, LeavesNoActionCheckedAndTheGroupExclusive) {
+TEST(UncheckAll, LeavesNoActionCheckedAndTheGroupExclusive) {
     QActionGroup group(nullptr);
     QAction a("a"), b("b");
     for (QAction* act : {&a, &b}) {

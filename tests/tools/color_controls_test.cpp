@@ -48,7 +48,7 @@ struct ColorFixture : ::testing::Test {
 
 } // namespace
 
-TEST(paletteMap, CornersStayInsideThePicture) {
+TEST(PaletteMap, CornersStayInsideThePicture) {
     const QSize picture(256, 270);
     struct Case {
         QPoint pos;

@@ -28,6 +28,8 @@ namespace crayonix {
 namespace {
 
 using crayonix::testing::part;
+using crayonix::testing::waitForTick;
+using crayonix::testing::waitForTicks;
 
 class PanelsWindowTest : public ::testing::Test {
 protected:
@@ -36,28 +38,27 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(waitForTicks(*window));
     }
     EditorState& state() { return window->state(); }
-    QWidget* child(const char* name) {
-        auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAction* act(const QString& name) { return part<QAction>(*window, qPrintable(name)); }
+    QWidget* child(const char* name) { return get<QWidget>(name); }
+    /// The window's component of that name.
+    template <typename T> T* get(const char* name) { return part<T>(*window, name); }
+    QAction* act(const QString& name) { return get<QAction>(qPrintable(name)); }
     int palettePixel(int panel, QPoint pos) {
-        const QSize size = part<ImageBox>(*window, "imgColor")->size();
+        const QSize size = get<ImageBox>("imgColor")->size();
         return fromRgb(pictures::paletteImage(panel).pixel(pos.x() * 256 / size.width(),
                                                            pos.y() * 270 / size.height()));
     }
     int gaugeDot(PaintBox* box, QPoint p) { return fromRgb(box->grab().toImage().pixel(p)); }
-    void tick() { QTest::qWait(25); } // a few ticks of tmrMain and tmrPaint
+    /// A tick of tmrMain: the mirror panel and the multi-colour marker follow.
+    void tick() { EXPECT_TRUE(waitForTick(*window, "tmrMain")); }
 
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
-    ImageBox* palette = part<ImageBox>(*window, "imgColor");
+    ImageBox* palette = get<ImageBox>("imgColor");
     const QPoint last(palette->width() - 1, palette->height() - 1);
     QTest::mouseClick(palette, Qt::LeftButton, {}, last);
     EXPECT_EQ(state().ColorF, palettePixel(0, last));
@@ -66,16 +67,18 @@ TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
     EXPECT_EQ(state().ColorB, palettePixel(0, {1, 1}));
     EXPECT_EQ(state().ColorB, 0); // the grey strip starts with black
     // The gauges are drawn in the new foreground colour at once.
-    EXPECT_EQ(gaugeDot(part<PaintBox>(*window, "pnbPenWidth"), {19, 19}), state().ColorF);
-    EXPECT_EQ(gaugeDot(part<PaintBox>(*window, "pnbPenNoise"), {19, 10}), state().ColorF);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), state().ColorF);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 10}), state().ColorF);
 }
 
 TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
-    ImageBox* palette = part<ImageBox>(*window, "imgColor");
+    ImageBox* palette = get<ImageBox>("imgColor");
     const QPoint p(100, 60);
     for (int expected : {1, 2, 0}) {
         const int before = state().FColorPanel;
         QTest::mouseDClick(palette, Qt::LeftButton, {}, p);
+        // QTest's double click leaves the button held; let go of it.
+        QTest::mouseRelease(palette, Qt::LeftButton, {}, p);
         EXPECT_EQ(state().FColorPanel, expected);
         // The second press picked from the picture shown before the change.
         EXPECT_EQ(state().ColorF, palettePixel(before, p));
@@ -90,16 +93,16 @@ TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
 }
 
 TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
-    OverlayWidget* overlay = part<OverlayWidget>(*window, "pnbMain");
+    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     EXPECT_TRUE(state().FGrabbing);
-    EXPECT_FALSE(part<QTimer>(*window, "tmrPaint")->isActive());
+    EXPECT_FALSE(get<QTimer>("tmrPaint")->isActive());
     QTest::mouseMove(overlay, {50, 50});
     QTest::mousePress(overlay, Qt::LeftButton, {}, {50, 50});
     EXPECT_TRUE(state().FScript.empty()); // grabbing draws nothing
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, {50, 50});
     EXPECT_FALSE(state().FGrabbing);
-    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
     EXPECT_EQ(state().ColorF, White);
     EXPECT_TRUE(state().FScript.empty());
 
@@ -107,11 +110,11 @@ TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     EXPECT_FALSE(state().FGrabbing);
-    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
 
     // A palette press ends it too.
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    QTest::mouseClick(part<ImageBox>(*window, "imgColor"), Qt::RightButton, {}, {1, 1});
+    QTest::mouseClick(get<ImageBox>("imgColor"), Qt::RightButton, {}, {1, 1});
     EXPECT_FALSE(state().FGrabbing);
 }
 
@@ -121,21 +124,21 @@ TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
     QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, MultiColor);
     EXPECT_FALSE(state().FGrabbing);
-    EXPECT_TRUE(part<QTimer>(*window, "tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
     tick();
-    EXPECT_TRUE(part<ImageBox>(*window, "imgColorRandomF")->isVisible());
+    EXPECT_TRUE(get<ImageBox>("imgColorRandomF")->isVisible());
     // Both gauges show the random table, in the same order each time.
     const auto& random = window->randomColors();
-    EXPECT_EQ(gaugeDot(part<PaintBox>(*window, "pnbPenWidth"), {19, 19}), random[0]);
-    EXPECT_EQ(gaugeDot(part<PaintBox>(*window, "pnbPenWidth"), {19, 58}), random[1]);
-    EXPECT_EQ(gaugeDot(part<PaintBox>(*window, "pnbPenNoise"), {19, 20}), random[1]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), random[0]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 58}), random[1]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 20}), random[1]);
 
     QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, 0x3366CC);
     EXPECT_EQ(state().ColorB, 0);
     tick();
-    EXPECT_FALSE(part<ImageBox>(*window, "imgColorRandomF")->isVisible());
-    EXPECT_EQ(gaugeDot(part<PaintBox>(*window, "pnbPenWidth"), {19, 19}), 0x3366CC);
+    EXPECT_FALSE(get<ImageBox>("imgColorRandomF")->isVisible());
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), 0x3366CC);
 
     QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, 0);
@@ -149,21 +152,21 @@ TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
         presets.push_back(initial);
         return answer;
     });
-    QTest::mouseClick(part<PaintBox>(*window, "shpColorF"), Qt::RightButton);
+    QTest::mouseClick(get<PaintBox>("shpColorF"), Qt::RightButton);
     EXPECT_EQ(state().ColorF, 0x00C0FF);
     answer = std::nullopt;
-    QTest::mouseClick(part<PaintBox>(*window, "shpColorB"), Qt::LeftButton);
+    QTest::mouseClick(get<PaintBox>("shpColorB"), Qt::LeftButton);
     EXPECT_EQ(state().ColorB, White);
     answer = 0x123456;
     QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
     tick();
-    QTest::mouseClick(part<ImageBox>(*window, "imgColorRandomF"), Qt::LeftButton);
+    QTest::mouseClick(get<ImageBox>("imgColorRandomF"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, 0x123456);
     EXPECT_EQ(presets, (std::vector<int>{0, White, 0}));
 }
 
 TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
-    PaintBox* width = part<PaintBox>(*window, "pnbPenWidth");
+    PaintBox* width = get<PaintBox>("pnbPenWidth");
     ASSERT_EQ(width->height(), 210);
     QTest::mousePress(width, Qt::LeftButton, {}, {10, 0});
     EXPECT_DOUBLE_EQ(state().FPenWidth, 1.0);
@@ -175,7 +178,7 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
     EXPECT_DOUBLE_EQ(state().FPenWidth, 4.5);
     EXPECT_EQ(fromRgb(width->grab().toImage().pixel(12, 55)), 0x0000FF); // the marker's tip
 
-    PaintBox* noise = part<PaintBox>(*window, "pnbPenNoise");
+    PaintBox* noise = get<PaintBox>("pnbPenNoise");
     QTest::mousePress(noise, Qt::LeftButton, {}, {10, 5});
     EXPECT_EQ(state().FNoise, 0);
     QTest::mouseMove(noise, {10, 95});
@@ -184,9 +187,9 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
 }
 
 TEST_F(PanelsWindowTest, TransparencyAtBothEnds) {
-    part<QSlider>(*window, "trbBlend")->setValue(255);
+    get<QSlider>("trbBlend")->setValue(255);
     EXPECT_NEAR(window->windowOpacity(), 128 / 255.0, 1e-9);
-    part<QSlider>(*window, "trbBlend")->setValue(128);
+    get<QSlider>("trbBlend")->setValue(128);
     EXPECT_EQ(window->windowOpacity(), 1.0);
 }
 
@@ -208,15 +211,19 @@ TEST_F(PanelsWindowTest, EveryMirrorActionSetsItsCountAndFlag) {
 }
 
 TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
-    QFrame* panel = part<QFrame>(*window, "pnlMirror");
+    QFrame* panel = get<QFrame>("pnlMirror");
+    QPushButton* hash = get<QPushButton>("btnMirror");
+    QPushButton* ok = get<QPushButton>("btnMirrorOk");
+    QSpinBox* count = get<QSpinBox>("speMirrorCount");
+    QCheckBox* doubled = get<QCheckBox>("chbMirrorDouble");
     act("actMirror21")->trigger();
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirror"), Qt::LeftButton);
+    QTest::mouseClick(hash, Qt::LeftButton);
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(part<QSpinBox>(*window, "speMirrorCount")->value(), 2);
-    EXPECT_TRUE(part<QCheckBox>(*window, "chbMirrorDouble")->isChecked());
+    EXPECT_EQ(count->value(), 2);
+    EXPECT_TRUE(doubled->isChecked());
 
-    part<QSpinBox>(*window, "speMirrorCount")->setValue(7);
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirrorOk"), Qt::LeftButton);
+    count->setValue(7);
+    QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 7);
     EXPECT_FALSE(state().FMirrorRotateOnly);
@@ -227,19 +234,19 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     }
 
     // Cancel keeps the state; "#" reloads what was typed away.
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirror"), Qt::LeftButton);
-    part<QSpinBox>(*window, "speMirrorCount")->setValue(0);
-    part<QCheckBox>(*window, "chbMirrorDouble")->setChecked(false);
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirrorCancel"), Qt::LeftButton);
+    QTest::mouseClick(hash, Qt::LeftButton);
+    count->setValue(0);
+    doubled->setChecked(false);
+    QTest::mouseClick(get<QPushButton>("btnMirrorCancel"), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 7);
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirror"), Qt::LeftButton);
-    EXPECT_EQ(part<QSpinBox>(*window, "speMirrorCount")->value(), 7);
-    EXPECT_TRUE(part<QCheckBox>(*window, "chbMirrorDouble")->isChecked());
+    QTest::mouseClick(hash, Qt::LeftButton);
+    EXPECT_EQ(count->value(), 7);
+    EXPECT_TRUE(doubled->isChecked());
 
     // OK with 0 switches the mirror off without checking "Off".
-    part<QSpinBox>(*window, "speMirrorCount")->setValue(0);
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirrorOk"), Qt::LeftButton);
+    count->setValue(0);
+    QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(state().FMirrorCount, 0);
     EXPECT_FALSE(act("actMirror00")->isChecked());
     act("actMirror00")->trigger();
@@ -247,26 +254,26 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
 }
 
 TEST_F(PanelsWindowTest, ReturnInTheCustomPanelPressesOk) {
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirror"), Qt::LeftButton);
-    QSpinBox* count = part<QSpinBox>(*window, "speMirrorCount");
+    QTest::mouseClick(get<QPushButton>("btnMirror"), Qt::LeftButton);
+    QSpinBox* count = get<QSpinBox>("speMirrorCount");
     count->setFocus();
     count->setValue(9);
     QTest::keyClick(count, Qt::Key_Return);
-    EXPECT_FALSE(part<QFrame>(*window, "pnlMirror")->isVisible());
+    QFrame* panel = get<QFrame>("pnlMirror");
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 9);
-    EXPECT_EQ(part<QFrame>(*window, "pnlMirror")->grab().toImage().pixel(70, 6),
-              qRgb(255, 255, 255));
+    EXPECT_EQ(panel->grab().toImage().pixel(70, 6), qRgb(255, 255, 255));
 }
 
 TEST_F(PanelsWindowTest, MirrorPanelStaysUnderItsCaption) {
-    QWidget* title = part<QWidget>(*window, "pnlTitleMirror");
-    QTest::mouseClick(part<QPushButton>(*window, "btnMirror"), Qt::LeftButton);
+    QWidget* title = get<QWidget>("pnlTitleMirror");
+    QTest::mouseClick(get<QPushButton>("btnMirror"), Qt::LeftButton);
     QTest::mouseClick(child("imgStampPlus"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(part<QFrame>(*window, "pnlMirror")->y(), title->y() + title->height());
+    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
     QTest::mouseClick(child("imgStampMinus"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(part<QFrame>(*window, "pnlMirror")->y(), title->y() + title->height());
+    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
 }
 
 TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
@@ -275,7 +282,7 @@ TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
         {"tlbMirror", "imgMirrorPlus", "imgMirrorMinus", 4},
         {"tlbEdit", "imgEditPlus", "imgEditMinus", 4}};
     for (const auto& [bar, plus, minus, rows] : bars) {
-        ToolGrid* grid = part<ToolGrid>(*window, bar);
+        ToolGrid* grid = get<ToolGrid>(bar);
         QWidget* more = child(plus);
         QWidget* less = child(minus);
         QTest::mouseClick(more, Qt::LeftButton);
@@ -288,7 +295,7 @@ TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
         EXPECT_FALSE(less->isVisible());
     }
     // Collapsed, the stamp bar shows stamps 01 to 08 only.
-    ToolGrid* stamps = part<ToolGrid>(*window, "tlbStamp");
+    ToolGrid* stamps = get<ToolGrid>("tlbStamp");
     EXPECT_LT(stamps->button(7)->geometry().bottom(), stamps->height());
     EXPECT_GE(stamps->button(8)->y(), stamps->height());
 }
@@ -308,7 +315,7 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
     EXPECT_EQ(state().FStampIndex, 5);
     EXPECT_TRUE(state().FStampMultiColor);
 
-    OverlayWidget* overlay = part<OverlayWidget>(*window, "pnbMain");
+    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
     for (int i = 0; i < 24; ++i) QTest::mouseClick(overlay, Qt::LeftButton, {}, {40 + 15 * i, 80});
     QSet<int> used;
     for (const std::string& line : state().FScript.lines()) {
@@ -319,6 +326,13 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
         used.insert(index);
     }
     EXPECT_GE(used.size(), 2); // random pictures of the group, not one
+
+    // Another pen leaves multi-colour on; only a stamp button ends it.
+    act("actPenRect")->trigger();
+    EXPECT_EQ(state().FPenMode, static_cast<int>(PenMode::Rectangle));
+    EXPECT_TRUE(state().FStampMultiColor);
+    act("actPenStamp06")->trigger();
+    EXPECT_FALSE(state().FStampMultiColor);
 }
 
 TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {
@@ -333,7 +347,7 @@ TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {
             EXPECT_TRUE(about->lblOwner->text().contains("2022"));
             QTest::keyClick(about, Qt::Key_Escape);
         });
-        QTest::mouseClick(part<LinkLabel>(*window, "lblAbout"), Qt::LeftButton);
+        QTest::mouseClick(get<LinkLabel>("lblAbout"), Qt::LeftButton);
         EXPECT_TRUE(modal);
         EXPECT_EQ(version, "version 3.5.0");
         EXPECT_EQ(window->findChild<TfrmAbout*>(), nullptr);
