@@ -36,7 +36,7 @@ QLabel* textLabel(QWidget* parent, QRect geometry, Qt::Alignment align) {
 } // namespace
 
 // Names the platform this build is for: "for MacOS 64-bit" would be false on Linux.
-QString PlatformLine() {
+QString platformLine() {
 #if defined(Q_OS_MACOS)
     const QString os = QStringLiteral("MacOS");
 #elif defined(Q_OS_WIN)
@@ -74,7 +74,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     lblVersion->setFont(bold);
 
     lblOS = textLabel(this, {275, 75, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
-    lblOS->setText(PlatformLine());
+    lblOS->setText(platformLine());
     lblOwner = textLabel(this, {275, 96, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
 
     lblBrowse1 = textLabel(this, {}, Qt::AlignRight | Qt::AlignVCenter);
@@ -128,7 +128,7 @@ void TfrmAbout::prepare(const QString& version, const QString& year) {
     lblVersion->setText(QStringLiteral("version ") + version);
     lblOwner->setVisible(!year.isEmpty());
     lblOwner->setText(QStringLiteral("Copyright %1 %2").arg(year, QLatin1String(maker::Name)));
-    lblOS->setText(PlatformLine());
+    lblOS->setText(platformLine());
     imgClose->show();
 }
 

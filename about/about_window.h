@@ -20,7 +20,7 @@ inline constexpr const char* MailAddress = "support@velmora.example";
 } // namespace maker
 
 /// The platform this program was built for, as the about window names it.
-QString PlatformLine();
+QString platformLine();
 
 /// The borderless, pill-shaped, slightly translucent about window.
 class TfrmAbout : public QDialog {

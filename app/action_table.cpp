@@ -1,62 +1,108 @@
 #include "app/action_table.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "tools/choosers.h"
+
 namespace crayonix {
 
 namespace {
 
-ActionEntry plain(const char* name, const char* caption, int icon, QStringList shortcuts,
-                  const char* handler, const char* hint = nullptr) {
+using H = ActionHandler;
+using T = ToolBarId;
+
+constexpr const char* HandlerNames[] = {
+    "actPenNormalExecute", "actPenClockExecute", "actPenCornerExecute",  "actPenPaintExecute",
+    "actPenLineExecute",   "actPenRectExecute",  "actPenEllipseExecute", "actPenTriangleExecute",
+    "actPenStampExecute",  "actMirrorExecute",   "actUndoExecute",       "actClearColorExecute",
+    "actClearExecute",     "actMoveLeftExecute", "actMoveRightExecute",  "actMoveUpExecute",
+    "actMoveDownExecute",  "actCenterExecute",   "actZoomInExecute",     "actZoomOutExecute",
+    "actFlipHExecute",     "actFlipVExecute",    "actRotateLeftExecute", "actRotateRightExecute",
+    "actInvertExecute",    "actOpenExecute",     "actSaveExecute",       "actPlayExecute",
+    "actPauseExecute",     "actStopExecute",     "actSlideExecute"};
+static_assert(std::size(HandlerNames) == ActionHandlerCount);
+
+constexpr const char* ToolBarNames[] = {"ToolBar1", "tlbStamp", "tlbMirror",
+                                        "tlbEdit",  "ToolBar7", "ToolBar6"};
+static_assert(std::size(ToolBarNames) == static_cast<int>(ToolBarId::Count));
+
+ActionEntry plain(ActionId id, const char* name, const char* caption, int icon,
+                  QStringList shortcuts, H handler, std::vector<ToolBarPlace> places,
+                  const char* hint = nullptr) {
     ActionEntry a;
+    a.id = id;
     a.name = QString::fromLatin1(name);
     a.caption = QString::fromLatin1(caption);
     a.hint = hint ? QString::fromLatin1(hint) : a.caption;
     a.icon = icon;
     a.shortcuts = std::move(shortcuts);
-    a.handler = QString::fromLatin1(handler);
+    a.handler = handler;
+    a.places = std::move(places);
     return a;
 }
 
-ActionEntry pen(const char* name, const char* caption, int icon, const char* shortcut,
-                const char* handler) {
-    ActionEntry a = plain(name, caption, icon, {QString::fromLatin1(shortcut)}, handler);
-    a.group = PenGroup;
+ActionEntry pen(ActionId id, const char* name, const char* caption, int icon, const char* shortcut,
+                H handler, PenMode mode, int position) {
+    ActionEntry a = plain(id, name, caption, icon, {QString::fromLatin1(shortcut)}, handler,
+                          {{T::ToolBar1, position}});
+    a.group = RadioGroup::Pens;
+    a.penMode = mode;
     return a;
+}
+
+ActionId offset(ActionId first, int i) {
+    return static_cast<ActionId>(static_cast<int>(first) + i);
 }
 
 std::vector<ActionEntry> makeTable() {
+    using A = ActionId;
+    using P = PenMode;
     std::vector<ActionEntry> t;
-    t.push_back(pen("actPenNormal", "Normal Pen", 0, "Ctrl+1", "actPenNormalExecute"));
+    t.push_back(pen(A::PenNormal, "actPenNormal", "Normal Pen", 0, "Ctrl+1", H::actPenNormalExecute,
+                    P::Normal, 0));
     t.back().checked = true;
-    t.push_back(pen("actPenClock", "Clock Pen", 1, "Ctrl+2", "actPenClockExecute"));
-    t.push_back(pen("actPenCorner", "Corner Pen", 2, "Ctrl+3", "actPenCornerExecute"));
-    t.push_back(pen("actPenPaint", "Paint", 3, "Ctrl+4", "actPenPaintExecute"));
-    t.push_back(pen("actPenLine", "Line", 39, "Ctrl+5", "actPenLineExecute"));
-    t.push_back(pen("actPenRect", "Rectangle", 40, "Ctrl+6", "actPenRectExecute"));
-    t.push_back(pen("actPenEllipse", "Ellipse", 41, "Ctrl+7", "actPenEllipseExecute"));
-    t.push_back(pen("actPenTriangle", "Triangle", 42, "Ctrl+8", "actPenTriangleExecute"));
+    t.push_back(pen(A::PenClock, "actPenClock", "Clock Pen", 1, "Ctrl+2", H::actPenClockExecute,
+                    P::Clock, 1));
+    t.push_back(pen(A::PenCorner, "actPenCorner", "Corner Pen", 2, "Ctrl+3", H::actPenCornerExecute,
+                    P::Corner, 2));
+    t.push_back(
+        pen(A::PenPaint, "actPenPaint", "Paint", 3, "Ctrl+4", H::actPenPaintExecute, P::Paint, 3));
+    t.push_back(
+        pen(A::PenLine, "actPenLine", "Line", 39, "Ctrl+5", H::actPenLineExecute, P::Line, 4));
+    t.push_back(pen(A::PenRect, "actPenRect", "Rectangle", 40, "Ctrl+6", H::actPenRectExecute,
+                    P::Rectangle, 5));
+    t.push_back(pen(A::PenEllipse, "actPenEllipse", "Ellipse", 41, "Ctrl+7",
+                    H::actPenEllipseExecute, P::Ellipse, 6));
+    t.push_back(pen(A::PenTriangle, "actPenTriangle", "Triangle", 42, "Ctrl+8",
+                    H::actPenTriangleExecute, P::Triangle, 7));
 
     // Stamps: the icon index is the stamp index the handler selects.
     for (int i = 0; i < 20; ++i) {
         ActionEntry a;
+        a.id = offset(A::PenStamp01, i);
         a.name = QStringLiteral("actPenStamp%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         a.iconList = IconList::Stamp;
         a.icon = i;
-        a.group = PenGroup;
+        a.group = RadioGroup::Pens;
         a.category = QStringLiteral("Stamp");
-        a.handler = QStringLiteral("actPenStampExecute");
+        a.handler = H::actPenStampExecute;
+        a.penMode = P::Stamp;
+        a.places = {{T::tlbStamp, i}};
         t.push_back(a);
     }
 
-    // Mirrors: the tag is the mode, count * 10 + 1 with reflections, + 0 without.
-    static const int tags[] = {0, 11, 20, 21, 30, 31, 40, 41, 50, 51, 60, 61, 80, 81, 100, 101};
-    for (int i = 0; i < 16; ++i) {
+    // Mirrors: the tag is the mode.
+    for (int i = 0; i < static_cast<int>(MirrorTags.size()); ++i) {
         ActionEntry a;
-        a.name = QStringLiteral("actMirror%1").arg(tags[i], 2, 10, QLatin1Char('0'));
+        a.id = offset(A::Mirror00, i);
+        a.name = QStringLiteral("actMirror%1").arg(MirrorTags[i], 2, 10, QLatin1Char('0'));
         a.icon = 4 + i;
-        a.tag = tags[i];
-        a.group = MirrorGroup;
+        a.tag = MirrorTags[i];
+        a.group = RadioGroup::Mirrors;
         a.category = QStringLiteral("Mirror");
-        a.handler = QStringLiteral("actMirrorExecute");
+        a.handler = H::actMirrorExecute;
+        a.places = {{T::tlbMirror, i}};
         if (i == 0) {
             a.caption = a.hint = QStringLiteral("Off");
             a.checked = true;
@@ -64,47 +110,94 @@ std::vector<ActionEntry> makeTable() {
         t.push_back(a);
     }
 
-    t.push_back(plain("actUndo", "Undo", 20, {"Ctrl+Z"}, "actUndoExecute"));
-    t.push_back(plain("actRedo", "Redo", 21, {"Ctrl+Shift+Z"}, "actUndoExecute"));
-    t.push_back(plain("actClearColor", "Clear with Color", 38, {}, "actClearColorExecute"));
-    t.push_back(plain("actClear", "Clear All", 22, {"Ctrl+Del"}, "actClearExecute"));
-    t.push_back(plain("actMoveLeft", "Move Left", 23, {"Ctrl+Left"}, "actMoveLeftExecute"));
-    t.push_back(plain("actMoveRight", "Move Right", 24, {"Ctrl+Right"}, "actMoveRightExecute"));
-    t.push_back(plain("actMoveUp", "Move Up", 25, {"Ctrl+Up"}, "actMoveUpExecute"));
-    t.push_back(plain("actMoveDown", "Move Down", 26, {"Ctrl+Down"}, "actMoveDownExecute"));
-    t.push_back(plain("actCenter", "Move to Center", 46, {}, "actCenterExecute"));
+    // The edit bar's order differs from the list's.
+    t.push_back(
+        plain(A::Undo, "actUndo", "Undo", 20, {"Ctrl+Z"}, H::actUndoExecute, {{T::tlbEdit, 0}}));
+    t.push_back(plain(A::Redo, "actRedo", "Redo", 21, {"Ctrl+Shift+Z"}, H::actUndoExecute,
+                      {{T::tlbEdit, 1}}));
+    t.push_back(plain(A::ClearColor, "actClearColor", "Clear with Color", 38, {},
+                      H::actClearColorExecute, {{T::tlbEdit, 2}}));
+    t.push_back(plain(A::Clear, "actClear", "Clear All", 22, {"Ctrl+Del"}, H::actClearExecute,
+                      {{T::tlbEdit, 3}, {T::ToolBar7, 0}}));
+    t.push_back(plain(A::MoveLeft, "actMoveLeft", "Move Left", 23, {"Ctrl+Left"},
+                      H::actMoveLeftExecute, {{T::tlbEdit, 4}}));
+    t.push_back(plain(A::MoveRight, "actMoveRight", "Move Right", 24, {"Ctrl+Right"},
+                      H::actMoveRightExecute, {{T::tlbEdit, 5}}));
+    t.push_back(plain(A::MoveUp, "actMoveUp", "Move Up", 25, {"Ctrl+Up"}, H::actMoveUpExecute,
+                      {{T::tlbEdit, 6}}));
+    t.push_back(plain(A::MoveDown, "actMoveDown", "Move Down", 26, {"Ctrl+Down"},
+                      H::actMoveDownExecute, {{T::tlbEdit, 7}}));
+    t.push_back(plain(A::Center, "actCenter", "Move to Center", 46, {}, H::actCenterExecute,
+                      {{T::tlbEdit, 15}}));
     // "=" and "+" share a key; either one answers.
-    t.push_back(plain("actZoomIn", "Zoom In", 27, {"Ctrl+=", "Ctrl++"}, "actZoomInExecute"));
-    t.push_back(plain("actZoomOut", "Zoom Out", 28, {"Ctrl+-"}, "actZoomOutExecute"));
-    t.push_back(plain("actFlipH", "Flip Horizontal", 29, {}, "actFlipHExecute"));
-    t.push_back(plain("actFlipV", "Flip Vertical", 30, {}, "actFlipVExecute"));
-    t.push_back(plain("actRotateLeft", "Rotate Left", 44, {"Shift+Left"}, "actRotateLeftExecute",
-                      "Rotate Left (5 degrees)"));
-    t.push_back(plain("actRotateRight", "Rotate Right", 45, {"Shift+Right"},
-                      "actRotateRightExecute", "Rotate Right (5 degrees)"));
-    t.push_back(plain("actInvert", "Invert Colors", 43, {}, "actInvertExecute"));
-    t.push_back(plain("actOpen", "Open", 31, {"Ctrl+O"}, "actOpenExecute"));
-    t.push_back(plain("actSave", "Save", 32, {"Ctrl+S"}, "actSaveExecute"));
-    t.push_back(plain("actPlay", "Play", 33, {}, "actPlayExecute"));
-    t.push_back(plain("actPause", "Pause", 34, {}, "actPauseExecute"));
+    t.push_back(plain(A::ZoomIn, "actZoomIn", "Zoom In", 27, {"Ctrl+=", "Ctrl++"},
+                      H::actZoomInExecute, {{T::tlbEdit, 10}}));
+    t.push_back(plain(A::ZoomOut, "actZoomOut", "Zoom Out", 28, {"Ctrl+-"}, H::actZoomOutExecute,
+                      {{T::tlbEdit, 11}}));
+    t.push_back(plain(A::FlipH, "actFlipH", "Flip Horizontal", 29, {}, H::actFlipHExecute,
+                      {{T::tlbEdit, 8}}));
+    t.push_back(plain(A::FlipV, "actFlipV", "Flip Vertical", 30, {}, H::actFlipVExecute,
+                      {{T::tlbEdit, 9}}));
+    t.push_back(plain(A::RotateLeft, "actRotateLeft", "Rotate Left", 44, {"Shift+Left"},
+                      H::actRotateLeftExecute, {{T::tlbEdit, 12}}, "Rotate Left (5 degrees)"));
+    t.push_back(plain(A::RotateRight, "actRotateRight", "Rotate Right", 45, {"Shift+Right"},
+                      H::actRotateRightExecute, {{T::tlbEdit, 13}}, "Rotate Right (5 degrees)"));
+    t.push_back(plain(A::Invert, "actInvert", "Invert Colors", 43, {}, H::actInvertExecute,
+                      {{T::tlbEdit, 14}}));
+    t.push_back(
+        plain(A::Open, "actOpen", "Open", 31, {"Ctrl+O"}, H::actOpenExecute, {{T::ToolBar7, 1}}));
+    t.push_back(
+        plain(A::Save, "actSave", "Save", 32, {"Ctrl+S"}, H::actSaveExecute, {{T::ToolBar7, 2}}));
+    t.push_back(plain(A::Play, "actPlay", "Play", 33, {}, H::actPlayExecute, {{T::ToolBar6, 0}}));
+    t.push_back(
+        plain(A::Pause, "actPause", "Pause", 34, {}, H::actPauseExecute, {{T::ToolBar6, 1}}));
     t.back().visible = false;
-    t.push_back(plain("actStop", "Stop", 35, {}, "actStopExecute"));
+    t.push_back(plain(A::Stop, "actStop", "Stop", 35, {}, H::actStopExecute, {{T::ToolBar6, 2}}));
     t.back().visible = false;
-    t.push_back(plain("actSlide", "Add Frame", 37, {}, "actSlideExecute"));
+    t.push_back(
+        plain(A::Slide, "actSlide", "Add Frame", 37, {}, H::actSlideExecute, {{T::ToolBar6, 3}}));
+
+    // Entry i is action i: the ids index the table.
+    for (int i = 0; i < static_cast<int>(t.size()); ++i)
+        Q_ASSERT(static_cast<int>(t[i].id) == i && t[i].handler != H::Count);
+    Q_ASSERT(static_cast<int>(t.size()) == ActionCount);
     return t;
 }
 
 } // namespace
+
+QString handlerName(ActionHandler handler) {
+    return QString::fromLatin1(HandlerNames[static_cast<int>(handler)]);
+}
+
+QString toolBarName(ToolBarId bar) {
+    return QString::fromLatin1(ToolBarNames[static_cast<int>(bar)]);
+}
 
 const std::vector<ActionEntry>& actionTable() {
     static const std::vector<ActionEntry> table = makeTable();
     return table;
 }
 
+const ActionEntry& actionEntry(ActionId id) {
+    return actionTable().at(static_cast<int>(id));
+}
+
 const ActionEntry* findAction(const QString& name) {
     for (const ActionEntry& a : actionTable())
         if (a.name == name) return &a;
     return nullptr;
+}
+
+std::vector<ActionId> toolBarActions(ToolBarId bar) {
+    std::vector<std::pair<int, ActionId>> placed;
+    for (const ActionEntry& a : actionTable())
+        for (const ToolBarPlace& place : a.places)
+            if (place.bar == bar) placed.emplace_back(place.position, a.id);
+    std::sort(placed.begin(), placed.end());
+    std::vector<ActionId> ids;
+    for (const auto& [position, id] : placed) ids.push_back(id);
+    return ids;
 }
 
 } // namespace crayonix

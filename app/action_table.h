@@ -4,34 +4,163 @@
 #include <QStringList>
 #include <vector>
 
+#include "engine/editor_state.h"
+
 namespace crayonix {
+
+/// Every action of the action list aclMain, in list order.
+enum class ActionId : int {
+    PenNormal,
+    PenClock,
+    PenCorner,
+    PenPaint,
+    PenLine,
+    PenRect,
+    PenEllipse,
+    PenTriangle,
+    PenStamp01,
+    PenStamp02,
+    PenStamp03,
+    PenStamp04,
+    PenStamp05,
+    PenStamp06,
+    PenStamp07,
+    PenStamp08,
+    PenStamp09,
+    PenStamp10,
+    PenStamp11,
+    PenStamp12,
+    PenStamp13,
+    PenStamp14,
+    PenStamp15,
+    PenStamp16,
+    PenStamp17,
+    PenStamp18,
+    PenStamp19,
+    PenStamp20,
+    Mirror00,
+    Mirror11,
+    Mirror20,
+    Mirror21,
+    Mirror30,
+    Mirror31,
+    Mirror40,
+    Mirror41,
+    Mirror50,
+    Mirror51,
+    Mirror60,
+    Mirror61,
+    Mirror80,
+    Mirror81,
+    Mirror100,
+    Mirror101,
+    Undo,
+    Redo,
+    ClearColor,
+    Clear,
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    Center,
+    ZoomIn,
+    ZoomOut,
+    FlipH,
+    FlipV,
+    RotateLeft,
+    RotateRight,
+    Invert,
+    Open,
+    Save,
+    Play,
+    Pause,
+    Stop,
+    Slide,
+    Count
+};
+inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
+
+/// The handlers the actions run; several actions may share one.
+enum class ActionHandler : int {
+    actPenNormalExecute,
+    actPenClockExecute,
+    actPenCornerExecute,
+    actPenPaintExecute,
+    actPenLineExecute,
+    actPenRectExecute,
+    actPenEllipseExecute,
+    actPenTriangleExecute,
+    actPenStampExecute,
+    actMirrorExecute,
+    actUndoExecute,
+    actClearColorExecute,
+    actClearExecute,
+    actMoveLeftExecute,
+    actMoveRightExecute,
+    actMoveUpExecute,
+    actMoveDownExecute,
+    actCenterExecute,
+    actZoomInExecute,
+    actZoomOutExecute,
+    actFlipHExecute,
+    actFlipVExecute,
+    actRotateLeftExecute,
+    actRotateRightExecute,
+    actInvertExecute,
+    actOpenExecute,
+    actSaveExecute,
+    actPlayExecute,
+    actPauseExecute,
+    actStopExecute,
+    actSlideExecute,
+    Count
+};
+inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);
+/// The handler's name, "actUndoExecute".
+QString handlerName(ActionHandler handler);
+
+/// The tool bars made of action buttons.
+enum class ToolBarId : int { ToolBar1, tlbStamp, tlbMirror, tlbEdit, ToolBar7, ToolBar6, Count };
+/// The tool bar's component name, "tlbEdit".
+QString toolBarName(ToolBarId bar);
 
 /// Which image list an action's icon comes from.
 enum class IconList { Main, Stamp };
 
-/// One user command: everything the buttons, the shortcuts and the settings are made from.
+/// Check-actions come in two radio groups: the pens with the stamps, and the mirrors.
+enum class RadioGroup { None = 0, Pens = 1, Mirrors = 2 };
+
+/// An action's button: its tool bar and its place there, counted from 0 in reading order.
+struct ToolBarPlace {
+    ToolBarId bar;
+    int position;
+};
+
+/// One user command: everything its buttons, shortcuts and settings key are made from.
 struct ActionEntry {
+    ActionId id = ActionId::Count;
     QString name;    // actPenNormal
     QString caption; // "Normal Pen"; empty for stamps and most mirrors
     QString hint;    // equal to the caption unless given
     IconList iconList = IconList::Main;
-    int icon = 0;          // index into imlMain or imlStamp
+    int icon = 0;          // index into imlMain or imlStamp; a stamp's is its stamp index
     QStringList shortcuts; // declared with Ctrl, portable text; the first is the main one
-    int group = 0;         // radio group: 1 pens and stamps, 2 mirrors, 0 none
-    int tag = 0;           // mirror mode (count * 10 + reflect)
-    QString category;      // "Stamp", "Mirror" or empty
-    QString handler;       // actPenNormalExecute
-    bool visible = true;   // Pause and Stop start hidden
-    bool checked = false;  // actPenNormal and actMirror00 start checked
+    RadioGroup group = RadioGroup::None;
+    int tag = 0;      // mirror mode (count * 10 + reflect)
+    QString category; // "Stamp", "Mirror" or empty
+    ActionHandler handler = ActionHandler::Count;
+    PenMode penMode = PenMode::Normal; // the pen a pen or stamp action selects
+    bool visible = true;               // Pause and Stop start hidden
+    bool checked = false;              // actPenNormal and actMirror00 start checked
+    std::vector<ToolBarPlace> places;  // actClear has a button in two bars
 };
 
-/// The action list aclMain, in declaration order.
+/// The action list, in declaration order: entry i has the id i.
 const std::vector<ActionEntry>& actionTable();
+const ActionEntry& actionEntry(ActionId id);
 /// The entry of that name, or nullptr.
 const ActionEntry* findAction(const QString& name);
-
-/// Radio groups.
-inline constexpr int PenGroup = 1;
-inline constexpr int MirrorGroup = 2;
+/// The actions with a button on the bar, in the order of the buttons.
+std::vector<ActionId> toolBarActions(ToolBarId bar);
 
 } // namespace crayonix

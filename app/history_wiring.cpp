@@ -1,86 +1,61 @@
 #include "app/history_wiring.h"
 
-#include <QAction>
-#include <QEvent>
+#include <QWidget>
 
-#include "app/main_window.h"
 #include "history/frame_strip.h"
-#include "history/undo.h"
+#include "tools/canvas_input.h"
 
 namespace crayonix {
 
-HistoryWiring::HistoryWiring(MainWindow& w) : m_window(w) {
-    PlaybackContext ctx;
-    ctx.drawing = &w.drawing();
-    ctx.tmrDraw = w.tmrDraw();
-    ctx.tmrPause = w.tmrPause();
-    ctx.actPlay = w.action(QStringLiteral("actPlay"));
-    ctx.actPause = w.action(QStringLiteral("actPause"));
-    ctx.actStop = w.action(QStringLiteral("actStop"));
-    ctx.actSlide = w.action(QStringLiteral("actSlide"));
-    ctx.scbPlayPos = w.scbPlayPos();
-    ctx.view = this;
-    m_playback = std::make_unique<Playback>(ctx);
+HistoryWiring::HistoryWiring(const HistoryContext& context) : m_ctx(context) {
+    PlaybackContext playback = m_ctx.playback;
+    playback.view = this;
+    m_playback = std::make_unique<Playback>(playback);
     m_playback->connectPlayPosBar();
-    m_frames = std::make_unique<Frames>(w.drawing(), *this);
+    m_frames = std::make_unique<Frames>(*playback.drawing, *this);
 
-    w.attachHandler(QStringLiteral("actUndoExecute"), [this](QAction* a) {
-        actUndoExecute(m_window.drawing(), a->objectName().toStdString());
-        repaintCanvas();
-    });
-    w.attachHandler(QStringLiteral("actPlayExecute"),
-                    [this](QAction*) { m_playback->actPlayExecute(); });
-    w.attachHandler(QStringLiteral("actPauseExecute"),
-                    [this](QAction*) { m_playback->actPauseExecute(); });
-    w.attachHandler(QStringLiteral("actStopExecute"),
-                    [this](QAction*) { m_playback->actStopExecute(); });
-    w.attachHandler(QStringLiteral("actSlideExecute"),
-                    [this](QAction*) { m_frames->actSlideExecute(); });
-
-    FrameStrip* strip = w.scbSlide();
+    FrameStrip* strip = m_ctx.scbSlide;
     connect(strip, &FrameStrip::areaMouseDown, this, [this] { m_frames->scbSlideClick(); });
     connect(strip, &FrameStrip::thumbnailMouseDown, this,
             [this](int tag) { m_frames->imgSlideMouseDown(tag); });
     // Every release ends the preview, over the thumbnail or not.
     connect(strip, &FrameStrip::thumbnailMouseUp, this, [this] { m_frames->imgSlideMouseUp(); });
-
-    w.installEventFilter(this);
 }
 
-HistoryWiring::~HistoryWiring() {
-    m_window.removeEventFilter(this);
+HistoryWiring::~HistoryWiring() = default;
+
+void HistoryWiring::actUndoExecute(HistoryStep step) {
+    crayonix::actUndoExecute(*m_ctx.playback.drawing, step);
+    repaintCanvas();
+}
+
+void HistoryWiring::windowClosing() {
+    if (m_playback->state() != Playback::State::Idle) m_playback->shutdown();
 }
 
 void HistoryWiring::repaintCanvas() {
-    m_window.repaintCanvas();
+    m_ctx.canvas->repaintCanvas();
 }
 
 void HistoryWiring::updateWindow() {
-    m_window.repaintCanvas();
-    m_window.repaint();
+    m_ctx.canvas->repaintCanvas();
+    m_ctx.window->repaint();
 }
 
 int HistoryWiring::thumbnailCount() const {
-    return m_window.scbSlide()->count();
+    return m_ctx.scbSlide->count();
 }
 
 void HistoryWiring::addThumbnail() {
-    m_window.addThumbnail();
+    m_ctx.scbSlide->addThumbnail(m_ctx.playback.drawing->image());
 }
 
 bool HistoryWiring::stripVisible() const {
-    return !m_window.scbSlide()->isHidden();
+    return !m_ctx.scbSlide->isHidden();
 }
 
 void HistoryWiring::toggleStrip() {
-    m_window.pnbSlide()->toggleStrip();
-}
-
-bool HistoryWiring::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && event->type() == QEvent::Hide && !event->spontaneous() &&
-        m_playback->state() != Playback::State::Idle)
-        m_playback->shutdown();
-    return false;
+    m_ctx.pnbSlide->toggleStrip();
 }
 
 } // namespace crayonix

@@ -5,21 +5,41 @@
 
 #include "history/frames.h"
 #include "history/playback.h"
+#include "history/undo.h"
+
+class QWidget;
 
 namespace crayonix {
 
-class MainWindow;
+class CanvasContext;
+class FrameStrip;
+class SlideHandle;
 
-/// Undo and redo, playback and frames wired into the main window: the views they need
-/// and the objects that run them.
+/// The parts of the window that undo, playback and frames reach. Never the main window
+/// itself: only the widgets named here and the canvas context.
+struct HistoryContext {
+    /// Timers, play actions and the play-position bar; the view is the wiring's own.
+    PlaybackContext playback;
+    FrameStrip* scbSlide = nullptr;
+    SlideHandle* pnbSlide = nullptr;
+    CanvasContext* canvas = nullptr; // repaints the canvas view
+    QWidget* window = nullptr;       // the top-level window, brought up to date at once
+};
+
+/// Undo and redo, playback and frames on the window's widgets: the views they need and the
+/// objects that run them.
 class HistoryWiring : public QObject, public PlaybackView, public FrameStripView {
     Q_OBJECT
 public:
-    explicit HistoryWiring(MainWindow& window);
+    explicit HistoryWiring(const HistoryContext& context);
     ~HistoryWiring() override;
 
     Playback& playback() { return *m_playback; }
     Frames& frames() { return *m_frames; }
+    /// actUndoExecute, then the canvas repainted.
+    void actUndoExecute(HistoryStep step);
+    /// The window is closing (hidden on request): playback ends first.
+    void windowClosing();
 
     // PlaybackView
     void repaintCanvas() override;
@@ -30,12 +50,8 @@ public:
     bool stripVisible() const override;
     void toggleStrip() override;
 
-protected:
-    /// A window that closes (hides on request) ends playback first.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    MainWindow& m_window;
+    HistoryContext m_ctx;
     std::unique_ptr<Playback> m_playback;
     std::unique_ptr<Frames> m_frames;
 };

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
@@ -22,12 +21,16 @@
 #include <algorithm>
 
 #include "app/action_table.h"
+#include "app/actions.h"
 #include "app/history_wiring.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
+#include "app/window_settings.h"
 #include "history/frame_strip.h"
+#include "history/undo.h"
 #include "tools/canvas_view.h"
+#include "tools/choosers.h"
 #include "tools/input_events.h"
 #include "tools/overlay_painter.h"
 #include "tools/overlay_widget.h"
@@ -85,11 +88,11 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildActions();
     buildLayout();
-    attachOwnHandlers();
-    m_history = std::make_unique<HistoryWiring>(*this);
+    wireHistory();
     FormCreate();
     wirePanels();
-    m_files = std::make_unique<WindowFiles>(*this);
+    wireFiles();
+    bindHandlers();
 
     setWindowIcon(pictures::appIcon());
     resize(1000, 700);
@@ -109,8 +112,52 @@ Playback& MainWindow::playback() {
     return m_history->playback();
 }
 
-Frames& MainWindow::frames() {
-    return m_history->frames();
+void MainWindow::wireHistory() {
+    HistoryContext ctx;
+    ctx.playback.drawing = &m_drawing;
+    ctx.playback.tmrDraw = m_tmrDraw;
+    ctx.playback.tmrPause = m_tmrPause;
+    ctx.playback.actPlay = action(ActionId::Play);
+    ctx.playback.actPause = action(ActionId::Pause);
+    ctx.playback.actStop = action(ActionId::Stop);
+    ctx.playback.actSlide = action(ActionId::Slide);
+    ctx.playback.scbPlayPos = m_scbPlayPos;
+    ctx.scbSlide = m_scbSlide;
+    ctx.pnbSlide = m_pnbSlide;
+    ctx.canvas = this;
+    ctx.window = this;
+    m_history = std::make_unique<HistoryWiring>(ctx);
+}
+
+void MainWindow::wireFiles() {
+    WindowFilesContext files;
+    files.state = &m_state;
+    files.drawing = &m_drawing;
+    files.dialogParent = this;
+    files.canvas = this;
+    files.scbMain = m_scbMain;
+    files.imgMain = m_imgMain;
+    files.pnbMain = m_pnbMain;
+    files.tmrDraw = m_tmrDraw;
+    files.actStop = action(ActionId::Stop);
+    files.scbSlide = m_scbSlide;
+    files.pnbSlide = m_pnbSlide;
+    files.panels = m_panels;
+    files.setResizeAttached = [this](bool attached) { setResizeAttached(attached); };
+    m_files = std::make_unique<WindowFiles>(files);
+
+    WindowSettingsContext settings;
+    settings.state = &m_state;
+    settings.window = this;
+    settings.canvas = this;
+    settings.panels = m_panels;
+    settings.actions = m_actions.get();
+    settings.chbMirrorLines = m_chbMirrorLines;
+    settings.speMirrorCount = m_speMirrorCount;
+    settings.chbMirrorDouble = m_chbMirrorDouble;
+    settings.btnMirrorOk = m_btnMirrorOk;
+    settings.trbBlend = m_trbBlend;
+    m_settings = std::make_unique<WindowSettings>(settings);
 }
 
 // ---- FormCreate --------------------------------------------------------------------------
@@ -126,9 +173,10 @@ void MainWindow::FormCreate() {
 
     if (!qobject_cast<ToolTipStyle*>(QApplication::style()))
         QApplication::setStyle(new ToolTipStyle(QApplication::style()->name()));
-    for (const auto& [name, action] : m_actions)
-        action->setToolTip(
-            toolTipText(action->property("hint").toString(), action->shortcuts(), IsMacOS));
+    for (const ActionEntry& entry : actionTable()) {
+        QAction* a = action(entry.id);
+        a->setToolTip(toolTipText(a->property("hint").toString(), a->shortcuts(), IsMacOS));
+    }
 
     m_state.FScript.clear();
     m_state.FPlayIndex = 0;
@@ -159,7 +207,7 @@ void MainWindow::OSInit(bool macOS) {
     bar->insertMenu(items.isEmpty() ? nullptr : items.first(), appMenu);
     // Qt's Ctrl already is the Command key there: only the texts change.
     for (const ActionEntry& entry : actionTable()) {
-        QAction* a = action(entry.name);
+        QAction* a = action(entry.id);
         a->setProperty("hint",
                        StrArrayReplace(a->property("hint").toString(),
                                        {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
@@ -181,130 +229,99 @@ QString MainWindow::toolTipText(const QString& hint, const QList<QKeySequence>& 
 // ---- Actions -----------------------------------------------------------------------------
 
 void MainWindow::buildActions() {
-    m_penGroup = new QActionGroup(this);
-    m_mirrorGroup = new QActionGroup(this);
-    // Optional: the custom mirror leaves every preset unchecked.
-    m_penGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    m_mirrorGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-
-    for (const ActionEntry& entry : actionTable()) {
-        auto* a = new QAction(this);
-        a->setObjectName(entry.name);
-        a->setText(entry.caption);
-        a->setProperty("hint", entry.hint);
-        a->setProperty("handler", entry.handler);
-        a->setProperty("tag", entry.tag);
-        a->setProperty("imageIndex", entry.icon);
-        a->setProperty("category", entry.category);
-        a->setIcon(entry.iconList == IconList::Stamp
-                       ? QIcon(QPixmap::fromImage(pictures::stampImage(entry.icon)))
-                       : pictures::mainIcon(entry.icon));
-        QList<QKeySequence> keys;
-        for (const QString& s : entry.shortcuts)
-            keys.append(QKeySequence::fromString(s, QKeySequence::PortableText));
-        a->setShortcuts(keys);
-        if (entry.group != 0) {
-            a->setCheckable(true);
-            (entry.group == PenGroup ? m_penGroup : m_mirrorGroup)->addAction(a);
-            a->setChecked(entry.checked);
-        }
-        a->setVisible(entry.visible);
-        connect(a, &QAction::triggered, this, [this, a] { runHandler(a); });
-        addAction(a); // shortcuts answer even when the button is scrolled or folded away
-        m_actions[entry.name] = a;
-    }
+    m_actions = std::make_unique<ActionList>(*this);
 }
 
-QAction* MainWindow::action(const QString& name) const {
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
+QAction* MainWindow::action(ActionId id) const {
+    return m_actions->action(id);
 }
 
-void MainWindow::attachHandler(const QString& handlerName, ActionHandler handler) {
-    m_handlers[handlerName] = std::move(handler);
-}
+void MainWindow::bindHandlers() {
+    using H = ActionHandler;
+    ActionList& actions = *m_actions;
 
-void MainWindow::runHandler(QAction* a) {
-    const auto it = m_handlers.find(a->property("handler").toString());
-    if (it != m_handlers.end() && it->second) it->second(a);
-}
-
-void MainWindow::attachOwnHandlers() {
-    const std::pair<const char*, int> pens[] = {
-        {"actPenNormalExecute", 0},  {"actPenClockExecute", 1},   {"actPenCornerExecute", 2},
-        {"actPenPaintExecute", 4},   {"actPenLineExecute", 5},    {"actPenRectExecute", 6},
-        {"actPenEllipseExecute", 7}, {"actPenTriangleExecute", 8}};
-    for (const auto& [name, mode] : pens) {
-        attachHandler(QString::fromLatin1(name), [this, mode = mode](QAction* a) {
-            m_state.FPenMode = PenMode(mode);
-            a->setChecked(true);
-        });
-    }
-    attachHandler(QStringLiteral("actPenStampExecute"), [this](QAction* a) {
-        m_state.FPenMode = PenMode::Stamp;
-        m_state.FStampIndex = a->property("imageIndex").toInt();
-        a->setChecked(true);
-        m_state.FStampMultiColor = false;
+    // Pens and stamps share a radio group; a handler checks its own action.
+    const auto selectPen = [this](ActionId sender) {
+        m_state.FPenMode = actionEntry(sender).penMode;
+        action(sender)->setChecked(true);
+    };
+    for (H pen : {H::actPenNormalExecute, H::actPenClockExecute, H::actPenCornerExecute,
+                  H::actPenPaintExecute, H::actPenLineExecute, H::actPenRectExecute,
+                  H::actPenEllipseExecute, H::actPenTriangleExecute})
+        actions.bind(pen, selectPen);
+    actions.bind(H::actPenStampExecute, [this](ActionId sender) {
+        selectStamp(m_state, actionEntry(sender).icon);
+        action(sender)->setChecked(true);
     });
-    attachHandler(QStringLiteral("actMirrorExecute"), [this](QAction* a) {
-        const int tag = a->property("tag").toInt();
-        m_state.FMirrorCount = tag / 10;
-        m_state.FMirrorRotateOnly = tag % 10 == 0;
+    actions.bind(H::actMirrorExecute, [this](ActionId sender) {
+        applyMirrorTag(m_state, actionEntry(sender).tag);
         repaintOverlay();
-        a->setChecked(true);
+        action(sender)->setChecked(true);
     });
+
+    // One handler for both: the sender says which.
+    actions.bind(H::actUndoExecute, [this](ActionId sender) {
+        m_history->actUndoExecute(sender == ActionId::Undo ? HistoryStep::Undo : HistoryStep::Redo);
+    });
+    actions.bind(H::actPlayExecute, [this](ActionId) { playback().actPlayExecute(); });
+    actions.bind(H::actPauseExecute, [this](ActionId) { playback().actPauseExecute(); });
+    actions.bind(H::actStopExecute, [this](ActionId) { playback().actStopExecute(); });
+    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->frames().actSlideExecute(); });
+
+    actions.bind(H::actClearExecute, [this](ActionId) { m_files->fileOps().actClearExecute(); });
+    actions.bind(H::actClearColorExecute,
+                 [this](ActionId) { m_files->fileOps().actClearColorExecute(); });
+    actions.bind(H::actOpenExecute, [this](ActionId) { m_files->fileOps().actOpenExecute(); });
+    actions.bind(H::actSaveExecute, [this](ActionId) { m_files->fileOps().actSaveExecute(); });
 
     // Whole-drawing transforms: Shift (bit 0 of FShift) picks the large step.
-    auto move = [this](int dx, int dy) {
+    const auto move = [this](int dx, int dy) {
         const int step = shiftHeld() ? 100 : 10;
         Move(m_drawing, m_state.FUndoCount, dx * step, dy * step);
         transformDone();
     };
-    attachHandler(QStringLiteral("actMoveLeftExecute"), [move](QAction*) { move(-1, 0); });
-    attachHandler(QStringLiteral("actMoveRightExecute"), [move](QAction*) { move(1, 0); });
-    attachHandler(QStringLiteral("actMoveUpExecute"), [move](QAction*) { move(0, -1); });
-    attachHandler(QStringLiteral("actMoveDownExecute"), [move](QAction*) { move(0, 1); });
-    attachHandler(QStringLiteral("actCenterExecute"), [this](QAction*) {
+    actions.bind(H::actMoveLeftExecute, [move](ActionId) { move(-1, 0); });
+    actions.bind(H::actMoveRightExecute, [move](ActionId) { move(1, 0); });
+    actions.bind(H::actMoveUpExecute, [move](ActionId) { move(0, -1); });
+    actions.bind(H::actMoveDownExecute, [move](ActionId) { move(0, 1); });
+    actions.bind(H::actCenterExecute, [this](ActionId) {
         Center(m_drawing, m_state.FUndoCount); // no anchor point: only a re-render
         transformDone();
     });
-    auto zoom = [this](int normal, int large) {
+    const auto zoom = [this](int normal, int large) {
         const long double z = shiftHeld() ? large : normal;
         Zoom(m_drawing, m_state.FUndoCount, z, z, m_drawing.width() * 0.5L,
              m_drawing.height() * 0.5L);
         transformDone();
     };
-    attachHandler(QStringLiteral("actZoomInExecute"), [zoom](QAction*) { zoom(11, 20); });
-    attachHandler(QStringLiteral("actZoomOutExecute"), [zoom](QAction*) { zoom(9, 5); });
-    attachHandler(QStringLiteral("actFlipHExecute"), [this](QAction*) {
+    actions.bind(H::actZoomInExecute, [zoom](ActionId) { zoom(11, 20); });
+    actions.bind(H::actZoomOutExecute, [zoom](ActionId) { zoom(9, 5); });
+    actions.bind(H::actFlipHExecute, [this](ActionId) {
         Mirror(m_drawing, m_state.FUndoCount, m_drawing.width(), true);
         transformDone();
     });
-    attachHandler(QStringLiteral("actFlipVExecute"), [this](QAction*) {
+    actions.bind(H::actFlipVExecute, [this](ActionId) {
         Mirror(m_drawing, m_state.FUndoCount, m_drawing.height(), false);
         transformDone();
     });
-    auto rotate = [this](int sign) {
+    const auto rotate = [this](int sign) {
         Rotate(m_drawing, m_state.FUndoCount, sign * (shiftHeld() ? 45 : 2));
         transformDone();
     };
-    attachHandler(QStringLiteral("actRotateLeftExecute"), [rotate](QAction*) { rotate(-1); });
-    attachHandler(QStringLiteral("actRotateRightExecute"), [rotate](QAction*) { rotate(1); });
-    attachHandler(QStringLiteral("actInvertExecute"), [this](QAction*) {
+    actions.bind(H::actRotateLeftExecute, [rotate](ActionId) { rotate(-1); });
+    actions.bind(H::actRotateRightExecute, [rotate](ActionId) { rotate(1); });
+    actions.bind(H::actInvertExecute, [this](ActionId) {
         Invert(m_drawing, m_state.FUndoCount);
         transformDone();
     });
+
+    actions.requireAllBound();
 }
 
 void MainWindow::transformDone() {
     m_imgMain->syncSize();
     m_imgMain->update();
     m_pnbMain->update();
-}
-
-ToolGrid* MainWindow::toolBar(const QString& name) const {
-    const auto it = m_toolBars.find(name);
-    return it == m_toolBars.end() ? nullptr : it->second;
 }
 
 // ---- Window events -----------------------------------------------------------------------
@@ -324,6 +341,50 @@ void MainWindow::FormKeyDown(int shift) {
     m_pnbMain->repaint();
 }
 
+void MainWindow::FormShow() {
+    m_settings->restore();
+    m_files->openCommandLinePicture();
+}
+
+void MainWindow::FormHide() {
+    m_settings->store();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_files->fileOps().FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormHide();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    // A window hidden on request is closing; a minimised one is not.
+    if (!event->spontaneous()) m_history->windowClosing();
+    QMainWindow::hideEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    m_files->filesDropped(paths);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -339,49 +400,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         noteActivity();
         break;
-    default:
-        break;
-    }
-    switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride: {
+    case QEvent::ShortcutOverride:
         noteActivity();
-        // Every key event of this window; a key event travelling up the parents is
-        // seen once.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this) break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        int shift = shiftState(key->modifiers(), QGuiApplication::mouseButtons());
-        // Some platforms report a modifier key's own press or release in the state before
-        // the event; the key itself says what is held now.
-        if (const int bit = modifierKeyBit(key->key()))
-            shift = event->type() == QEvent::KeyRelease ? shift & ~bit : shift | bit;
-        const KeySeen seen{event, event->type(), key->key(), shift, key->timestamp()};
-        if (seen == m_lastKey) break; // the same event again, one parent up
-        m_lastKey = seen;
-        FormKeyDown(shift);
+        keyPreview(watched, static_cast<QKeyEvent*>(event));
         break;
-    }
     case QEvent::Resize:
-        if (watched == m_scbMain) {
-            noteActivity();
-            FormResize();
-        } else if (watched == m_pnbMain) {
-            m_drawing.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
-        }
-        [[fallthrough]];
     case QEvent::Move:
-        if (watched == m_imgMain || watched == m_pnbMain) {
-            noteActivity();
-            const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
-            m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
-        }
+        canvasGeometryChanged(watched, event);
         break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPreview(QObject* watched, QKeyEvent* key) {
+    // A key event travelling up the parents is seen once.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return;
+    int shift = shiftState(key->modifiers(), QGuiApplication::mouseButtons());
+    // Some platforms report a modifier key's own press or release in the state before the
+    // event; the key itself says what is held now.
+    if (const int bit = modifierKeyBit(key->key()))
+        shift = key->type() == QEvent::KeyRelease ? shift & ~bit : shift | bit;
+    const KeySeen seen{key, key->type(), key->key(), shift, key->timestamp()};
+    if (seen == m_lastKey) return; // the same event again, one parent up
+    m_lastKey = seen;
+    FormKeyDown(shift);
+}
+
+void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
+    const bool resized = event->type() == QEvent::Resize;
+    if (watched == m_scbMain) {
+        if (resized) {
+            noteActivity();
+            FormResize();
+        }
+        return;
+    }
+    if (watched != m_imgMain && watched != m_pnbMain) return;
+    noteActivity();
+    if (resized && watched == m_pnbMain)
+        m_drawing.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+    // The scroll box's content covers both.
+    const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
+    m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
 }
 
 void MainWindow::tmrPaintTimer() {
@@ -434,22 +499,9 @@ void MainWindow::paintOverlay(QPainter& painter) {
 void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
     m_input.imgMainMouseMove(true, shift, x, y);
     // The play-position bar shows during playback, near the bottom of the visible canvas.
-    static const QString play = QStringLiteral("actPlay");
-    const bool show =
-        y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 && !action(play)->isVisible();
+    const bool show = y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 &&
+                      !action(ActionId::Play)->isVisible();
     m_scbPlayPos->setVisible(show);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
-    event->acceptProposedAction();
-    emit filesDropped(paths);
 }
 
 // ---- CanvasContext -----------------------------------------------------------------------

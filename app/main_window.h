@@ -5,9 +5,9 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 
+#include "app/action_table.h"
 #include "assets/pictures.h"
 #include "engine/drawing.h"
 #include "engine/editor_state.h"
@@ -16,23 +16,20 @@
 #include "tools/canvas_input.h"
 
 class QAction;
-class QActionGroup;
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
 class QSlider;
 class QSpinBox;
 class QTimer;
-class QToolButton;
 
 namespace crayonix {
 
+class ActionList;
 class CanvasView;
 class FrameStrip;
-class Frames;
 class HistoryWiring;
 class Playback;
 class ImageBox;
@@ -43,6 +40,7 @@ class PaintBox;
 class SlideHandle;
 class ToolGrid;
 class WindowFiles;
+class WindowSettings;
 
 /// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
 /// the drawing and the canvas input, and wires events and actions to them.
@@ -53,59 +51,24 @@ public:
     ~MainWindow() override;
 
     // ---- State ---------------------------------------------------------------------
+    // The widgets stay private: tests find them by their component names (objectName).
     EditorState& state() { return m_state; }
     Drawing& drawing() { return m_drawing; }
-    CanvasInput& canvasInput() { return m_input; }
     RandomSource& random() { return m_random; }
-    /// Playback (Clear and Open stop it) and frames.
-    Playback& playback();
-    Frames& frames();
     /// RandomColors: 128 colours made at start-up, the same on every run.
     const std::array<int, 128>& randomColors() const { return m_randomColors; }
+    /// Playback (Clear and Open stop it).
+    Playback& playback();
+    /// The colour, gauge, transparency, stamp, mirror and fold handlers.
+    Panels& panels() { return *m_panels; }
+    /// Open, save, clear, dropped files and the command line.
+    WindowFiles& files() { return *m_files; }
+    /// The settings file FormShow reads and FormHide writes.
+    WindowSettings& settings() { return *m_settings; }
 
-    // ---- Actions -------------------------------------------------------------------
-    /// The action of that name (actPenNormal ...), or nullptr.
-    QAction* action(const QString& name) const;
-    using ActionHandler = std::function<void(QAction*)>;
-    /// Attaches the handler named in the action table (e.g. "actUndoExecute"); every action
-    /// naming it runs it with itself as sender. An unattached handler does nothing.
-    void attachHandler(const QString& handlerName, ActionHandler handler);
-    /// The action's tooltip text, "Caption (Ctrl+1)".
+    /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
                                bool macOS);
-
-    // ---- Widgets (objectName = component name) -------------------------------------
-    CanvasView* imgMain() const { return m_imgMain; }
-    OverlayWidget* pnbMain() const { return m_pnbMain; }
-    QScrollArea* scbMain() const { return m_scbMain; }
-    FrameStrip* scbSlide() const { return m_scbSlide; }
-    SlideHandle* pnbSlide() const { return m_pnbSlide; }
-    QScrollBar* scbPlayPos() const { return m_scbPlayPos; }
-    QTimer* tmrDraw() const { return m_tmrDraw; }
-    QTimer* tmrPause() const { return m_tmrPause; }
-    QTimer* tmrPaint() const { return m_tmrPaint; }
-    QTimer* tmrMain() const { return m_tmrMain; }
-    QFrame* pnlMirror() const { return m_pnlMirror; }
-    QWidget* pnlTitleMirror() const { return m_pnlTitleMirror; }
-    QCheckBox* chbMirrorLines() const { return m_chbMirrorLines; }
-    QCheckBox* chbMirrorDouble() const { return m_chbMirrorDouble; }
-    QSpinBox* speMirrorCount() const { return m_speMirrorCount; }
-    QPushButton* btnMirror() const { return m_btnMirror; }
-    QPushButton* btnMirrorOk() const { return m_btnMirrorOk; }
-    QPushButton* btnMirrorCancel() const { return m_btnMirrorCancel; }
-    ImageBox* imgColor() const { return m_imgColor; }
-    ImageBox* imgColorRandomF() const { return m_imgColorRandomF; }
-    PaintBox* shpColorF() const { return m_shpColorF; }
-    PaintBox* shpColorB() const { return m_shpColorB; }
-    PaintBox* pnbPenWidth() const { return m_pnbPenWidth; }
-    PaintBox* pnbPenNoise() const { return m_pnbPenNoise; }
-    QSlider* trbBlend() const { return m_trbBlend; }
-    LinkLabel* lblAbout() const { return m_lblAbout; }
-    /// The colour, gauge, transparency, stamp, mirror and fold handlers.
-    Panels* panels() const { return m_panels; }
-    ToolGrid* toolBar(const QString& name) const;
-    /// Open, save, clear, dropped files, the command line and the settings.
-    WindowFiles* files() const { return m_files.get(); }
 
     // ---- Window events -------------------------------------------------------------
     /// FormResize: a blank white canvas the size of scbMain while the script is empty.
@@ -139,28 +102,44 @@ public:
     using DelayClock = std::function<qint64()>;
     void setDelayClock(DelayClock clock);
 
-signals:
-    /// Files dropped on the window, in drop order (FormDropFiles).
-    void filesDropped(const QStringList& paths);
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The window's own events in one place: FormShow the first time it shows,
+    /// FormCloseQuery and FormHide when it closes, the end of playback when it hides on
+    /// request, FormDropFiles after a drop.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// Every event of the application passes here first (key preview): the activity that
+    /// wakes the ticks, the keys that set FShift, and the canvas widgets' sizes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void wirePanels();
-    void FormCreate();
-    void OSInit(bool macOS);
-    void FormKeyDown(int shift);
+    // Built in this order by the constructor (main_window_layout.cpp, main_window_panels.cpp).
     void buildActions();
     void buildLayout();
     QWidget* buildLeftColumn();
     QWidget* buildRightColumn();
     QWidget* buildCanvasArea();
     void buildMirrorPanel(QWidget* column);
-    void attachOwnHandlers();
-    void runHandler(QAction* action);
+    ToolGrid* buildToolBar(ToolBarId bar, int columns, int height);
+    void wireHistory();
+    void FormCreate();
+    void OSInit(bool macOS);
+    void wirePanels();
+    void wireFiles();
+    /// Binds the handler of every action; the program stops here when one has none.
+    void bindHandlers();
+    QAction* action(ActionId id) const;
+
+    void FormShow();
+    void FormHide();
+    void FormKeyDown(int shift);
+    /// The key preview: every key event of this window, whichever control has the focus.
+    void keyPreview(QObject* watched, QKeyEvent* event);
+    /// imgMain, pnbMain or scbMain changed its size or place.
+    void canvasGeometryChanged(QObject* watched, QEvent* event);
     void paintOverlay(QPainter& painter);
     void pnbMainMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
@@ -175,17 +154,16 @@ private:
     CanvasInput m_input;
     std::array<int, 128> m_randomColors{};
     std::unique_ptr<HistoryWiring> m_history;
+    std::unique_ptr<WindowFiles> m_files;
+    std::unique_ptr<WindowSettings> m_settings;
+    bool m_shown = false;
     bool m_resizeAttached = true;
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;
     int m_idleAfterMs = 2000;
 
-    std::map<QString, QAction*> m_actions;
-    std::map<QString, ActionHandler> m_handlers;
-    std::map<QString, ToolGrid*> m_toolBars;
-    QActionGroup* m_penGroup = nullptr;
-    QActionGroup* m_mirrorGroup = nullptr;
+    std::unique_ptr<ActionList> m_actions;
     struct KeySeen {
         const QEvent* event = nullptr;
         int type = 0, key = 0, shift = 0;
@@ -223,7 +201,6 @@ private:
     QSlider* m_trbBlend = nullptr;
     LinkLabel* m_lblAbout = nullptr;
     Panels* m_panels = nullptr;
-    std::unique_ptr<WindowFiles> m_files; // last: it goes first
 };
 
 } // namespace crayonix

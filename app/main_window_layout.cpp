@@ -90,23 +90,22 @@ void MainWindow::buildLayout() {
     m_tmrMain->start();
 }
 
+ToolGrid* MainWindow::buildToolBar(ToolBarId bar, int columns, int height) {
+    auto* grid = new ToolGrid(columns);
+    grid->setObjectName(toolBarName(bar));
+    for (ActionId id : toolBarActions(bar)) grid->addAction(action(id));
+    grid->setFixedHeight(height);
+    return grid;
+}
+
 QWidget* MainWindow::buildLeftColumn() {
     auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("Panel1")); // the left tool column
     panel->setFixedWidth(LeftWidth);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
-    auto grid = [&](const char* name, int height, std::initializer_list<QString> names) {
-        auto* g = new ToolGrid(4);
-        g->setObjectName(QString::fromLatin1(name));
-        for (const QString& n : names) g->addAction(action(n));
-        g->setFixedHeight(height);
-        layout->addWidget(g);
-        m_toolBars[g->objectName()] = g;
-        return g;
-    };
     auto plusMinus = [](TitleBar* bar, const char* plus, const char* minus) {
         bar->addRight(smallImage(plus, pictures::Small::More, "More", 22, 22));
         ImageBox* less = smallImage(minus, pictures::Small::Less, "Less", 22, 22);
@@ -114,18 +113,14 @@ QWidget* MainWindow::buildLeftColumn() {
         less->hide();
     };
 
-    title("Panel10", "Draw", layout);
-    grid("ToolBar1", 70,
-         {"actPenNormal", "actPenClock", "actPenCorner", "actPenPaint", "actPenLine", "actPenRect",
-          "actPenEllipse", "actPenTriangle"});
+    title("Panel10", "Draw", layout);                            // caption of the pens
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar1, 4, 70)); // the eight pens
 
-    TitleBar* stamp = title("Panel4", "Stamp", layout);
+    TitleBar* stamp = title("Panel4", "Stamp", layout); // caption of the stamps
     stamp->addLeft(
         smallImage("imgStampRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
     plusMinus(stamp, "imgStampPlus", "imgStampMinus");
-    ToolGrid* stamps = grid("tlbStamp", 70, {});
-    for (int i = 1; i <= 20; ++i)
-        stamps->addAction(action(QStringLiteral("actPenStamp%1").arg(i, 2, 10, QLatin1Char('0'))));
+    layout->addWidget(buildToolBar(ToolBarId::tlbStamp, 4, 70));
 
     TitleBar* mirror = title("pnlTitleMirror", "Mirror", layout);
     m_pnlTitleMirror = mirror;
@@ -141,18 +136,13 @@ QWidget* MainWindow::buildLeftColumn() {
     m_btnMirror->move(2, 2);
     mirror->addLeft(mirrorLeft);
     plusMinus(mirror, "imgMirrorPlus", "imgMirrorMinus");
-    grid("tlbMirror", 142,
-         {"actMirror00", "actMirror11", "actMirror20", "actMirror21", "actMirror30", "actMirror31",
-          "actMirror40", "actMirror41", "actMirror50", "actMirror51", "actMirror60", "actMirror61",
-          "actMirror80", "actMirror81", "actMirror100", "actMirror101"});
+    layout->addWidget(buildToolBar(ToolBarId::tlbMirror, 4, 142));
 
+    // Panel7: caption of the edit bar.
     plusMinus(title("Panel7", "Edit", layout), "imgEditPlus", "imgEditMinus");
-    grid("tlbEdit", 139,
-         {"actUndo", "actRedo", "actClearColor", "actClear", "actMoveLeft", "actMoveRight",
-          "actMoveUp", "actMoveDown", "actFlipH", "actFlipV", "actZoomIn", "actZoomOut",
-          "actRotateLeft", "actRotateRight", "actInvert", "actCenter"});
+    layout->addWidget(buildToolBar(ToolBarId::tlbEdit, 4, 139));
 
-    TitleBar* color = title("Panel6", "Color", layout);
+    TitleBar* color = title("Panel6", "Color", layout); // caption of the palette
     color->addLeft(
         smallImage("imgColorRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
     color->addRight(smallImage("imgColorGrab", pictures::Small::GrabColor, "Grab color", 22, 22));
@@ -164,7 +154,7 @@ QWidget* MainWindow::buildLeftColumn() {
     m_imgColor->setMinimumHeight(0);
     layout->addWidget(m_imgColor, 1);
 
-    title("Panel8", "Transparency", layout);
+    title("Panel8", "Transparency", layout); // caption of trbBlend
     m_trbBlend = new QSlider(Qt::Horizontal);
     m_trbBlend->setObjectName(QStringLiteral("trbBlend"));
     m_trbBlend->setFixedHeight(27);
@@ -225,27 +215,18 @@ void MainWindow::buildMirrorPanel(QWidget* column) {
 
 QWidget* MainWindow::buildRightColumn() {
     auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setObjectName(QStringLiteral("Panel2")); // the right tool column
     panel->setFixedWidth(RightWidth);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
-    auto grid = [&](const char* name, int height, std::initializer_list<QString> names) {
-        auto* g = new ToolGrid(1);
-        g->setObjectName(QString::fromLatin1(name));
-        for (const QString& n : names) g->addAction(action(n));
-        g->setFixedHeight(height);
-        m_toolBars[g->objectName()] = g;
-        return g;
-    };
-
-    title("Panel12", "File", layout);
-    layout->addWidget(grid("ToolBar7", 104, {"actClear", "actOpen", "actSave"}));
-    title("Panel14", "Pen", layout);
+    title("Panel12", "File", layout);                             // caption of the file bar
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar7, 1, 104)); // Clear All, Open, Save
+    title("Panel14", "Pen", layout); // caption of the colours and the gauges
 
     auto* swatches = new QWidget;
-    swatches->setObjectName(QStringLiteral("Panel9"));
+    swatches->setObjectName(QStringLiteral("Panel9")); // the two colour swatches
     swatches->setFixedSize(38, 38);
     auto swatch = [this, swatches](const char* name, QRect geometry, bool foreground) {
         auto* box = new PaintBox(swatches);
@@ -281,15 +262,15 @@ QWidget* MainWindow::buildRightColumn() {
     m_pnbPenWidth->setFixedWidth(RightWidth);
     layout->addWidget(m_pnbPenWidth, 1);
 
-    title("Panel11", "Noise", layout);
+    title("Panel11", "Noise", layout); // caption of the noise gauge
     m_pnbPenNoise = new PaintBox;
     m_pnbPenNoise->setObjectName(QStringLiteral("pnbPenNoise"));
     m_pnbPenNoise->setCursor(Qt::PointingHandCursor);
     m_pnbPenNoise->setFixedSize(RightWidth, 100);
     layout->addWidget(m_pnbPenNoise);
 
-    title("Panel13", "Play", layout);
-    layout->addWidget(grid("ToolBar6", 138, {"actPlay", "actPause", "actStop", "actSlide"}));
+    title("Panel13", "Play", layout);                             // caption of the play bar
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138)); // Play, Pause, Stop, Add Frame
 
     auto* about = new LinkLabel(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("lblAbout"));
@@ -301,7 +282,7 @@ QWidget* MainWindow::buildRightColumn() {
 
 QWidget* MainWindow::buildCanvasArea() {
     m_panel3 = new QWidget;
-    m_panel3->setObjectName(QStringLiteral("Panel3"));
+    m_panel3->setObjectName(QStringLiteral("Panel3")); // the canvas area between the columns
     QVBoxLayout* layout = column(m_panel3);
 
     m_scbMain = new QScrollArea;
@@ -330,9 +311,6 @@ QWidget* MainWindow::buildCanvasArea() {
         m_input.imgMainMouseUp(button, shift, x, y);
     });
     m_scbMain->setWidget(m_canvasHost);
-    m_imgMain->installEventFilter(this);
-    m_pnbMain->installEventFilter(this);
-    m_scbMain->installEventFilter(this);
     layout->addWidget(m_scbMain, 1);
 
     m_scbSlide = new FrameStrip;

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 
 #include "about/about_window.h"
+#include "app/actions.h"
 #include "app/main_window.h"
 #include "app/tool_grid.h"
 #include "tools/overlay_widget.h"
@@ -24,16 +25,12 @@ void MainWindow::wirePanels() {
         return w;
     };
     auto fold = [&](const char* bar, const char* more, const char* less) {
-        ToolGrid* grid = toolBar(QString::fromLatin1(bar));
+        auto* grid = findChild<ToolGrid*>(QString::fromLatin1(bar));
         Panels::Fold f;
         f.toolBar = grid;
         f.more = child(more);
         f.less = child(less);
         f.buttonCount = grid->buttonCount();
-        f.resize = [grid](bool expanded) {
-            grid->setAutoSize(expanded);
-            if (!expanded) grid->setFixedHeight(2 * ToolGrid::ButtonSize + 2);
-        };
         return f;
     };
 
@@ -52,9 +49,10 @@ void MainWindow::wirePanels() {
     w.pnbPenNoise = m_pnbPenNoise;
     w.trbBlend = m_trbBlend;
     w.imgStampRandom = child("imgStampRandom");
-    w.actPenStamp01 = action(QStringLiteral("actPenStamp01"));
-    w.mirror = {m_pnlMirror, m_speMirrorCount, m_chbMirrorDouble, m_chbMirrorLines,
-                m_btnMirror, m_btnMirrorOk,    m_btnMirrorCancel, m_mirrorGroup};
+    w.actPenStamp01 = action(ActionId::PenStamp01);
+    w.mirror = {
+        m_pnlMirror, m_speMirrorCount, m_chbMirrorDouble, m_chbMirrorLines,
+        m_btnMirror, m_btnMirrorOk,    m_btnMirrorCancel, m_actions->group(RadioGroup::Mirrors)};
     w.stamp = fold("tlbStamp", "imgStampPlus", "imgStampMinus");
     w.mirrorFold = fold("tlbMirror", "imgMirrorPlus", "imgMirrorMinus");
     w.edit = fold("tlbEdit", "imgEditPlus", "imgEditMinus");

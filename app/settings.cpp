@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/action_table.h"
 #include "engine/rounding.h"
 
 namespace crayonix {
@@ -58,7 +59,7 @@ const std::vector<SettingKey>& settingsTable() {
         {"Main", "Transparency", Type::Integer, [](const SettingsHost&) { return 128; }, 128, 255,
          [](SettingsHost& h, int v) { h.setTransparency(v); },
          [](const SettingsHost& h) { return h.transparency(); }, false},
-        // One key per check-action; the defaults are in checkDefault().
+        // One key per check-action; the defaults are the action table's checked states.
         {"Check", "", Type::Checks, constant0, 0, 1, nullptr, nullptr, false},
         {"Pen", "ColorF", Type::Integer, constant0, -1, White,
          [](SettingsHost& h, int v) { h.setColorF(v); },
@@ -105,7 +106,8 @@ std::optional<int> parseIniInt(const QString& text) {
 namespace {
 
 bool checkDefault(const QString& action) {
-    return action == QLatin1String("actPenNormal") || action == QLatin1String("actMirror00");
+    const ActionEntry* entry = findAction(action);
+    return entry && entry->checked;
 }
 
 int readKey(const IniFile& ini, const SettingKey& k, const QString& key, int def) {

@@ -26,19 +26,6 @@ QToolButton* ToolGrid::addAction(QAction* action) {
     return button;
 }
 
-int ToolGrid::fullHeight() const {
-    int visible = 0;
-    for (QToolButton* b : m_buttons)
-        if (b->defaultAction()->isVisible()) ++visible;
-    const int rows = (visible + m_columns - 1) / m_columns;
-    return 2 + rows * ButtonSize;
-}
-
-void ToolGrid::setAutoSize(bool on) {
-    m_autoSize = on;
-    if (on) setFixedHeight(fullHeight());
-}
-
 void ToolGrid::relayout() {
     int k = 0;
     for (QToolButton* b : m_buttons) {
@@ -48,7 +35,6 @@ void ToolGrid::relayout() {
         b->move(1 + (k % m_columns) * CellWidth, 2 + (k / m_columns) * ButtonSize);
         ++k;
     }
-    if (m_autoSize) setFixedHeight(fullHeight());
 }
 
 TitleBar::TitleBar(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption) {

@@ -25,17 +25,11 @@ public:
     QToolButton* addAction(QAction* action);
     QToolButton* button(int index) const { return m_buttons.at(index); }
     int buttonCount() const { return static_cast<int>(m_buttons.size()); }
-    /// The height that shows every visible button.
-    int fullHeight() const;
-    /// On: the bar sizes itself to show all its buttons. Off: it keeps the height it is given.
-    void setAutoSize(bool on);
-    bool autoSize() const { return m_autoSize; }
 
 private:
     void relayout();
 
     int m_columns;
-    bool m_autoSize = false;
     std::vector<QToolButton*> m_buttons;
 };
 

@@ -2,34 +2,61 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "app/file_ops.h"
-#include "app/settings.h"
+
+class QAction;
+class QScrollArea;
+class QTimer;
 
 namespace crayonix {
 
-class MainWindow;
+class CanvasContext;
+class CanvasView;
+class FrameStrip;
+class OverlayWidget;
+class Panels;
+class SlideHandle;
 
-/// Wires opening, saving, clearing, the save question, dropped files, the command line and
-/// the settings into the main window: its file actions, FormShow, FormCloseQuery and FormHide.
-class WindowFiles : public QObject, public FileOpsHost, public SettingsHost {
+/// The parts of the window that opening, saving and clearing reach. Never the main window
+/// itself: only the widgets named here and the canvas context.
+struct WindowFilesContext {
+    EditorState* state = nullptr;
+    Drawing* drawing = nullptr;
+    QWidget* dialogParent = nullptr; // the top-level window: dialogs and repaints
+    CanvasContext* canvas = nullptr; // repaints, tmrPaint
+    QScrollArea* scbMain = nullptr;
+    CanvasView* imgMain = nullptr;
+    OverlayWidget* pnbMain = nullptr;
+    QTimer* tmrDraw = nullptr;
+    QAction* actStop = nullptr;
+    FrameStrip* scbSlide = nullptr;
+    SlideHandle* pnbSlide = nullptr;
+    Panels* panels = nullptr; // the colour swatches
+    /// Attaches (true) or detaches FormResize.
+    std::function<void(bool attached)> setResizeAttached;
+};
+
+/// Opening, saving, clearing, the save question, dropped files and the command line, on the
+/// window's widgets.
+class WindowFiles : public QObject, public FileOpsHost {
     Q_OBJECT
 public:
-    explicit WindowFiles(MainWindow& window);
+    explicit WindowFiles(const WindowFilesContext& context);
     ~WindowFiles() override;
 
     FileOps& fileOps() { return m_ops; }
     /// Questions and dialogs go there from now on (tests answer them themselves).
     void setDialogs(FileDialogs& dialogs) { m_ops.setDialogs(dialogs); }
-    /// Where FormShow reads and FormHide writes the settings; none: no settings file.
-    void setSettingsLocation(std::optional<SettingsLocation> where) { m_settings = where; }
     /// The program's arguments (the first is the program); FormShow opens the first one.
     void setCommandLine(const QStringList& arguments) { m_arguments = arguments; }
 
-    void FormShow();
-    void FormHide();
+    /// FormShow's part: the picture named on the command line, once the window is up.
+    void openCommandLinePicture();
+    /// FormDropFiles, after the drop has returned.
+    void filesDropped(const QStringList& paths);
 
     // ---- FileOpsHost -------------------------------------------------------------------
     QSize visibleCanvasSize() const override;
@@ -43,45 +70,11 @@ public:
     void colorsChanged() override;
     void processPendingRepaints() override;
 
-    // ---- SettingsHost ------------------------------------------------------------------
-    bool mirrorLines() const override;
-    void setMirrorLines(bool on) override;
-    int mirrorCount() const override;
-    void setCustomMirrorCount(int count) override;
-    bool mirrorRotateOnly() const override;
-    void setMirrorDouble(bool on) override;
-    void clickMirrorOk() override;
-    bool panelExpanded(Panel panel) const override;
-    void setPanelExpanded(Panel panel, bool expanded) override;
-    int transparency() const override;
-    void setTransparency(int position) override;
-    QStringList checkActionNames() const override;
-    bool actionChecked(const QString& name) const override;
-    void executeAction(const QString& name) override;
-    int colorF() const override;
-    void setColorF(int color) override;
-    int colorB() const override;
-    void setColorB(int color) override;
-    double penWidth() const override;
-    void setPenWidth(double width) override;
-    int noise() const override;
-    void setNoise(int noise) override;
-    int colorPanel() const override;
-    void setColorPanel(int index) override;
-    QRect windowBounds() const override;
-    bool windowIsNormal() const override;
-    void setWindowBounds(const QRect& bounds) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    MainWindow& m_window;
+    WindowFilesContext m_ctx;
     std::unique_ptr<QtFileDialogs> m_qtDialogs;
     FileOps m_ops;
-    std::optional<SettingsLocation> m_settings;
     QStringList m_arguments;
-    bool m_shown = false;
 };
 
 } // namespace crayonix

@@ -91,7 +91,7 @@ void BM_Undo(benchmark::State& st) {
     Rig& rig = rigFor(static_cast<int>(st.range(0)));
     for (auto _ : st) {
         rig.state.FUndoCount = 0;
-        actUndoExecute(rig.drawing, UndoActionName);
+        actUndoExecute(rig.drawing, HistoryStep::Undo);
         benchmark::DoNotOptimize(rig.drawing.image().constBits());
     }
     st.counters["lines"] = static_cast<double>(rig.state.FScript.count());
@@ -103,7 +103,7 @@ void BM_UndoCounterOnly(benchmark::State& st) {
     Rig& rig = rigFor(static_cast<int>(st.range(0)));
     for (auto _ : st) {
         int undo = 0;
-        UndoStroke(rig.state.FScript, undo);
+        undoStroke(rig.state.FScript, undo);
         benchmark::DoNotOptimize(undo);
     }
 }

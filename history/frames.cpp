@@ -21,7 +21,7 @@ void Frames::scbSlideClick() {
 
 void Frames::imgSlideMouseDown(int tag) {
     const EditorState& s = m_drawing.state();
-    m_drawing.replay().Draw(FramePreviewCount(s.FScript, tag, m_strip.thumbnailCount()), false);
+    m_drawing.replay().Draw(framePreviewCount(s.FScript, tag, m_strip.thumbnailCount()), false);
 }
 
 void Frames::imgSlideMouseUp() {

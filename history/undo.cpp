@@ -14,44 +14,44 @@ int clampedUndoCount(const Script& script, int undoCount) {
 }
 } // namespace
 
-bool IsStrokeBoundary(std::string_view line) {
+bool isStrokeBoundary(std::string_view line) {
     return line == BreakLine;
 }
 
-void UndoStroke(const Script& script, int& undoCount) {
+void undoStroke(const Script& script, int& undoCount) {
     const int count = script.count();
     undoCount = clampedUndoCount(script, undoCount);
     while (undoCount < count) {
         ++undoCount;
         if (undoCount >= count) break;
-        if (IsStrokeBoundary(script.line(count - undoCount))) break;
+        if (isStrokeBoundary(script.line(count - undoCount))) break;
     }
 }
 
-void RedoStroke(const Script& script, int& undoCount) {
+void redoStroke(const Script& script, int& undoCount) {
     const int count = script.count();
     undoCount = clampedUndoCount(script, undoCount);
     while (undoCount > 0) {
         --undoCount;
         if (undoCount <= 0) break;
-        if (IsStrokeBoundary(script.line(count - undoCount))) break;
+        if (isStrokeBoundary(script.line(count - undoCount))) break;
     }
 }
 
-void RenderLiveDrawing(Drawing& drawing) {
+void renderLiveDrawing(Drawing& drawing) {
     drawing.replay().Draw(drawing.state().FUndoCount, true);
 }
 
-void actUndoExecute(Drawing& drawing, std::string_view senderName) {
+void actUndoExecute(Drawing& drawing, HistoryStep step) {
     EditorState& state = drawing.state();
-    if (senderName == UndoActionName)
-        UndoStroke(state.FScript, state.FUndoCount);
+    if (step == HistoryStep::Undo)
+        undoStroke(state.FScript, state.FUndoCount);
     else
-        RedoStroke(state.FScript, state.FUndoCount);
-    RenderLiveDrawing(drawing);
+        redoStroke(state.FScript, state.FUndoCount);
+    renderLiveDrawing(drawing);
 }
 
-int FramePreviewCount(const Script& script, int tag, int thumbnailCount) {
+int framePreviewCount(const Script& script, int tag, int thumbnailCount) {
     const int count = script.count();
     int h = 1;
     for (int pass = tag + 1; pass < thumbnailCount; ++pass) {

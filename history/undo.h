@@ -7,30 +7,30 @@
 
 namespace crayonix {
 
-/// The name of the action that undoes; every other sender of actUndoExecute redoes.
-inline constexpr std::string_view UndoActionName = "actUndo";
+/// What one run of actUndoExecute does; the window tells it from the action that fired.
+enum class HistoryStep { Undo, Redo };
 
 /// True for a stroke boundary: the whole line is exactly "Break".
-bool IsStrokeBoundary(std::string_view line);
+bool isStrokeBoundary(std::string_view line);
 
 /// Hides the last live stroke: undoCount grows up to and including the previous "Break"
 /// (or to the line count when there is none).
-void UndoStroke(const Script& script, int& undoCount);
+void undoStroke(const Script& script, int& undoCount);
 /// Brings back the next undone stroke: undoCount shrinks to just before the next undone
 /// "Break" (or to 0).
-void RedoStroke(const Script& script, int& undoCount);
+void redoStroke(const Script& script, int& undoCount);
 
 /// Renders the script without its undone tail and rebuilds the frame strip. Every history
 /// change re-renders through this one function.
-void RenderLiveDrawing(Drawing& drawing);
+void renderLiveDrawing(Drawing& drawing);
 
-/// actUndoExecute: undo when the sender is named exactly "actUndo", else redo; always
-/// re-renders, also when nothing changed. FModified is left alone.
-void actUndoExecute(Drawing& drawing, std::string_view senderName);
+/// actUndoExecute: one stroke undone or redone; always re-renders, also when nothing
+/// changed. FModified is left alone.
+void actUndoExecute(Drawing& drawing, HistoryStep step);
 
 /// imgSlideMouseDown: the count N of trailing lines to leave out so that Draw(N, false)
 /// previews the frame of the thumbnail with tag `tag` among `thumbnailCount` thumbnails.
 /// Searches backwards from the second-to-last line; undone lines count like the others.
-int FramePreviewCount(const Script& script, int tag, int thumbnailCount);
+int framePreviewCount(const Script& script, int tag, int thumbnailCount);
 
 } // namespace crayonix

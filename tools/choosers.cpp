@@ -11,23 +11,23 @@
 
 namespace crayonix {
 
-void ApplyMirrorTag(EditorState& state, int tag) {
+void applyMirrorTag(EditorState& state, int tag) {
     state.FMirrorCount = tag / 10;
     state.FMirrorRotateOnly = tag % 10 == 0;
 }
 
-void SelectStamp(EditorState& state, int index) {
+void selectStamp(EditorState& state, int index) {
     state.FPenMode = PenMode::Stamp;
     state.FStampIndex = index;
     state.FStampMultiColor = false;
 }
 
-void StampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp) {
+void imgStampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp) {
     if (state.FPenMode != PenMode::Stamp) selectFirstStamp();
     state.FStampMultiColor = true;
 }
 
-void UncheckAll(QActionGroup* group) {
+void uncheckAll(QActionGroup* group) {
     if (!group) return;
     const auto policy = group->exclusionPolicy();
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -35,7 +35,7 @@ void UncheckAll(QActionGroup* group) {
     group->setExclusionPolicy(policy);
 }
 
-int ToolBarHeight(int buttonCount, bool expanded) {
+int toolBarHeight(int buttonCount, bool expanded) {
     constexpr int button = 34, perRow = 4;
     const int rows = expanded ? std::max(1, (buttonCount + perRow - 1) / perRow) : 2;
     return rows * button + 2;
@@ -65,7 +65,7 @@ void MirrorPanelController::btnMirrorClick() {
 
 void MirrorPanelController::btnMirrorOkClick() {
     // A custom setting never shows as a preset, even when it equals one.
-    UncheckAll(m_w.mirrorGroup);
+    uncheckAll(m_w.mirrorGroup);
     m_w.count->interpretText();
     m_state.FMirrorCount = std::clamp(m_w.count->value(), 0, MirrorCountMax);
     m_state.FMirrorRotateOnly = !m_w.doubled->isChecked();
@@ -84,27 +84,20 @@ void MirrorPanelController::chbMirrorLinesChange() {
 // ---- ToolBarFolder -------------------------------------------------------------
 
 ToolBarFolder::ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
-                             std::function<void(bool)> resize, QObject* parent)
-    : QObject(parent), m_toolBar(toolBar), m_more(more), m_less(less), m_buttonCount(buttonCount),
-      m_resize(std::move(resize)) {
+                             QObject* parent)
+    : QObject(parent), m_toolBar(toolBar), m_more(more), m_less(less), m_buttonCount(buttonCount) {
     m_more->installEventFilter(this);
     m_less->installEventFilter(this);
 }
 
 void ToolBarFolder::expand() {
-    if (m_resize)
-        m_resize(true);
-    else
-        m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, true));
+    m_toolBar->setFixedHeight(toolBarHeight(m_buttonCount, true));
     m_more->hide();
     m_less->show();
 }
 
 void ToolBarFolder::collapse() {
-    if (m_resize)
-        m_resize(false);
-    else
-        m_toolBar->setFixedHeight(ToolBarHeight(m_buttonCount, false));
+    m_toolBar->setFixedHeight(toolBarHeight(m_buttonCount, false));
     m_more->show();
     m_less->hide();
 }

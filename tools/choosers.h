@@ -21,19 +21,19 @@ inline constexpr std::array<int, 16> MirrorTags = {0,  11, 20, 21, 30, 31, 40,  
 inline constexpr int MirrorCountMax = 1000;
 
 /// actMirrorExecute on the state: FMirrorCount = tag div 10, FMirrorRotateOnly = last digit 0.
-void ApplyMirrorTag(EditorState& state, int tag);
+void applyMirrorTag(EditorState& state, int tag);
 /// actPenStampExecute on the state: stamp pen with picture index, multi-colour off.
-void SelectStamp(EditorState& state, int index);
-/// imgStampRandomClick: selectFirstStamp (actPenStamp01) runs first unless a stamp is the
-/// pen already; then stamps come in random colours of their group.
-void StampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp);
+void selectStamp(EditorState& state, int index);
+/// imgStampRandomClick on the state: selectFirstStamp (actPenStamp01) runs first unless a
+/// stamp is the pen already; then stamps come in random colours of their group.
+void imgStampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp);
 
 /// Unchecks every action of an exclusive group, leaving its exclusivity as it was.
-void UncheckAll(QActionGroup* group);
+void uncheckAll(QActionGroup* group);
 
 /// Height of a tool bar of count 34 x 34 buttons, four to a row: all rows when expanded,
 /// two rows (70) when collapsed.
-int ToolBarHeight(int buttonCount, bool expanded);
+int toolBarHeight(int buttonCount, bool expanded);
 
 /// The custom mirror panel pnlMirror: "#" toggles it, OK applies count and "Double",
 /// Cancel only hides it, "Show Lines" acts at once.
@@ -68,10 +68,9 @@ private:
 class ToolBarFolder : public QObject {
     Q_OBJECT
 public:
-    /// resize, when given, sizes the bar itself (all rows when true, two rows when false);
-    /// otherwise the bar gets a fixed height from ToolBarHeight.
+    /// The bar gets the fixed height toolBarHeight gives for its buttons.
     ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
-                  std::function<void(bool expanded)> resize = {}, QObject* parent = nullptr);
+                  QObject* parent = nullptr);
     /// imgXxxPlusClick.
     void expand();
     /// imgXxxMinusClick.
@@ -86,7 +85,6 @@ private:
     QWidget* m_more;
     QWidget* m_less;
     int m_buttonCount;
-    std::function<void(bool)> m_resize;
 };
 
 } // namespace crayonix

@@ -15,7 +15,7 @@
 
 namespace crayonix {
 
-QPoint PaletteMap(QPoint pos, QSize control, QSize picture) {
+QPoint paletteMap(QPoint pos, QSize control, QSize picture) {
     if (control.isEmpty() || picture.isEmpty()) return {0, 0};
     // Whole-number scaling; the clamp keeps a pointer on the very edge inside the picture.
     const int x =
@@ -41,7 +41,7 @@ void ColorControls::showPalettePicture() {
 }
 
 QRgb ColorControls::pixel(QPoint pos, QSize control) const {
-    return m_palette.pixel(PaletteMap(pos, control, m_palette.size()));
+    return m_palette.pixel(paletteMap(pos, control, m_palette.size()));
 }
 
 void ColorControls::paletteMouseDown(int button, QPoint pos, QSize control) {

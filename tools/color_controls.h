@@ -22,7 +22,7 @@ inline constexpr std::array<int, 20> DialogCustomColors = {
 
 /// Picture pixel under the pointer at pos on a control of size control showing a stretched
 /// picture of size picture; always inside the picture.
-QPoint PaletteMap(QPoint pos, QSize control, QSize picture);
+QPoint paletteMap(QPoint pos, QSize control, QSize picture);
 
 /// What the colour controls need from the window around them.
 class ColorContext {

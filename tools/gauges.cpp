@@ -27,38 +27,38 @@ void drawDot(QPainter& painter, int x, int y, int diameter, const QColor& color)
 
 } // namespace
 
-std::vector<int> PenWidthDotRows(int w, int h) {
+std::vector<int> penWidthDotRows(int w, int h) {
     std::vector<int> rows;
     if (w <= 0) return rows;
     for (int y = w / 2; y < h + y / 10 + 4; y += w + y / 10) rows.push_back(y);
     return rows;
 }
 
-void PaintGaugeMarker(QPainter& painter, int w, int m) {
+void paintGaugeMarker(QPainter& painter, int w, int m) {
     const int s = w / 6;
     painter.setPen(QPen(toQColor(Red), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPoint arrow[] = {{0, m - s}, {s, m - s}, {2 * s, m}, {s, m + s}, {0, m + s}};
     painter.drawPolyline(arrow, 5);
 }
 
-int PenWidthMarkerRow(double penWidth) {
+int penWidthMarkerRow(double penWidth) {
     return RoundHalfEven(10.0L * penWidth) + 10;
 }
 
-void PaintPenWidth(QPainter& painter, int w, int h, double penWidth, int colorF,
+void paintPenWidth(QPainter& painter, int w, int h, double penWidth, int colorF,
                    std::span<const int> randomColors) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     int i = 0;
-    for (int y : PenWidthDotRows(w, h)) {
+    for (int y : penWidthDotRows(w, h)) {
         drawDot(painter, w / 2, y, y / 10 + 4, toQColor(Gray));
         drawDot(painter, w / 2, y, y / 10 + 2, itemColor(colorF, randomColors, i++));
     }
-    PaintGaugeMarker(painter, w, PenWidthMarkerRow(penWidth));
+    paintGaugeMarker(painter, w, penWidthMarkerRow(penWidth));
     painter.restore();
 }
 
-void PaintPenNoise(QPainter& painter, int w, int h, int noise, int colorF,
+void paintPenNoise(QPainter& painter, int w, int h, int noise, int colorF,
                    std::span<const int> randomColors) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -70,17 +70,17 @@ void PaintPenNoise(QPainter& painter, int w, int h, int noise, int colorF,
         painter.setPen(QPen(itemColor(colorF, randomColors, i++), 3, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(x1, y, x2, y);
     }
-    PaintGaugeMarker(painter, w, noise + 10);
+    paintGaugeMarker(painter, w, noise + 10);
     painter.restore();
 }
 
-double PenWidthFromY(int y, int h) {
+double penWidthFromY(int y, int h) {
     double width = y / 10.0 - 1.0;
     width = std::max(width, 1.0);
     return std::min(width, h / 10.0 - 2.0);
 }
 
-int NoiseFromY(int y) {
+int noiseFromY(int y) {
     return std::clamp(y - 10, 0, 80);
 }
 

@@ -39,11 +39,11 @@ private:
 
 } // namespace
 
-void OnClick(QWidget* widget, std::function<void()> handler) {
+void onClick(QWidget* widget, std::function<void()> handler) {
     new MouseUpFilter(widget, true, [handler = std::move(handler)](Qt::MouseButton) { handler(); });
 }
 
-void OnMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler) {
+void onMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler) {
     new MouseUpFilter(widget, false, std::move(handler));
 }
 
@@ -59,9 +59,9 @@ GaugeController::GaugeController(QWidget* box, Kind kind, EditorState& state,
 
 void GaugeController::set(int y) {
     if (m_kind == Kind::PenWidth)
-        m_state.FPenWidth = PenWidthFromY(y, m_box->height());
+        m_state.FPenWidth = penWidthFromY(y, m_box->height());
     else
-        m_state.FNoise = NoiseFromY(y);
+        m_state.FNoise = noiseFromY(y);
     m_box->repaint();
 }
 
@@ -71,10 +71,10 @@ bool GaugeController::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint: {
         QPainter painter(m_box);
         if (m_kind == Kind::PenWidth)
-            PaintPenWidth(painter, m_box->width(), m_box->height(), m_state.FPenWidth,
+            paintPenWidth(painter, m_box->width(), m_box->height(), m_state.FPenWidth,
                           m_state.ColorF, m_randomColors);
         else
-            PaintPenNoise(painter, m_box->width(), m_box->height(), m_state.FNoise, m_state.ColorF,
+            paintPenNoise(painter, m_box->width(), m_box->height(), m_state.FNoise, m_state.ColorF,
                           m_randomColors);
         return true;
     }

@@ -13,9 +13,9 @@ namespace crayonix {
 class ColorControls;
 
 /// Runs handler when the widget is clicked with the left button (pressed and released on it).
-void OnClick(QWidget* widget, std::function<void()> handler);
+void onClick(QWidget* widget, std::function<void()> handler);
 /// Runs handler when any mouse button is released on the widget.
-void OnMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler);
+void onMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler);
 
 /// Paints the pen-width or noise gauge on a plain widget and sets the value from a press with
 /// any button or a move with the left button held.

@@ -19,12 +19,12 @@ Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets
 
     // Colour.
     new PaletteInput(m_w.imgColor, m_colors, this);
-    OnClick(m_w.imgColorRandom, [this] { m_colors.randomClick(); });
-    OnClick(m_w.imgColorGrab, [this] { m_colors.grabClick(); });
-    OnClick(m_w.imgColorSwitch, [this] { m_colors.switchClick(); });
-    OnMouseUp(m_w.shpColorF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
-    OnMouseUp(m_w.imgColorRandomF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
-    OnMouseUp(m_w.shpColorB, [this](Qt::MouseButton) { m_colors.colorDialog(false); });
+    onClick(m_w.imgColorRandom, [this] { m_colors.randomClick(); });
+    onClick(m_w.imgColorGrab, [this] { m_colors.grabClick(); });
+    onClick(m_w.imgColorSwitch, [this] { m_colors.switchClick(); });
+    onMouseUp(m_w.shpColorF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
+    onMouseUp(m_w.imgColorRandomF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
+    onMouseUp(m_w.shpColorB, [this](Qt::MouseButton) { m_colors.colorDialog(false); });
     for (QWidget* w : {m_w.imgColorRandom, m_w.imgColorGrab, m_w.imgColorSwitch, m_w.shpColorF,
                        m_w.shpColorB, m_w.imgColorRandomF})
         w->setCursor(Qt::PointingHandCursor);
@@ -36,8 +36,8 @@ Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets
     connect(m_w.trbBlend, &QSlider::valueChanged, this, &Panels::trbBlendChange);
 
     // Stamps and mirrors.
-    OnClick(m_w.imgStampRandom, [this] {
-        StampRandomClick(m_state, [this] {
+    onClick(m_w.imgStampRandom, [this] {
+        imgStampRandomClick(m_state, [this] {
             if (m_w.actPenStamp01) m_w.actPenStamp01->trigger();
         });
     });
@@ -46,7 +46,7 @@ Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets
     const Fold* folds[3] = {&m_w.stamp, &m_w.mirrorFold, &m_w.edit};
     for (int i = 0; i < 3; ++i)
         m_folders[i] = new ToolBarFolder(folds[i]->toolBar, folds[i]->more, folds[i]->less,
-                                         folds[i]->buttonCount, folds[i]->resize, this);
+                                         folds[i]->buttonCount, this);
 }
 
 Panels::~Panels() = default;
@@ -67,7 +67,7 @@ bool Panels::expanded(Bar bar) const {
 }
 
 void Panels::trbBlendChange(int position) {
-    ApplyBlend(m_w.window, position);
+    applyBlend(m_w.window, position);
 }
 
 void Panels::setColorPanel(int index) {

@@ -27,8 +27,6 @@ public:
         QWidget* more = nullptr;
         QWidget* less = nullptr;
         int buttonCount = 0;
-        /// Sizes the bar: all rows (true) or two rows (false); a fixed height when empty.
-        std::function<void(bool expanded)> resize;
     };
     struct Widgets {
         QWidget* window = nullptr; // made see-through by the transparency bar

@@ -5,11 +5,11 @@ class QWidget;
 namespace crayonix {
 
 /// Window opacity (0..255) for a transparency bar position: 383 - position, within 128..255.
-int OpacityFromBlend(int position);
+int opacityFromBlend(int position);
 /// trbBlendChange: the whole window becomes see-through; translucency is on exactly when
 /// the opacity is below 255.
-void ApplyBlend(QWidget* window, int position);
+void applyBlend(QWidget* window, int position);
 /// Whether the window is drawn translucent.
-bool IsTranslucent(const QWidget* window);
+bool isTranslucent(const QWidget* window);
 
 } // namespace crayonix

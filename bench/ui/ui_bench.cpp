@@ -39,9 +39,9 @@ QPoint pathPoint(int i) {
 
 void BM_MirroredPenMove(benchmark::State& state) {
     auto window = openWindow();
-    window->action(QStringLiteral("actMirror101"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("actMirror101"))->trigger();
     window->state().FPenWidth = 19;
-    QWidget* overlay = window->pnbMain();
+    QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("pnbMain"));
     send(overlay, QEvent::MouseButtonPress, pathPoint(0), Qt::LeftButton, Qt::LeftButton);
     int i = 1;
     for (auto _ : state) {

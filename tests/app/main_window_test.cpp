@@ -13,16 +13,22 @@
 #include <gtest/gtest.h>
 
 #include "app/action_table.h"
+#include "app/actions.h"
 #include "app/main_window.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
 #include "engine/script.h"
 #include "history/frame_strip.h"
+#include "tests/app/window_parts.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
 
 namespace crayonix {
 namespace {
+
+using crayonix::testing::part;
+using crayonix::testing::waitForTick;
+using crayonix::testing::waitForTicks;
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -31,9 +37,13 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(30); // first ticks of tmrPaint place the overlay
+        ASSERT_TRUE(waitForTicks(*window)); // the first ticks place the overlay
     }
-    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    /// The window's component of that name.
+    template <typename T> T* get(const char* name) { return part<T>(*window, name); }
+    QAction* act(const char* name) { return get<QAction>(name); }
+    OverlayWidget* overlay() { return get<OverlayWidget>("pnbMain"); }
+    QScrollArea* scbMain() { return get<QScrollArea>("scbMain"); }
     QRgb pixel(int x, int y) { return window->drawing().image().pixel(x, y); }
 
     std::unique_ptr<MainWindow> window;
@@ -49,23 +59,25 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->geometry(), QRect(0, 0, 145, 700));
     EXPECT_EQ(right->geometry(), QRect(962, 0, 38, 700));
-    EXPECT_EQ(window->scbMain()->geometry(), QRect(0, 0, 813, 690)); // above the 10 px handle
-    EXPECT_EQ(window->imgColor()->height(), 120);
-    EXPECT_EQ(window->pnbPenWidth()->height(), 210);
-    EXPECT_EQ(window->pnbPenNoise()->size(), QSize(38, 100));
-    EXPECT_EQ(window->trbBlend()->height(), 27);
-    EXPECT_EQ(window->trbBlend()->minimum(), 128);
-    EXPECT_EQ(window->trbBlend()->maximum(), 255);
-    EXPECT_EQ(window->trbBlend()->value(), 128);
-    EXPECT_EQ(window->trbBlend()->pageStep(), 10);
-    EXPECT_EQ(window->pnbSlide()->height(), 10);
-    EXPECT_TRUE(window->scbSlide()->isHidden());
-    EXPECT_TRUE(window->scbPlayPos()->isHidden());
-    EXPECT_TRUE(window->pnlMirror()->isHidden());
-    EXPECT_EQ(window->pnlMirror()->size(), QSize(138, 128));
-    EXPECT_TRUE(window->chbMirrorLines()->isChecked());
-    EXPECT_EQ(window->shpColorF()->geometry(), QRect(2, 12, 24, 24));
-    EXPECT_EQ(window->shpColorB()->geometry(), QRect(12, 2, 24, 24));
+    EXPECT_EQ(scbMain()->geometry(), QRect(0, 0, 813, 690)); // above the 10 px handle
+    EXPECT_EQ(get<ImageBox>("imgColor")->height(), 120);
+    EXPECT_EQ(get<PaintBox>("pnbPenWidth")->height(), 210);
+    EXPECT_EQ(get<PaintBox>("pnbPenNoise")->size(), QSize(38, 100));
+    const QSlider* blend = get<QSlider>("trbBlend");
+    EXPECT_EQ(blend->height(), 27);
+    EXPECT_EQ(blend->minimum(), 128);
+    EXPECT_EQ(blend->maximum(), 255);
+    EXPECT_EQ(blend->value(), 128);
+    EXPECT_EQ(blend->pageStep(), 10);
+    EXPECT_EQ(get<SlideHandle>("pnbSlide")->height(), 10);
+    EXPECT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
+    EXPECT_TRUE(get<QScrollBar>("scbPlayPos")->isHidden());
+    const QFrame* mirror = get<QFrame>("pnlMirror");
+    EXPECT_TRUE(mirror->isHidden());
+    EXPECT_EQ(mirror->size(), QSize(138, 128));
+    EXPECT_TRUE(get<QCheckBox>("chbMirrorLines")->isChecked());
+    EXPECT_EQ(get<PaintBox>("shpColorF")->geometry(), QRect(2, 12, 24, 24));
+    EXPECT_EQ(get<PaintBox>("shpColorB")->geometry(), QRect(12, 2, 24, 24));
     const char* titles[][2] = {{"Panel10", "Draw"},          {"Panel4", "Stamp"},
                                {"pnlTitleMirror", "Mirror"}, {"Panel7", "Edit"},
                                {"Panel6", "Color"},          {"Panel8", "Transparency"},
@@ -80,14 +92,15 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
 }
 
 TEST_F(MainWindowTest, TimersAndStartState) {
-    EXPECT_EQ(window->tmrDraw()->interval(), 5);
-    EXPECT_FALSE(window->tmrDraw()->isActive());
-    EXPECT_EQ(window->tmrPause()->interval(), 1000);
-    EXPECT_FALSE(window->tmrPause()->isActive());
-    EXPECT_EQ(window->tmrPaint()->interval(), 10);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
-    EXPECT_EQ(window->tmrMain()->interval(), 10);
-    EXPECT_TRUE(window->tmrMain()->isActive());
+    const std::tuple<const char*, int, bool> timers[] = {{"tmrDraw", 5, false},
+                                                         {"tmrPause", 1000, false},
+                                                         {"tmrPaint", 10, true},
+                                                         {"tmrMain", 10, true}};
+    for (const auto& [name, interval, running] : timers) {
+        const QTimer* timer = get<QTimer>(name);
+        EXPECT_EQ(timer->interval(), interval) << name;
+        EXPECT_EQ(timer->isActive(), running) << name;
+    }
     const EditorState& s = window->state();
     EXPECT_EQ(s.FPenWidth, 5.0);
     EXPECT_EQ(s.FNoise, 10);
@@ -166,22 +179,21 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
 }
 
 TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
-    ToolGrid* draw = window->toolBar(QStringLiteral("ToolBar1"));
+    ToolGrid* draw = get<ToolGrid>("ToolBar1");
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->button(0)->geometry(), QRect(1, 2, 34, 34));
     EXPECT_EQ(draw->button(3)->pos(), QPoint(109, 2));
     EXPECT_EQ(draw->button(5)->pos(), QPoint(37, 36));
     EXPECT_EQ(draw->button(5)->defaultAction(), act("actPenRect"));
-    ToolGrid* mirror = window->toolBar(QStringLiteral("tlbMirror"));
+    ToolGrid* mirror = get<ToolGrid>("tlbMirror");
     EXPECT_EQ(mirror->button(15)->pos(), QPoint(109, 104));
     EXPECT_EQ(mirror->button(15)->defaultAction(), act("actMirror101"));
-    EXPECT_EQ(window->toolBar(QStringLiteral("tlbEdit"))->button(15)->defaultAction(),
-              act("actCenter"));
-    EXPECT_EQ(window->toolBar(QStringLiteral("tlbStamp"))->button(19)->pos(), QPoint(109, 138));
-    EXPECT_EQ(window->toolBar(QStringLiteral("tlbEdit"))->button(0)->toolTipDuration(), 3000);
+    EXPECT_EQ(get<ToolGrid>("tlbEdit")->button(15)->defaultAction(), act("actCenter"));
+    EXPECT_EQ(get<ToolGrid>("tlbStamp")->button(19)->pos(), QPoint(109, 138));
+    EXPECT_EQ(get<ToolGrid>("tlbEdit")->button(0)->toolTipDuration(), 3000);
 
     // Hidden actions take no cell: the play bar reflows when playback shows Pause and Stop.
-    ToolGrid* play = window->toolBar(QStringLiteral("ToolBar6"));
+    ToolGrid* play = get<ToolGrid>("ToolBar6");
     EXPECT_EQ(play->button(3)->pos(), QPoint(1, 36));
     act("actPlay")->setVisible(false);
     act("actPause")->setVisible(true);
@@ -201,7 +213,7 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     EXPECT_EQ(window->state().FPenMode, PenMode::Triangle);
 
     window->state().FStampMultiColor = true;
-    ToolGrid* stamps = window->toolBar(QStringLiteral("tlbStamp"));
+    ToolGrid* stamps = get<ToolGrid>("tlbStamp");
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
     EXPECT_EQ(window->state().FPenMode, PenMode::Stamp);
     EXPECT_EQ(window->state().FStampIndex, 5);
@@ -212,7 +224,7 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
 
-    ToolGrid* mirrors = window->toolBar(QStringLiteral("tlbMirror"));
+    ToolGrid* mirrors = get<ToolGrid>("tlbMirror");
     QTest::mouseClick(mirrors->button(15), Qt::LeftButton); // actMirror101
     EXPECT_EQ(window->state().FMirrorCount, 10);
     EXPECT_FALSE(window->state().FMirrorRotateOnly);
@@ -229,14 +241,50 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     EXPECT_EQ(act("actMirror00")->actionGroup()->checkedAction(), nullptr);
 }
 
-TEST_F(MainWindowTest, LaterHandlersAttachByNameAndDoNothingUntilThen) {
-    act("actUndo")->trigger(); // unattached: nothing happens
-    QStringList calls;
-    window->attachHandler(QStringLiteral("actUndoExecute"),
-                          [&](QAction* sender) { calls << sender->objectName(); });
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("actUndo"), QStringLiteral("actRedo")}));
+// A handler never bound would leave its buttons doing nothing: the window refuses to start.
+TEST(ActionHandlers, EveryHandlerIsBoundOrNamed) {
+    QWidget host;
+    ActionList actions(host);
+    EXPECT_EQ(actions.unboundHandlers().size(), ActionHandlerCount);
+    EXPECT_EQ(actions.unboundHandlers().first(), QStringLiteral("actPenNormalExecute"));
+    std::vector<ActionId> senders;
+    for (int h = 0; h < ActionHandlerCount; ++h)
+        if (h != static_cast<int>(ActionHandler::actSaveExecute))
+            actions.bind(static_cast<ActionHandler>(h),
+                         [&](ActionId sender) { senders.push_back(sender); });
+    EXPECT_EQ(actions.unboundHandlers(), QStringList{QStringLiteral("actSaveExecute")});
+    // Shared handlers run with the action that fired.
+    actions.action(ActionId::Redo)->trigger();
+    actions.action(ActionId::Mirror41)->trigger();
+    EXPECT_EQ(senders, (std::vector<ActionId>{ActionId::Redo, ActionId::Mirror41}));
+    actions.bind(ActionHandler::actSaveExecute, [](ActionId) {});
+    EXPECT_TRUE(actions.unboundHandlers().isEmpty());
+}
+
+// The table is indexed by its ids, and every bar's buttons have their own places.
+TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
+    for (int i = 0; i < ActionCount; ++i) {
+        const ActionEntry& entry = actionTable()[i];
+        EXPECT_EQ(static_cast<int>(entry.id), i) << entry.name.toStdString();
+        EXPECT_NE(entry.handler, ActionHandler::Count) << entry.name.toStdString();
+    }
+    const std::pair<ToolBarId, int> bars[] = {{ToolBarId::ToolBar1, 8},   {ToolBarId::tlbStamp, 20},
+                                              {ToolBarId::tlbMirror, 16}, {ToolBarId::tlbEdit, 16},
+                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 4}};
+    for (const auto& [bar, buttons] : bars) {
+        std::vector<int> positions;
+        for (const ActionEntry& entry : actionTable())
+            for (const ToolBarPlace& place : entry.places)
+                if (place.bar == bar) positions.push_back(place.position);
+        std::sort(positions.begin(), positions.end());
+        ASSERT_EQ(static_cast<int>(positions.size()), buttons) << toolBarName(bar).toStdString();
+        for (int i = 0; i < buttons; ++i) EXPECT_EQ(positions[i], i);
+    }
+    // The two check-actions that start checked are the settings' defaults too.
+    std::vector<ActionId> checked;
+    for (const ActionEntry& entry : actionTable())
+        if (entry.checked) checked.push_back(entry.id);
+    EXPECT_EQ(checked, (std::vector<ActionId>{ActionId::PenNormal, ActionId::Mirror00}));
 }
 
 TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {
@@ -245,36 +293,43 @@ TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {
     QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
     EXPECT_EQ(window->state().FShift, 0);
     // Key preview: the focused control gets the key, the window still sees it.
-    window->trbBlend()->setFocus();
-    QTest::keyPress(window->trbBlend(), Qt::Key_Shift, Qt::ShiftModifier);
+    QSlider* blend = get<QSlider>("trbBlend");
+    blend->setFocus();
+    QTest::keyPress(blend, Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(window->state().FShift, ShiftKey);
-    QTest::keyPress(window->trbBlend(), Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyPress(blend, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->state().FShift, ShiftKey | CtrlKey);
-    QTest::keyRelease(window->trbBlend(), Qt::Key_Control, Qt::ShiftModifier); // and Shift
+    QTest::keyRelease(blend, Qt::Key_Control,
+                      Qt::ShiftModifier); // and Shift
     EXPECT_EQ(window->state().FShift, 0);
-    EXPECT_EQ(window->trbBlend()->value(), 128); // the keys themselves did nothing else
+    EXPECT_EQ(blend->value(),
+              128); // the keys themselves did nothing else
     EXPECT_TRUE(window->state().FScript.empty());
 }
 
 TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     EXPECT_EQ(window->drawing().image().size(), QSize(813, 690));
-    EXPECT_EQ(window->imgMain()->geometry(), QRect(0, 0, 813, 690));
-    EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 813, 690));
+    EXPECT_EQ(get<CanvasView>("imgMain")->geometry(), QRect(0, 0, 813, 690));
+    EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 813);
     EXPECT_EQ(window->drawing().symmetry().overlayHeight(), 690);
     EXPECT_EQ(pixel(812, 689), qRgb(255, 255, 255));
 
+    // The window's new size reaches the scroll box through the layout, a little later.
+    const auto scrollBoxWidth = [this](int width) {
+        return QTest::qWaitFor([&] { return scbMain()->width() == width; }, 5000);
+    };
     window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
     window->resize(900, 700);
-    QTest::qWait(30);
+    ASSERT_TRUE(scrollBoxWidth(713));
     EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
     EXPECT_EQ(pixel(5, 5), qRgb(255, 255, 255)); // a new blank canvas
-    EXPECT_EQ(window->pnbMain()->size(), QSize(713, 690));
+    EXPECT_EQ(overlay()->size(), QSize(713, 690));
 
     window->state().FScript.append("Break");
     window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
     window->resize(1100, 700);
-    QTest::qWait(30);
+    ASSERT_TRUE(scrollBoxWidth(913));
     EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
     EXPECT_EQ(pixel(5, 5), qRgb(255, 0, 0));
 
@@ -282,7 +337,7 @@ TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     window->state().FScript.clear();
     window->setResizeAttached(false);
     window->resize(1000, 700);
-    QTest::qWait(30);
+    ASSERT_TRUE(scrollBoxWidth(813));
     EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
     window->setResizeAttached(true);
     window->FormResize();
@@ -293,71 +348,73 @@ TEST_F(MainWindowTest, PaintTickPlacesOverlayAndPlayBarAndEndsIgnoreMouse) {
     window->state().FIgnoreMouse = true;
     window->drawing().resetCanvas(400, 300);
     window->repaintCanvas();
-    QTest::qWait(40);
+    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
     EXPECT_FALSE(window->state().FIgnoreMouse);
-    EXPECT_EQ(window->pnbMain()->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 400);
-    EXPECT_EQ(window->scbPlayPos()->geometry(), QRect(50, 250, 300, 21));
-    // Stopped (colour grab): the overlay keeps the size given to it.
+    EXPECT_EQ(get<QScrollBar>("scbPlayPos")->geometry(), QRect(50, 250, 300, 21));
+    // Stopped (colour grab): the overlay keeps the size given to it, however long.
     window->setPaintTimerRunning(false);
-    window->pnbMain()->resize(813, 690);
-    QTest::qWait(30);
-    EXPECT_EQ(window->pnbMain()->size(), QSize(813, 690));
+    overlay()->resize(813, 690);
+    ASSERT_TRUE(waitForTick(*window, "tmrMain", 3));
+    EXPECT_EQ(overlay()->size(), QSize(813, 690));
     window->setPaintTimerRunning(true);
-    QTest::qWait(30);
-    EXPECT_EQ(window->pnbMain()->size(), QSize(400, 300));
+    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
+    EXPECT_EQ(overlay()->size(), QSize(400, 300));
 }
 
 TEST_F(MainWindowTest, OverlayForwardsButtonOrdinalsAndShiftStates) {
-    QSignalSpy downs(window->pnbMain(), &PaintBox::mouseDown);
-    QSignalSpy ups(window->pnbMain(), &PaintBox::mouseUp);
-    QTest::mousePress(window->pnbMain(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 30));
-    QTest::mouseRelease(window->pnbMain(), Qt::RightButton, Qt::ShiftModifier, QPoint(22, 31));
-    QTest::mousePress(window->pnbMain(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 6));
-    QTest::mouseRelease(window->pnbMain(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 6));
+    QSignalSpy downs(overlay(), &PaintBox::mouseDown);
+    QSignalSpy ups(overlay(), &PaintBox::mouseUp);
+    QTest::mousePress(overlay(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 30));
+    QTest::mouseRelease(overlay(), Qt::RightButton, Qt::ShiftModifier, QPoint(22, 31));
+    QTest::mousePress(overlay(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 6));
+    QTest::mouseRelease(overlay(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 6));
     ASSERT_EQ(downs.size(), 2);
     EXPECT_EQ(downs[0], (QList<QVariant>{1, ShiftKey | ShiftRightButton, 20, 30}));
     EXPECT_EQ(downs[1], (QList<QVariant>{2, ShiftMiddleButton, 5, 6}));
     EXPECT_EQ(ups[0], (QList<QVariant>{1, ShiftKey, 22, 31}));
-    EXPECT_EQ(window->pnbMain()->pointerPosition(), QPoint(5, 6));
+    EXPECT_EQ(overlay()->pointerPosition(), QPoint(5, 6));
 }
 
 TEST_F(MainWindowTest, PlayBarShowsOnlyDuringPlaybackNearTheBottom) {
-    QWidget* overlay = window->pnbMain();
-    QTest::mouseMove(overlay, QPoint(100, 680));
-    EXPECT_TRUE(window->scbPlayPos()->isHidden()); // Play visible: no playback
+    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    QTest::mouseMove(overlay(), QPoint(100, 680));
+    EXPECT_TRUE(bar->isHidden()); // Play visible: no playback
     act("actPlay")->setVisible(false);
-    QTest::mouseMove(overlay, QPoint(100, 591)); // 690 - 100 = 590
-    EXPECT_FALSE(window->scbPlayPos()->isHidden());
-    QTest::mouseMove(overlay, QPoint(100, 590));
-    EXPECT_TRUE(window->scbPlayPos()->isHidden());
+    QTest::mouseMove(overlay(), QPoint(100, 591)); // 690 - 100 = 590
+    EXPECT_FALSE(bar->isHidden());
+    QTest::mouseMove(overlay(), QPoint(100, 590));
+    EXPECT_TRUE(bar->isHidden());
 }
 
 TEST_F(MainWindowTest, MirrorPanelFollowsItsTitleAndMultiColourMarkerShows) {
-    QTest::qWait(30);
-    QWidget* title = window->pnlTitleMirror();
-    EXPECT_EQ(window->pnlMirror()->y(), title->y() + title->height());
+    QWidget* title = get<QWidget>("pnlTitleMirror");
+    QWidget* marker = get<ImageBox>("imgColorRandomF");
+    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
     window->state().ColorF = MultiColor;
-    QTest::qWait(30);
-    EXPECT_FALSE(window->imgColorRandomF()->isHidden());
+    ASSERT_TRUE(waitForTick(*window, "tmrMain"));
+    EXPECT_FALSE(marker->isHidden());
     window->state().ColorF = 0;
-    QTest::qWait(30);
-    EXPECT_TRUE(window->imgColorRandomF()->isHidden());
+    ASSERT_TRUE(waitForTick(*window, "tmrMain"));
+    EXPECT_TRUE(marker->isHidden());
 }
 
 TEST_F(MainWindowTest, HostThumbnailsAndPlayPosition) {
+    const FrameStrip* strip = get<FrameStrip>("scbSlide");
+    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
     window->refreshLastThumbnail(); // the first one
     window->refreshLastThumbnail(); // repaints it
-    EXPECT_EQ(window->scbSlide()->count(), 1);
+    EXPECT_EQ(strip->count(), 1);
     EXPECT_TRUE(window->state().FScript.empty());
-    EXPECT_TRUE(window->scbSlide()->isHidden());
+    EXPECT_TRUE(strip->isHidden());
     window->addThumbnail();
-    EXPECT_EQ(window->scbSlide()->count(), 2);
+    EXPECT_EQ(strip->count(), 2);
     window->removeAllThumbnails();
-    EXPECT_EQ(window->scbSlide()->count(), 0);
-    window->scbPlayPos()->setRange(0, 50);
+    EXPECT_EQ(strip->count(), 0);
+    bar->setRange(0, 50);
     window->setPlayPosition(17);
-    EXPECT_EQ(window->scbPlayPos()->value(), 17);
+    EXPECT_EQ(bar->value(), 17);
 }
 
 TEST_F(MainWindowTest, DelayKeepsProcessingEventsUntilTheClockPasses) {
@@ -373,11 +430,11 @@ TEST_F(MainWindowTest, DelayKeepsProcessingEventsUntilTheClockPasses) {
 
 TEST_F(MainWindowTest, HiddenViewsShowTheRenderAsOneChange) {
     window->hideViews();
-    EXPECT_FALSE(window->scbMain()->updatesEnabled());
+    EXPECT_FALSE(scbMain()->updatesEnabled());
     window->drawing().resetCanvas(300, 200);
     window->showViews();
-    EXPECT_TRUE(window->scbMain()->updatesEnabled());
-    EXPECT_EQ(window->imgMain()->size(), QSize(300, 200));
+    EXPECT_TRUE(scbMain()->updatesEnabled());
+    EXPECT_EQ(get<CanvasView>("imgMain")->size(), QSize(300, 200));
 }
 
 TEST(OSInitText, ToolTipsAndHintsUseMacKeyNames) {
@@ -487,7 +544,6 @@ namespace {
 // Gestures through the real overlay. They need the engine's drawing and the canvas input.
 class WindowGestureTest : public MainWindowTest {
 protected:
-    QWidget* overlay() { return window->pnbMain(); }
     const Script& script() { return window->state().FScript; }
 };
 
@@ -497,10 +553,11 @@ TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
     EXPECT_EQ(script().line(0), "Break");
     EXPECT_EQ(script().line(1), lineText(50, 60, 50, 61, 0, 5));
     EXPECT_EQ(pixel(50, 60), qRgb(0, 0, 0));
-    EXPECT_EQ(window->scbSlide()->count(), 1); // made by the mouse-up, no script line
+    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(),
+              1); // made by the mouse-up, no script line
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
     EXPECT_EQ(script().count(), 4);
-    EXPECT_EQ(window->scbSlide()->count(), 1); // repainted, not added
+    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 1); // repainted, not added
 }
 
 TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
@@ -529,7 +586,7 @@ TEST_F(WindowGestureTest, IgnoredMouseDrawsNothingUntilThePaintTick) {
     EXPECT_TRUE(script().empty());
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
     window->setPaintTimerRunning(true);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
     EXPECT_FALSE(window->state().FIgnoreMouse);
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     EXPECT_EQ(script().count(), 2);
@@ -553,23 +610,24 @@ namespace crayonix {
 namespace {
 
 TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
+    QTimer* paint = get<QTimer>("tmrPaint");
+    QTimer* draw = get<QTimer>("tmrDraw");
     window->setIdleAfter(50);
-    QTest::qWait(120);
-    ASSERT_TRUE(window->idle());
-    EXPECT_TRUE(window->tmrPaint()->isActive());
-    EXPECT_EQ(window->tmrPaint()->interval(), MainWindow::IdleInterval);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->idle(); }, 5000));
+    EXPECT_TRUE(paint->isActive());
+    EXPECT_EQ(paint->interval(), MainWindow::IdleInterval);
     window->state().FIgnoreMouse = true;
-    QTest::mouseMove(window->pnbMain(), QPoint(30, 40));
+    QTest::mouseMove(overlay(), QPoint(30, 40));
     EXPECT_FALSE(window->idle());
-    EXPECT_EQ(window->tmrPaint()->interval(), 10);
-    EXPECT_EQ(window->tmrMain()->interval(), 10);
-    QTest::qWait(25);
+    EXPECT_EQ(paint->interval(), 10);
+    EXPECT_EQ(get<QTimer>("tmrMain")->interval(), 10);
+    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
     EXPECT_FALSE(window->state().FIgnoreMouse);
-    // Playback keeps the beat.
-    window->tmrDraw()->start();
-    QTest::qWait(120);
+    // Playback keeps the beat: twelve ticks of 10 ms are well past the idle time.
+    draw->start();
+    ASSERT_TRUE(waitForTick(*window, "tmrMain", 12));
     EXPECT_FALSE(window->idle());
-    window->tmrDraw()->stop();
+    draw->stop();
 }
 
 } // namespace
@@ -581,9 +639,7 @@ namespace {
 // What the overlay shows over the canvas, as it reaches the screen.
 class WindowOverlayTest : public MainWindowTest {
 protected:
-    QImage screen() {
-        return window->scbMain()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage screen() { return scbMain()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
@@ -595,8 +651,8 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
     EXPECT_EQ(pixel(406, 345), qRgb(255, 255, 255));
 
     act("actPenRect")->trigger();
-    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(window->pnbMain(), QPoint(200, 150));
+    QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(overlay(), QPoint(200, 150));
     shot = screen();
     EXPECT_EQ(shot.pixel(150, 100), qRgb(0, 0, 0)); // the preview follows the pointer
     EXPECT_EQ(pixel(150, 100), qRgb(255, 255, 255));
@@ -604,7 +660,7 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
     shot = screen(); // a square at once: the bottom edge moves to y = 200
     EXPECT_EQ(shot.pixel(150, 200), qRgb(0, 0, 0));
     QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
-    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
     EXPECT_EQ(pixel(150, 100), qRgb(0, 0, 0)); // committed
 
     // Paint timer stopped (colour grab): only the 200 x 200 swatch, low at the left.

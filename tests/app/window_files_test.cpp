@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -19,14 +20,20 @@
 #include "app/ini_file.h"
 #include "app/main_window.h"
 #include "app/window_files.h"
+#include "app/window_settings.h"
 #include "history/frame_strip.h"
 #include "tests/app/scripted_dialogs.h"
+#include "tests/app/window_parts.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
 #include "tools/panels.h"
 
 namespace crayonix {
 namespace {
+
+using crayonix::testing::part;
+using crayonix::testing::waitForTick;
+using crayonix::testing::waitForTicks;
 
 using crayonix::testing::readAll;
 using crayonix::testing::writeBytes;
@@ -43,17 +50,25 @@ protected:
     // A window answering through `dialogs`; settings in the temporary folder.
     void start(const QStringList& arguments = {}) {
         window = std::make_unique<MainWindow>();
-        window->files()->setDialogs(dialogs);
-        window->files()->setSettingsLocation(ini());
-        window->files()->setCommandLine(arguments);
+        window->files().setDialogs(dialogs);
+        window->settings().setLocation(ini());
+        window->files().setCommandLine(arguments);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(waitForTicks(*window));
     }
-    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    // The window's new size reaches the scroll box through the layout, a little later.
+    bool resizeWindow(QSize size) {
+        const QSize before = visible();
+        window->resize(size);
+        return QTest::qWaitFor([&] { return visible() != before; }, 5000);
+    }
+    /// The window's component of that name.
+    template <typename T> T* get(const char* name) { return part<T>(*window, name); }
+    QAction* act(const char* name) { return get<QAction>(name); }
     EditorState& state() { return window->state(); }
     QImage& canvas() { return window->drawing().image(); }
-    QSize visible() { return window->scbMain()->size(); }
+    QSize visible() { return get<QScrollArea>("scbMain")->size(); }
 
     // What a stroke leaves: its lines and pixels, and a modified drawing.
     void draw() {
@@ -73,7 +88,7 @@ protected:
         QDropEvent dropped(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton,
                            Qt::NoModifier);
         QApplication::sendEvent(window.get(), &dropped);
-        QTest::qWait(20); // handled after the drop
+        QCoreApplication::sendPostedEvents(); // the drop is handled by a queued call
     }
 };
 
@@ -109,8 +124,7 @@ TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
     EXPECT_FALSE(window->resizeAttached());
     // An opened picture keeps its size when the window grows.
     const QSize opened = canvas().size();
-    window->resize(1100, 750);
-    QTest::qWait(20);
+    ASSERT_TRUE(resizeWindow({1100, 750}));
     EXPECT_EQ(canvas().size(), opened);
     // "Clear All" follows the new visible size and attaches the resize handler again.
     act("actClear")->trigger();
@@ -141,16 +155,15 @@ TEST_F(WindowFilesTest, PictureWithoutDrawingSurvivesSaveAndOpen) {
 TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
     ASSERT_TRUE(bluePicture(50, 40).save(path("p.png")));
     start();
-    int stops = 0;
-    window->attachHandler("actStopExecute", [&](QAction*) { ++stops; });
-    window->tmrDraw()->start();
+    QSignalSpy stops(act("actStop"), &QAction::triggered);
+    get<QTimer>("tmrDraw")->start();
     act("actClear")->trigger();
-    EXPECT_FALSE(window->tmrDraw()->isActive());
-    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(get<QTimer>("tmrDraw")->isActive());
+    EXPECT_EQ(stops.count(), 1);
     act("actClearColor")->trigger();
-    EXPECT_EQ(stops, 2);
-    window->files()->fileOps().Open(path("p.png"));
-    EXPECT_EQ(stops, 3);
+    EXPECT_EQ(stops.count(), 2);
+    window->files().fileOps().Open(path("p.png"));
+    EXPECT_EQ(stops.count(), 3);
 }
 
 TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
@@ -162,7 +175,7 @@ TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
     act("actClear")->trigger();
     EXPECT_TRUE(act("actPlay")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
-    EXPECT_FALSE(window->tmrDraw()->isActive());
+    EXPECT_FALSE(get<QTimer>("tmrDraw")->isActive());
     EXPECT_EQ(state().FPlayIndex, 0);
     EXPECT_TRUE(state().FScript.empty());
 }
@@ -172,22 +185,22 @@ TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     writeBytes(path("frames.txt"),
                QByteArray("Break\r") + fillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
     start();
-    ASSERT_TRUE(window->scbSlide()->isHidden());
-    ASSERT_TRUE(window->files()->fileOps().Open(path("frames.png")));
+    ASSERT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
+    ASSERT_TRUE(window->files().fileOps().Open(path("frames.png")));
     EXPECT_EQ(state().FScript.count(), 4);
     EXPECT_EQ(canvas().size(), QSize(300, 200));
     EXPECT_EQ(canvas().pixel(150, 100), qRgb(0, 255, 0)); // the script, not the picture
-    EXPECT_FALSE(window->scbSlide()->isHidden());
+    EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
     EXPECT_TRUE(state().FIgnoreMouse);
-    QTest::qWait(30); // the next paint tick
+    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
     EXPECT_FALSE(state().FIgnoreMouse);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
 
     // A picture without a script hides the strip and shows its own pixels.
     ASSERT_TRUE(bluePicture(80, 60).save(path("plain.bmp")));
-    ASSERT_TRUE(window->files()->fileOps().Open(path("plain.bmp")));
-    EXPECT_TRUE(window->scbSlide()->isHidden());
-    EXPECT_EQ(window->scbSlide()->count(), 0);
+    ASSERT_TRUE(window->files().fileOps().Open(path("plain.bmp")));
+    EXPECT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
+    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 0);
     EXPECT_EQ(canvas().pixel(40, 30), qRgb(0, 0, 255));
 }
 
@@ -203,16 +216,16 @@ TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
     EXPECT_EQ(canvas().size(), visible());
     EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
     EXPECT_TRUE(state().FScript.empty());
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
     EXPECT_FALSE(state().FIgnoreMouse);
     EXPECT_TRUE(window->resizeAttached());
-    window->resize(1050, 720); // follows the window like a new drawing
-    QTest::qWait(20);
+    ASSERT_TRUE(resizeWindow({1050, 720})); // follows the window like a new drawing
     EXPECT_EQ(canvas().size(), visible());
     // Mouse input is taken again.
-    QTest::mousePress(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(window->pnbMain(), QPoint(140, 120));
-    QTest::mouseRelease(window->pnbMain(), Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(overlay, QPoint(140, 120));
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
     EXPECT_GE(state().FScript.count(), 2);
     EXPECT_TRUE(state().FModified);
 }
@@ -263,14 +276,13 @@ TEST_F(WindowFilesTest, DropOpensTheFirstAcceptableFile) {
 
 TEST_F(WindowFilesTest, CommandLineOpensItsFirstArgumentAtStart) {
     ASSERT_TRUE(bluePicture(70, 40).save(path("photo.PNG"), "PNG"));
+    // The open is queued when the window shows; start() has let it run.
     start({"crayonix", path("photo.PNG")});
-    QTest::qWait(20);
     EXPECT_EQ(canvas().size(), QSize(70, 40));
     EXPECT_EQ(dialogs.questions, 0);
 
     window.reset();
     start({"crayonix", path("notes.doc"), path("photo.PNG")});
-    QTest::qWait(20);
     EXPECT_EQ(canvas().size(), visible());
 }
 
@@ -279,13 +291,13 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
     EXPECT_EQ(state().FPenWidth, 5.0);
-    EXPECT_EQ(window->trbBlend()->value(), 128);
+    EXPECT_EQ(get<QSlider>("trbBlend")->value(), 128);
     state().FPenWidth = 7.5;
     state().FNoise = 33;
     state().ColorF = -1;
     act("actPenStamp05")->trigger();
     act("actMirror41")->trigger();
-    window->trbBlend()->setValue(200);
+    get<QSlider>("trbBlend")->setValue(200);
     const QRect bounds(window->pos(), window->size());
     ASSERT_TRUE(window->close());
 
@@ -308,7 +320,7 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     EXPECT_EQ(state().FPenWidth, 8.0);
     EXPECT_EQ(state().FNoise, 33);
     EXPECT_EQ(state().ColorF, -1);
-    EXPECT_EQ(window->trbBlend()->value(), 200);
+    EXPECT_EQ(get<QSlider>("trbBlend")->value(), 200);
     EXPECT_EQ(window->size(), bounds.size());
 }
 
@@ -317,9 +329,9 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
                                      "Width=900\nHeight=720\nLeft=30\nTop=40\n[Pen]\nNoise=500\n"
                                      "[Check]\nactPenNormal=0\nactPenLine=1\n");
     start();
-    EXPECT_EQ(window->speMirrorCount()->value(), 1000);
-    EXPECT_FALSE(window->chbMirrorLines()->isChecked());
-    EXPECT_EQ(window->trbBlend()->value(), 255);
+    EXPECT_EQ(get<QSpinBox>("speMirrorCount")->value(), 1000);
+    EXPECT_FALSE(get<QCheckBox>("chbMirrorLines")->isChecked());
+    EXPECT_EQ(get<QSlider>("trbBlend")->value(), 255);
     EXPECT_EQ(state().FNoise, 80);
     EXPECT_TRUE(act("actPenLine")->isChecked());
     EXPECT_EQ(state().FPenMode, PenMode::Line);
@@ -328,8 +340,7 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
     window->resize(1000, 700); // normal bounds that are never written
     window->move(60, 70);
     window->showMaximized();
-    QTest::qWait(20);
-    ASSERT_TRUE(window->isMaximized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5000));
     ASSERT_TRUE(window->close());
     IniFile written;
     ASSERT_TRUE(written.load(path("crayonix.ini")));
@@ -339,18 +350,18 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
 
 TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     start();
-    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Stamp));
-    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Mirror));
-    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Edit));
+    EXPECT_FALSE(window->panels().expanded(Panels::Bar::Stamp));
+    EXPECT_TRUE(window->panels().expanded(Panels::Bar::Mirror));
+    EXPECT_FALSE(window->panels().expanded(Panels::Bar::Edit));
     EXPECT_EQ(state().FColorPanel, 0);
     // A custom mirror: count 7, "Double" unchecked, no preset checked.
-    window->speMirrorCount()->setValue(7);
-    window->chbMirrorDouble()->setChecked(false);
-    window->btnMirrorOk()->click();
+    get<QSpinBox>("speMirrorCount")->setValue(7);
+    get<QCheckBox>("chbMirrorDouble")->setChecked(false);
+    get<QPushButton>("btnMirrorOk")->click();
     ASSERT_EQ(state().FMirrorCount, 7);
-    window->panels()->setExpanded(Panels::Bar::Stamp, true);
-    window->panels()->setExpanded(Panels::Bar::Mirror, false);
-    window->panels()->setColorPanel(2);
+    window->panels().setExpanded(Panels::Bar::Stamp, true);
+    window->panels().setExpanded(Panels::Bar::Mirror, false);
+    window->panels().setColorPanel(2);
     state().ColorB = 255;
     ASSERT_TRUE(window->close());
 
@@ -360,9 +371,9 @@ TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     EXPECT_TRUE(state().FMirrorRotateOnly);
     for (const char* m : {"actMirror00", "actMirror41", "actMirror101"})
         EXPECT_FALSE(act(m)->isChecked()) << m;
-    EXPECT_TRUE(window->pnlMirror()->isHidden());
-    EXPECT_TRUE(window->panels()->expanded(Panels::Bar::Stamp));
-    EXPECT_FALSE(window->panels()->expanded(Panels::Bar::Mirror));
+    EXPECT_TRUE(get<QFrame>("pnlMirror")->isHidden());
+    EXPECT_TRUE(window->panels().expanded(Panels::Bar::Stamp));
+    EXPECT_FALSE(window->panels().expanded(Panels::Bar::Mirror));
     EXPECT_EQ(state().FColorPanel, 2);
     EXPECT_EQ(state().ColorB, 255);
 }

@@ -29,8 +29,8 @@ TEST(FrameStrip, ThumbnailsLineUpOnePixelApartWithTheirTags) {
     EXPECT_TRUE(strip.isHidden()); // adding leaves the visibility alone
     strip.resize(500, 81);
     strip.show();
-    QTest::qWait(10);
-    EXPECT_GT(strip.horizontalScrollBar()->maximum(), 0); // many thumbnails scroll
+    // Many thumbnails scroll, once the shown strip has laid itself out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.horizontalScrollBar()->maximum() > 0; }, 5000));
 }
 
 TEST(FrameStrip, PictureIsSilverWithTheCanvasStretchedInside) {
@@ -80,6 +80,8 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
     // A press beside the thumbnails is the strip's own.
     QSignalSpy area(&strip, &FrameStrip::areaMouseDown);
     QTest::mousePress(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
+    // QTest remembers held buttons across tests: let go of it.
+    QTest::mouseRelease(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
     ASSERT_EQ(area.size(), 1);
     EXPECT_EQ(area[0][0].toInt(), 1);
     EXPECT_EQ(downs.size(), 1);

@@ -8,14 +8,20 @@
 
 #include "app/main_window.h"
 #include "app/window_files.h"
+#include "app/window_settings.h"
 #include "history/frame_strip.h"
 #include "history/frames.h"
 #include "history/playback.h"
 #include "tests/app/scripted_dialogs.h"
+#include "tests/app/window_parts.h"
 #include "tools/overlay_widget.h"
 
 namespace crayonix {
 namespace {
+
+using crayonix::testing::part;
+using crayonix::testing::waitForTick;
+using crayonix::testing::waitForTicks;
 
 constexpr QRgb Black = 0xFF000000, WhitePx = 0xFFFFFFFF;
 
@@ -33,23 +39,25 @@ public:
 
     void makeWindow() {
         window = std::make_unique<MainWindow>();
-        window->files()->setDialogs(dialogs); // questions are answered by the test
-        window->files()->setSettingsLocation(std::nullopt);
+        window->files().setDialogs(dialogs); // questions are answered by the test
+        window->settings().setLocation(std::nullopt);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(waitForTicks(*window));
         window->state().FNoise = 0;
     }
 
-    QAction* act(const char* name) { return window->action(QString::fromLatin1(name)); }
+    /// The window's component of that name.
+    template <typename T> T* get(const char* name) { return part<T>(*window, name); }
+    QAction* act(const char* name) { return get<QAction>(name); }
     QRgb pixel(int x, int y) { return window->drawing().image().pixel(x, y); }
     const Script& script() { return window->state().FScript; }
     Playback& playback() { return window->playback(); }
 
     // A horizontal stroke at row y, from x 40 to 200.
     void stroke(int y) {
-        QWidget* overlay = window->pnbMain();
+        QWidget* overlay = get<OverlayWidget>("pnbMain");
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(40, y));
         QTest::mouseMove(overlay, QPoint(120, y));
         QTest::mouseMove(overlay, QPoint(200, y));
@@ -72,9 +80,9 @@ public:
                                  !act("actPause")->isVisible() && !act("actStop")->isVisible();
         const bool playButtons = !act("actPlay")->isVisible() && !act("actSlide")->isVisible() &&
                                  act("actPause")->isVisible() && act("actStop")->isVisible();
-        const bool draw = window->tmrDraw()->isActive();
+        const bool draw = get<QTimer>("tmrDraw")->isActive();
         const bool handler = playback().drawHandlerAttached();
-        const bool pause = window->tmrPause()->isActive();
+        const bool pause = get<QTimer>("tmrPause")->isActive();
         if (idleButtons && !draw && !handler && !pause) return "idle";
         if (playButtons && draw && handler && !pause) return "playing";
         if (playButtons && !draw && !handler && pause) return "paused";
@@ -170,12 +178,12 @@ TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
     act("actSlide")->trigger();
     stroke(150);
     const int count = script().count();
-    EXPECT_TRUE(window->scbSlide()->isVisible());
+    EXPECT_TRUE(get<FrameStrip>("scbSlide")->isVisible());
 
     act("actPlay")->trigger();
     EXPECT_EQ(stateRow(), "playing");
     EXPECT_EQ(rows({50, 100, 150}), "...");
-    EXPECT_EQ(window->scbPlayPos()->maximum(), count - 1);
+    EXPECT_EQ(get<QScrollBar>("scbPlayPos")->maximum(), count - 1);
 
     // No events run between the steps here, so tmrDraw's own ticks cannot start one.
     playback().tmrDrawTimer(); // a stroke by stroke, then frame b at once
@@ -189,7 +197,7 @@ TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
     EXPECT_EQ(stateRow(), "idle");
     EXPECT_EQ(rows({50, 100, 150}), "###");
     EXPECT_EQ(window->state().FPlayIndex, 0);
-    EXPECT_FALSE(window->scbPlayPos()->isVisible());
+    EXPECT_FALSE(get<QScrollBar>("scbPlayPos")->isVisible());
 }
 
 // Playing on its own timer to the end leaves the picture exactly as Draw renders it.
@@ -222,10 +230,11 @@ TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
     act("actPlay")->trigger();
     act("actPause")->trigger();
     EXPECT_EQ(stateRow(), "paused");
-    QTest::qWait(20);
+    // Several 5 ms steps would have played by the third 10 ms tick.
+    ASSERT_TRUE(waitForTick(*window, "tmrPaint", 3));
     EXPECT_EQ(rows({50, 100, 150}), "...");
 
-    QScrollBar* bar = window->scbPlayPos();
+    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
     auto drag = [bar](int to) {
         bar->setSliderDown(true);
         bar->setSliderPosition(to);
@@ -254,7 +263,7 @@ TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
 
 TEST_F(HistoryWindowTest, PauseIconBlinksWhilePaused) {
     stroke(50);
-    window->tmrPause()->setInterval(10);
+    get<QTimer>("tmrPause")->setInterval(10);
     act("actPlay")->trigger();
     act("actPause")->trigger();
     const int first = playback().pauseIcon();
@@ -272,7 +281,7 @@ TEST_F(HistoryWindowTest, FramePreviewsOnTheStrip) {
     act("actSlide")->trigger();
     stroke(100);
     act("actSlide")->trigger();
-    FrameStrip* strip = window->scbSlide();
+    FrameStrip* strip = get<FrameStrip>("scbSlide");
     ASSERT_EQ(strip->count(), 3);
 
     auto preview = [&](int k) {
@@ -314,7 +323,7 @@ TEST_F(HistoryWindowTest, FramePreviewsOnTheStrip) {
 // Add Frame: the marker pair, a thumbnail, the strip opened; undo takes it all back; a
 // click on the empty strip adds a frame also during playback.
 TEST_F(HistoryWindowTest, AddFrameAndTheStripClick) {
-    FrameStrip* strip = window->scbSlide();
+    FrameStrip* strip = get<FrameStrip>("scbSlide");
     act("actSlide")->trigger();
     EXPECT_EQ(script().toText(), "Break\nSlide\n");
     EXPECT_EQ(strip->count(), 1);
@@ -387,7 +396,7 @@ TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
         EXPECT_EQ(stateRow(), c.row);
         if (std::string(c.row) == "idle") {
             EXPECT_EQ(window->state().FPlayIndex, 0);
-            EXPECT_FALSE(window->scbPlayPos()->isVisible());
+            EXPECT_FALSE(get<QScrollBar>("scbPlayPos")->isVisible());
         }
         if (std::string(c.name) == "stop") {
             EXPECT_EQ(rows({50, 100, 150}), "###");

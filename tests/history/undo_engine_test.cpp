@@ -29,26 +29,26 @@ const char* const D = "Line(40,40,50,50:0:5)";
 TEST(UndoEngine, SixLineExampleStepByStep) {
     const Script s = makeScript({"Break", A, B, "Break", C, D});
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 3);
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 6);
-    UndoStroke(s, undo); // everything is undone already
+    undoStroke(s, undo); // everything is undone already
     EXPECT_EQ(undo, 6);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 3);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 0);
-    RedoStroke(s, undo); // nothing undone
+    redoStroke(s, undo); // nothing undone
     EXPECT_EQ(undo, 0);
 }
 
 TEST(UndoEngine, EmptyScriptStaysAtZero) {
     const Script s;
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 0);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 0);
 }
 
@@ -63,7 +63,7 @@ TEST(UndoEngine, OnlyExactBreakIsABoundary) {
     for (const auto& c : cases) {
         const Script s = makeScript({A, "Break", B, c.boundary, C});
         int undo = 0;
-        UndoStroke(s, undo);
+        undoStroke(s, undo);
         EXPECT_EQ(undo, c.afterUndo) << '"' << c.boundary << '"';
     }
 }
@@ -73,11 +73,11 @@ TEST(UndoEngine, OnlyExactBreakIsABoundary) {
 TEST(UndoEngine, FirstLineWithoutBreak) {
     const Script s = makeScript({"Fill(0,0:255)", "Break", A});
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 2);
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 3);
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 2);
 }
 
@@ -85,7 +85,7 @@ TEST(UndoEngine, FirstLineWithoutBreak) {
 TEST(UndoEngine, FrameMarkerIsOneStep) {
     const Script s = makeScript({"Break", A, "Break", "Slide"});
     int undo = 0;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 2);
 }
 
@@ -94,16 +94,16 @@ TEST(UndoEngine, FrameMarkerIsOneStep) {
 TEST(UndoEngine, OutOfRangeCounterIsClamped) {
     const Script s = makeScript({"Break", A, "Break", B});
     int undo = 9;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 4);
     undo = 9;
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 2);
     undo = -3;
-    RedoStroke(s, undo);
+    redoStroke(s, undo);
     EXPECT_EQ(undo, 0);
     undo = -3;
-    UndoStroke(s, undo);
+    undoStroke(s, undo);
     EXPECT_EQ(undo, 2);
 }
 
@@ -112,36 +112,36 @@ TEST(UndoEngine, OutOfRangeCounterIsClamped) {
 // Draw(N) renders lines 0 .. Count - N.
 TEST(UndoEngine, FramePreviewCounts) {
     const Script eight = makeScript({"Break", A, "Break", "Slide", "Break", B, "Break", "Slide"});
-    EXPECT_EQ(FramePreviewCount(eight, 2, 3), 1); // all lines
-    EXPECT_EQ(FramePreviewCount(eight, 1, 3), 6); // lines 0..2: a
-    EXPECT_EQ(FramePreviewCount(eight, 0, 3), 9); // nothing: white
+    EXPECT_EQ(framePreviewCount(eight, 2, 3), 1); // all lines
+    EXPECT_EQ(framePreviewCount(eight, 1, 3), 6); // lines 0..2: a
+    EXPECT_EQ(framePreviewCount(eight, 0, 3), 9); // nothing: white
 
     Script ten = eight;
     ten.append("Break");
     ten.append(C);
-    EXPECT_EQ(FramePreviewCount(ten, 0, 3), 8); // lines 0..2: a
-    EXPECT_EQ(FramePreviewCount(ten, 1, 3), 4); // lines 0..6: a and b
-    EXPECT_EQ(FramePreviewCount(ten, 2, 3), 1); // all lines
+    EXPECT_EQ(framePreviewCount(ten, 0, 3), 8); // lines 0..2: a
+    EXPECT_EQ(framePreviewCount(ten, 1, 3), 4); // lines 0..6: a and b
+    EXPECT_EQ(framePreviewCount(ten, 2, 3), 1); // all lines
 
     // Undone lines count like the others: after undoing c the strip has two thumbnails.
     int undo = 0;
-    UndoStroke(ten, undo);
+    undoStroke(ten, undo);
     EXPECT_EQ(undo, 2);
-    EXPECT_EQ(FramePreviewCount(ten, 0, 2), 4); // lines 0..6: a and b
-    EXPECT_EQ(FramePreviewCount(ten, 1, 2), 1); // all ten lines, c included
+    EXPECT_EQ(framePreviewCount(ten, 0, 2), 4); // lines 0..6: a and b
+    EXPECT_EQ(framePreviewCount(ten, 1, 2), 1); // all ten lines, c included
 }
 
 TEST(UndoEngine, FramePreviewCountEdgeCases) {
     const Script none;
-    EXPECT_EQ(FramePreviewCount(none, 0, 1), 1);
-    EXPECT_EQ(FramePreviewCount(none, 0, 4), 4); // each pass steps over one line
+    EXPECT_EQ(framePreviewCount(none, 0, 1), 1);
+    EXPECT_EQ(framePreviewCount(none, 0, 4), 4); // each pass steps over one line
     // No marker at all: the search runs to the start.
     const Script plain = makeScript({"Break", A, "Break", B});
-    EXPECT_EQ(FramePreviewCount(plain, 0, 2), 5);
+    EXPECT_EQ(framePreviewCount(plain, 0, 2), 5);
     // Many thumbnails, few lines: passes beyond the start only add one each.
-    EXPECT_EQ(FramePreviewCount(plain, 0, 1000), 1003);
+    EXPECT_EQ(framePreviewCount(plain, 0, 1000), 1003);
     const Script d = makeScript({"Break", D, "Break", "Slide", "Break", C});
-    EXPECT_EQ(FramePreviewCount(d, 0, 2), 4); // lines 0..2
+    EXPECT_EQ(framePreviewCount(d, 0, 2), 4); // lines 0..2
 }
 
 namespace {
@@ -158,15 +158,12 @@ struct StripHost : ReplayHost {
 using test::FakeStamps;
 } // namespace
 
-// One handler for both actions: exactly "actUndo" undoes, every other name redoes.
-// The modified flag is never touched.
-TEST(UndoEngine, HandlerToldApartBySenderName) {
+// One handler for both actions; the modified flag is never touched.
+TEST(UndoEngine, OneHandlerUndoesOrRedoes) {
     struct Case {
-        const char* sender;
+        HistoryStep step;
         int expected;
-    } const cases[] = {
-        {"actUndo", 5}, {"actRedo", 0}, {"ActUndo", 0}, {"actUndo ", 0}, {"", 0}, {"actundo", 0},
-    };
+    } const cases[] = {{HistoryStep::Undo, 5}, {HistoryStep::Redo, 0}};
     for (const auto& c : cases) {
         EditorState state;
         FakeStamps stamps;
@@ -176,8 +173,8 @@ TEST(UndoEngine, HandlerToldApartBySenderName) {
         state.FScript = makeScript({"Break", A, "Break", B, C});
         state.FUndoCount = 3; // the second stroke is undone
         state.FModified = true;
-        actUndoExecute(drawing, c.sender);
-        EXPECT_EQ(state.FUndoCount, c.expected) << c.sender;
+        actUndoExecute(drawing, c.step);
+        EXPECT_EQ(state.FUndoCount, c.expected);
         EXPECT_TRUE(state.FModified);
     }
 }
@@ -193,25 +190,25 @@ TEST(UndoEngine, EveryUndoAndRedoRendersAndRebuilds) {
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), white = qRgb(255, 255, 255);
     state.FScript = makeScript(
         {"Break", "Line(2,2,30,2:255:1)", "Break", "Slide", "Break", "Line(2,8,30,8:65280:1)"});
+    constexpr HistoryStep Undo = HistoryStep::Undo, Redo = HistoryStep::Redo;
     struct Step {
-        const char* sender;
+        HistoryStep step;
         int undo, thumbnails;
         QRgb first, second;
     } const steps[] = {
-        {"actUndo", 2, 1, red, white},   // the second stroke
-        {"actUndo", 4, 0, red, white},   // the frame marker pair and its thumbnail
-        {"actUndo", 6, 0, white, white}, // the first stroke: line 0 is a Break
-        {"actUndo", 6, 0, white, white}, // nothing left: still renders
-        {"actRedo", 4, 0, red, white},
-        {"actRedo", 2, 1, red, white},
-        {"actRedo", 0, 1, red, green},
-        {"actRedo", 0, 1, red, green}, // nothing undone: still renders
+        {Undo, 2, 1, red, white},   // the second stroke
+        {Undo, 4, 0, red, white},   // the frame marker pair and its thumbnail
+        {Undo, 6, 0, white, white}, // the first stroke: line 0 is a Break
+        {Undo, 6, 0, white, white}, // nothing left: still renders
+        {Redo, 4, 0, red, white},   {Redo, 2, 1, red, white},
+        {Redo, 0, 1, red, green},   {Redo, 0, 1, red, green}, // nothing undone: still renders
     };
     int renders = 0;
     for (const Step& st : steps) {
-        SCOPED_TRACE(::testing::Message() << st.sender << " -> " << st.undo);
+        SCOPED_TRACE(::testing::Message()
+                     << (st.step == Undo ? "undo" : "redo") << " -> " << st.undo);
         drawing.image().fill(Qt::black);
-        actUndoExecute(drawing, st.sender);
+        actUndoExecute(drawing, st.step);
         EXPECT_EQ(state.FUndoCount, st.undo);
         EXPECT_EQ(host.removals, ++renders);
         EXPECT_EQ(host.thumbnails, st.thumbnails);

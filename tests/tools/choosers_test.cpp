@@ -25,7 +25,7 @@ TEST(MirrorTags, EveryPresetGivesItsCountAndFlag) {
     for (size_t i = 0; i < MirrorTags.size(); ++i) {
         EXPECT_EQ(MirrorTags[i], cases[i].tag);
         EditorState state;
-        ApplyMirrorTag(state, cases[i].tag);
+        applyMirrorTag(state, cases[i].tag);
         EXPECT_EQ(state.FMirrorCount, cases[i].count) << cases[i].tag;
         EXPECT_EQ(state.FMirrorRotateOnly, cases[i].rotateOnly) << cases[i].tag;
     }
@@ -36,23 +36,28 @@ TEST(Stamps, MultiColourSelectsTheFirstStampOnlyFromAnotherPen) {
     int firstStamp = 0;
     auto selectFirst = [&] {
         ++firstStamp;
-        SelectStamp(state, 0);
+        selectStamp(state, 0);
     };
-    state.FPenMode = PenMode::Normal; // Normal Pen
-    StampRandomClick(state, selectFirst);
+    state.FPenMode = PenMode::Normal;
+    imgStampRandomClick(state, selectFirst);
     EXPECT_EQ(firstStamp, 1);
     EXPECT_EQ(state.FPenMode, PenMode::Stamp);
     EXPECT_EQ(state.FStampIndex, 0);
     EXPECT_TRUE(state.FStampMultiColor);
 
-    SelectStamp(state, 5); // choosing a stamp ends multi-colour
+    selectStamp(state, 5); // choosing a stamp ends multi-colour
     EXPECT_FALSE(state.FStampMultiColor);
-    StampRandomClick(state, selectFirst);
+    imgStampRandomClick(state, selectFirst);
     EXPECT_EQ(firstStamp, 1);
     EXPECT_EQ(state.FStampIndex, 5);
     EXPECT_TRUE(state.FStampMultiColor);
 
-    state.FPenMode = PenMode::Rectangle; // multi-colour stays on while another pen is used
+    // From another pen it selects the first stamp again, in multi-colour.
+    state.FPenMode = PenMode::Rectangle;
+    imgStampRandomClick(state, selectFirst);
+    EXPECT_EQ(firstStamp, 2);
+    EXPECT_EQ(state.FPenMode, PenMode::Stamp);
+    EXPECT_EQ(state.FStampIndex, 0);
     EXPECT_TRUE(state.FStampMultiColor);
 }
 
@@ -64,7 +69,7 @@ TEST(UncheckAll, LeavesNoActionCheckedAndTheGroupExclusive) {
         group.addAction(act);
     }
     a.setChecked(true);
-    UncheckAll(&group);
+    uncheckAll(&group);
     EXPECT_FALSE(a.isChecked());
     EXPECT_FALSE(b.isChecked());
     EXPECT_EQ(group.exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
@@ -92,7 +97,7 @@ struct MirrorPanelFixture : ::testing::Test {
             group.addAction(&a);
         }
         presets[1].setChecked(true);
-        ApplyMirrorTag(state, 21);
+        applyMirrorTag(state, 21);
         lines.setChecked(true);
         panel.hide();
         controller = std::make_unique<MirrorPanelController>(
@@ -162,10 +167,10 @@ TEST_F(MirrorPanelFixture, ShowLinesRepaintsAtOnce) {
 }
 
 TEST(ToolBarFolder, MoreShowsEveryRowAndLessTwo) {
-    EXPECT_EQ(ToolBarHeight(20, false), 70);
-    EXPECT_EQ(ToolBarHeight(20, true), 172);
-    EXPECT_EQ(ToolBarHeight(16, true), 138);
-    EXPECT_EQ(ToolBarHeight(3, true), 36);
+    EXPECT_EQ(toolBarHeight(20, false), 70);
+    EXPECT_EQ(toolBarHeight(20, true), 172);
+    EXPECT_EQ(toolBarHeight(16, true), 138);
+    EXPECT_EQ(toolBarHeight(3, true), 36);
 
     QWidget top;
     QWidget bar(&top);

@@ -64,7 +64,7 @@ TEST(PaletteMap, CornersStayInsideThePicture) {
              Case{{3, 3}, {512, 540}, {1, 1}},
              Case{{10, 10}, {0, 0}, {0, 0}}, // no size: no division by zero
          })
-        EXPECT_EQ(PaletteMap(c.pos, c.control, picture), c.pixel) << c.pos.x() << "," << c.pos.y();
+        EXPECT_EQ(paletteMap(c.pos, c.control, picture), c.pixel) << c.pos.x() << "," << c.pos.y();
 }
 
 TEST_F(ColorFixture, PicksByButtonAndEndsGrab) {

@@ -35,17 +35,21 @@ TEST(GaugeController, PressAndLeftDragSetWidthAndNoise) {
     width.show();
     noise.show();
 
+    // Every press is released again: QTest keeps a held button for the tests that follow.
     QTest::mousePress(&width, Qt::RightButton, {}, {10, 55});
     EXPECT_DOUBLE_EQ(state.FPenWidth, 4.5);
+    QTest::mouseRelease(&width, Qt::RightButton, {}, {10, 55});
     leftDragTo(&width, {10, 209});
     EXPECT_DOUBLE_EQ(state.FPenWidth, 19.0);
     hoverTo(&width, {10, 0}); // moving without the left button sets nothing
     EXPECT_DOUBLE_EQ(state.FPenWidth, 19.0);
     QTest::mousePress(&width, Qt::LeftButton, {}, {10, 0});
     EXPECT_DOUBLE_EQ(state.FPenWidth, 1.0);
+    QTest::mouseRelease(&width, Qt::LeftButton, {}, {10, 0});
 
     QTest::mousePress(&noise, Qt::MiddleButton, {}, {10, 5});
     EXPECT_EQ(state.FNoise, 0);
+    QTest::mouseRelease(&noise, Qt::MiddleButton, {}, {10, 5});
     leftDragTo(&noise, {10, 95});
     EXPECT_EQ(state.FNoise, 80);
 
@@ -86,6 +90,8 @@ TEST(PaletteInput, ClicksDoubleClicksAndHover) {
 
     for (int expected : {1, 2, 0}) {
         QTest::mouseDClick(&palette, Qt::LeftButton, {}, {100, 100});
+        // QTest's double click leaves the button held; let go of it.
+        QTest::mouseRelease(&palette, Qt::LeftButton, {}, {100, 100});
         EXPECT_EQ(state.FColorPanel, expected);
     }
 

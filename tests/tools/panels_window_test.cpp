@@ -19,12 +19,17 @@
 #include "assets/pictures.h"
 #include "engine/colors.h"
 #include "engine/script.h"
+#include "tests/app/window_parts.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
 #include "tools/panels.h"
 
 namespace crayonix {
 namespace {
+
+using crayonix::testing::part;
+using crayonix::testing::waitForTick;
+using crayonix::testing::waitForTicks;
 
 class PanelsWindowTest : public ::testing::Test {
 protected:
@@ -33,28 +38,27 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(30);
+        ASSERT_TRUE(waitForTicks(*window));
     }
     EditorState& state() { return window->state(); }
-    QWidget* child(const char* name) {
-        auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAction* act(const QString& name) { return window->action(name); }
+    QWidget* child(const char* name) { return get<QWidget>(name); }
+    /// The window's component of that name.
+    template <typename T> T* get(const char* name) { return part<T>(*window, name); }
+    QAction* act(const QString& name) { return get<QAction>(qPrintable(name)); }
     int palettePixel(int panel, QPoint pos) {
-        const QSize size = window->imgColor()->size();
+        const QSize size = get<ImageBox>("imgColor")->size();
         return fromRgb(pictures::paletteImage(panel).pixel(pos.x() * 256 / size.width(),
                                                            pos.y() * 270 / size.height()));
     }
     int gaugeDot(PaintBox* box, QPoint p) { return fromRgb(box->grab().toImage().pixel(p)); }
-    void tick() { QTest::qWait(25); } // a few ticks of tmrMain and tmrPaint
+    /// A tick of tmrMain: the mirror panel and the multi-colour marker follow.
+    void tick() { EXPECT_TRUE(waitForTick(*window, "tmrMain")); }
 
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
-    ImageBox* palette = window->imgColor();
+    ImageBox* palette = get<ImageBox>("imgColor");
     const QPoint last(palette->width() - 1, palette->height() - 1);
     QTest::mouseClick(palette, Qt::LeftButton, {}, last);
     EXPECT_EQ(state().ColorF, palettePixel(0, last));
@@ -63,40 +67,42 @@ TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
     EXPECT_EQ(state().ColorB, palettePixel(0, {1, 1}));
     EXPECT_EQ(state().ColorB, 0); // the grey strip starts with black
     // The gauges are drawn in the new foreground colour at once.
-    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 19}), state().ColorF);
-    EXPECT_EQ(gaugeDot(window->pnbPenNoise(), {19, 10}), state().ColorF);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), state().ColorF);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 10}), state().ColorF);
 }
 
 TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
-    ImageBox* palette = window->imgColor();
+    ImageBox* palette = get<ImageBox>("imgColor");
     const QPoint p(100, 60);
     for (int expected : {1, 2, 0}) {
         const int before = state().FColorPanel;
         QTest::mouseDClick(palette, Qt::LeftButton, {}, p);
+        // QTest's double click leaves the button held; let go of it.
+        QTest::mouseRelease(palette, Qt::LeftButton, {}, p);
         EXPECT_EQ(state().FColorPanel, expected);
         // The second press picked from the picture shown before the change.
         EXPECT_EQ(state().ColorF, palettePixel(before, p));
         const QImage shown = palette->grab().toImage();
         EXPECT_EQ(shown.size(), palette->size());
     }
-    EXPECT_EQ(window->panels()->colors().palette(), pictures::paletteImage(0));
+    EXPECT_EQ(window->panels().colors().palette(), pictures::paletteImage(0));
     EXPECT_EQ(palette->picture(), pictures::paletteImage(0));
-    window->panels()->setColorPanel(2); // as the settings restore it
+    window->panels().setColorPanel(2); // as the settings restore it
     EXPECT_EQ(palette->picture(), pictures::paletteImage(2));
     EXPECT_EQ(state().FColorPanel, 2);
 }
 
 TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
-    OverlayWidget* overlay = window->pnbMain();
+    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     EXPECT_TRUE(state().FGrabbing);
-    EXPECT_FALSE(window->tmrPaint()->isActive());
+    EXPECT_FALSE(get<QTimer>("tmrPaint")->isActive());
     QTest::mouseMove(overlay, {50, 50});
     QTest::mousePress(overlay, Qt::LeftButton, {}, {50, 50});
     EXPECT_TRUE(state().FScript.empty()); // grabbing draws nothing
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, {50, 50});
     EXPECT_FALSE(state().FGrabbing);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
     EXPECT_EQ(state().ColorF, White);
     EXPECT_TRUE(state().FScript.empty());
 
@@ -104,11 +110,11 @@ TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     EXPECT_FALSE(state().FGrabbing);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
 
     // A palette press ends it too.
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    QTest::mouseClick(window->imgColor(), Qt::RightButton, {}, {1, 1});
+    QTest::mouseClick(get<ImageBox>("imgColor"), Qt::RightButton, {}, {1, 1});
     EXPECT_FALSE(state().FGrabbing);
 }
 
@@ -118,21 +124,21 @@ TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
     QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, MultiColor);
     EXPECT_FALSE(state().FGrabbing);
-    EXPECT_TRUE(window->tmrPaint()->isActive());
+    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
     tick();
-    EXPECT_TRUE(window->imgColorRandomF()->isVisible());
+    EXPECT_TRUE(get<ImageBox>("imgColorRandomF")->isVisible());
     // Both gauges show the random table, in the same order each time.
     const auto& random = window->randomColors();
-    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 19}), random[0]);
-    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 58}), random[1]);
-    EXPECT_EQ(gaugeDot(window->pnbPenNoise(), {19, 20}), random[1]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), random[0]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 58}), random[1]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 20}), random[1]);
 
     QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, 0x3366CC);
     EXPECT_EQ(state().ColorB, 0);
     tick();
-    EXPECT_FALSE(window->imgColorRandomF()->isVisible());
-    EXPECT_EQ(gaugeDot(window->pnbPenWidth(), {19, 19}), 0x3366CC);
+    EXPECT_FALSE(get<ImageBox>("imgColorRandomF")->isVisible());
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), 0x3366CC);
 
     QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, 0);
@@ -142,25 +148,25 @@ TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
 TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
     std::vector<int> presets;
     std::optional<int> answer = 0x00C0FF;
-    window->panels()->setColorChooser([&](int initial) {
+    window->panels().setColorChooser([&](int initial) {
         presets.push_back(initial);
         return answer;
     });
-    QTest::mouseClick(window->shpColorF(), Qt::RightButton);
+    QTest::mouseClick(get<PaintBox>("shpColorF"), Qt::RightButton);
     EXPECT_EQ(state().ColorF, 0x00C0FF);
     answer = std::nullopt;
-    QTest::mouseClick(window->shpColorB(), Qt::LeftButton);
+    QTest::mouseClick(get<PaintBox>("shpColorB"), Qt::LeftButton);
     EXPECT_EQ(state().ColorB, White);
     answer = 0x123456;
     QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
     tick();
-    QTest::mouseClick(window->imgColorRandomF(), Qt::LeftButton);
+    QTest::mouseClick(get<ImageBox>("imgColorRandomF"), Qt::LeftButton);
     EXPECT_EQ(state().ColorF, 0x123456);
     EXPECT_EQ(presets, (std::vector<int>{0, White, 0}));
 }
 
 TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
-    PaintBox* width = window->pnbPenWidth();
+    PaintBox* width = get<PaintBox>("pnbPenWidth");
     ASSERT_EQ(width->height(), 210);
     QTest::mousePress(width, Qt::LeftButton, {}, {10, 0});
     EXPECT_DOUBLE_EQ(state().FPenWidth, 1.0);
@@ -172,7 +178,7 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
     EXPECT_DOUBLE_EQ(state().FPenWidth, 4.5);
     EXPECT_EQ(fromRgb(width->grab().toImage().pixel(12, 55)), 0x0000FF); // the marker's tip
 
-    PaintBox* noise = window->pnbPenNoise();
+    PaintBox* noise = get<PaintBox>("pnbPenNoise");
     QTest::mousePress(noise, Qt::LeftButton, {}, {10, 5});
     EXPECT_EQ(state().FNoise, 0);
     QTest::mouseMove(noise, {10, 95});
@@ -181,9 +187,9 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
 }
 
 TEST_F(PanelsWindowTest, TransparencyAtBothEnds) {
-    window->trbBlend()->setValue(255);
+    get<QSlider>("trbBlend")->setValue(255);
     EXPECT_NEAR(window->windowOpacity(), 128 / 255.0, 1e-9);
-    window->trbBlend()->setValue(128);
+    get<QSlider>("trbBlend")->setValue(128);
     EXPECT_EQ(window->windowOpacity(), 1.0);
 }
 
@@ -205,15 +211,19 @@ TEST_F(PanelsWindowTest, EveryMirrorActionSetsItsCountAndFlag) {
 }
 
 TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
-    QFrame* panel = window->pnlMirror();
+    QFrame* panel = get<QFrame>("pnlMirror");
+    QPushButton* hash = get<QPushButton>("btnMirror");
+    QPushButton* ok = get<QPushButton>("btnMirrorOk");
+    QSpinBox* count = get<QSpinBox>("speMirrorCount");
+    QCheckBox* doubled = get<QCheckBox>("chbMirrorDouble");
     act("actMirror21")->trigger();
-    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    QTest::mouseClick(hash, Qt::LeftButton);
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(window->speMirrorCount()->value(), 2);
-    EXPECT_TRUE(window->chbMirrorDouble()->isChecked());
+    EXPECT_EQ(count->value(), 2);
+    EXPECT_TRUE(doubled->isChecked());
 
-    window->speMirrorCount()->setValue(7);
-    QTest::mouseClick(window->btnMirrorOk(), Qt::LeftButton);
+    count->setValue(7);
+    QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 7);
     EXPECT_FALSE(state().FMirrorRotateOnly);
@@ -224,19 +234,19 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     }
 
     // Cancel keeps the state; "#" reloads what was typed away.
-    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
-    window->speMirrorCount()->setValue(0);
-    window->chbMirrorDouble()->setChecked(false);
-    QTest::mouseClick(window->btnMirrorCancel(), Qt::LeftButton);
+    QTest::mouseClick(hash, Qt::LeftButton);
+    count->setValue(0);
+    doubled->setChecked(false);
+    QTest::mouseClick(get<QPushButton>("btnMirrorCancel"), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 7);
-    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
-    EXPECT_EQ(window->speMirrorCount()->value(), 7);
-    EXPECT_TRUE(window->chbMirrorDouble()->isChecked());
+    QTest::mouseClick(hash, Qt::LeftButton);
+    EXPECT_EQ(count->value(), 7);
+    EXPECT_TRUE(doubled->isChecked());
 
     // OK with 0 switches the mirror off without checking "Off".
-    window->speMirrorCount()->setValue(0);
-    QTest::mouseClick(window->btnMirrorOk(), Qt::LeftButton);
+    count->setValue(0);
+    QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(state().FMirrorCount, 0);
     EXPECT_FALSE(act("actMirror00")->isChecked());
     act("actMirror00")->trigger();
@@ -244,25 +254,26 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
 }
 
 TEST_F(PanelsWindowTest, ReturnInTheCustomPanelPressesOk) {
-    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
-    QSpinBox* count = window->speMirrorCount();
+    QTest::mouseClick(get<QPushButton>("btnMirror"), Qt::LeftButton);
+    QSpinBox* count = get<QSpinBox>("speMirrorCount");
     count->setFocus();
     count->setValue(9);
     QTest::keyClick(count, Qt::Key_Return);
-    EXPECT_FALSE(window->pnlMirror()->isVisible());
+    QFrame* panel = get<QFrame>("pnlMirror");
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(state().FMirrorCount, 9);
-    EXPECT_EQ(window->pnlMirror()->grab().toImage().pixel(70, 6), qRgb(255, 255, 255));
+    EXPECT_EQ(panel->grab().toImage().pixel(70, 6), qRgb(255, 255, 255));
 }
 
 TEST_F(PanelsWindowTest, MirrorPanelStaysUnderItsCaption) {
-    QWidget* title = window->pnlTitleMirror();
-    QTest::mouseClick(window->btnMirror(), Qt::LeftButton);
+    QWidget* title = get<QWidget>("pnlTitleMirror");
+    QTest::mouseClick(get<QPushButton>("btnMirror"), Qt::LeftButton);
     QTest::mouseClick(child("imgStampPlus"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(window->pnlMirror()->y(), title->y() + title->height());
+    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
     QTest::mouseClick(child("imgStampMinus"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(window->pnlMirror()->y(), title->y() + title->height());
+    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
 }
 
 TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
@@ -271,7 +282,7 @@ TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
         {"tlbMirror", "imgMirrorPlus", "imgMirrorMinus", 4},
         {"tlbEdit", "imgEditPlus", "imgEditMinus", 4}};
     for (const auto& [bar, plus, minus, rows] : bars) {
-        ToolGrid* grid = window->toolBar(QString::fromLatin1(bar));
+        ToolGrid* grid = get<ToolGrid>(bar);
         QWidget* more = child(plus);
         QWidget* less = child(minus);
         QTest::mouseClick(more, Qt::LeftButton);
@@ -284,7 +295,7 @@ TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
         EXPECT_FALSE(less->isVisible());
     }
     // Collapsed, the stamp bar shows stamps 01 to 08 only.
-    ToolGrid* stamps = window->toolBar("tlbStamp");
+    ToolGrid* stamps = get<ToolGrid>("tlbStamp");
     EXPECT_LT(stamps->button(7)->geometry().bottom(), stamps->height());
     EXPECT_GE(stamps->button(8)->y(), stamps->height());
 }
@@ -304,7 +315,7 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
     EXPECT_EQ(state().FStampIndex, 5);
     EXPECT_TRUE(state().FStampMultiColor);
 
-    OverlayWidget* overlay = window->pnbMain();
+    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
     for (int i = 0; i < 24; ++i) QTest::mouseClick(overlay, Qt::LeftButton, {}, {40 + 15 * i, 80});
     QSet<int> used;
     for (const std::string& line : state().FScript.lines()) {
@@ -315,6 +326,13 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
         used.insert(index);
     }
     EXPECT_GE(used.size(), 2); // random pictures of the group, not one
+
+    // Another pen leaves multi-colour on; only a stamp button ends it.
+    act("actPenRect")->trigger();
+    EXPECT_EQ(state().FPenMode, PenMode::Rectangle);
+    EXPECT_TRUE(state().FStampMultiColor);
+    act("actPenStamp06")->trigger();
+    EXPECT_FALSE(state().FStampMultiColor);
 }
 
 TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {
@@ -329,7 +347,7 @@ TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {
             EXPECT_TRUE(about->lblOwner->text().contains("2022"));
             QTest::keyClick(about, Qt::Key_Escape);
         });
-        QTest::mouseClick(window->lblAbout(), Qt::LeftButton);
+        QTest::mouseClick(get<LinkLabel>("lblAbout"), Qt::LeftButton);
         EXPECT_TRUE(modal);
         EXPECT_EQ(version, "version 3.5.0");
         EXPECT_EQ(window->findChild<TfrmAbout*>(), nullptr);

@@ -1,0 +1,83 @@
+#include "app/actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QWidget>
+
+#include "assets/pictures.h"
+
+namespace crayonix {
+
+ActionList::ActionList(QWidget& window) {
+    m_pens = new QActionGroup(&window);
+    m_mirrors = new QActionGroup(&window);
+    // Optional: the custom mirror leaves every preset unchecked.
+    m_pens->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    m_mirrors->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    for (const ActionEntry& entry : actionTable()) {
+        auto* a = new QAction(&window);
+        a->setObjectName(entry.name);
+        a->setText(entry.caption);
+        a->setProperty("hint", entry.hint);
+        a->setProperty("tag", entry.tag);
+        a->setProperty("imageIndex", entry.icon);
+        a->setProperty("category", entry.category);
+        a->setIcon(entry.iconList == IconList::Stamp
+                       ? QIcon(QPixmap::fromImage(pictures::stampImage(entry.icon)))
+                       : pictures::mainIcon(entry.icon));
+        QList<QKeySequence> keys;
+        for (const QString& s : entry.shortcuts)
+            keys.append(QKeySequence::fromString(s, QKeySequence::PortableText));
+        a->setShortcuts(keys);
+        if (entry.group != RadioGroup::None) {
+            a->setCheckable(true);
+            group(entry.group)->addAction(a);
+            a->setChecked(entry.checked);
+        }
+        a->setVisible(entry.visible);
+        const ActionId id = entry.id;
+        QObject::connect(a, &QAction::triggered, a, [this, id] { run(id); });
+        window.addAction(a); // shortcuts answer even when the button is scrolled or folded away
+        m_actions[static_cast<int>(id)] = a;
+    }
+}
+
+QActionGroup* ActionList::group(RadioGroup group) const {
+    switch (group) {
+    case RadioGroup::Pens:
+        return m_pens;
+    case RadioGroup::Mirrors:
+        return m_mirrors;
+    case RadioGroup::None:
+        break;
+    }
+    return nullptr;
+}
+
+void ActionList::bind(ActionHandler handler, Handler run) {
+    m_handlers.at(static_cast<int>(handler)) = std::move(run);
+}
+
+QStringList ActionList::unboundHandlers() const {
+    QStringList names;
+    for (const ActionEntry& entry : actionTable()) {
+        const QString name = handlerName(entry.handler);
+        if (!m_handlers[static_cast<int>(entry.handler)] && !names.contains(name)) names << name;
+    }
+    return names;
+}
+
+void ActionList::requireAllBound() const {
+    const QStringList missing = unboundHandlers();
+    if (!missing.isEmpty())
+        qFatal("Actions without a handler: %s", qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void ActionList::run(ActionId id) {
+    const Handler& handler = m_handlers[static_cast<int>(actionEntry(id).handler)];
+    if (!handler) qFatal("%s has no handler", qPrintable(actionEntry(id).name));
+    handler(id);
+}
+
+} // namespace crayonix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "app/action_table.h"
+
+class QAction;
+class QActionGroup;
+class QWidget;
+
+namespace crayonix {
+
+/// The actions of the action table as QActions of the window, and the handlers they run.
+/// Every handler is bound by its id; requireAllBound() stops the program at start-up when
+/// one is missing, so no button can silently do nothing.
+class ActionList {
+public:
+    /// Runs with the action that fired.
+    using Handler = std::function<void(ActionId sender)>;
+
+    /// Makes every action of the table as a child of window, whose shortcuts they answer.
+    explicit ActionList(QWidget& window);
+
+    QAction* action(ActionId id) const { return m_actions.at(static_cast<int>(id)); }
+    QActionGroup* group(RadioGroup group) const;
+
+    /// Every action naming handler runs run from now on.
+    void bind(ActionHandler handler, Handler run);
+    /// The names of the handlers not bound yet, in table order.
+    QStringList unboundHandlers() const;
+    /// Ends the program with a message naming them when any handler is unbound.
+    void requireAllBound() const;
+
+private:
+    void run(ActionId id);
+
+    std::array<QAction*, ActionCount> m_actions{};
+    std::array<Handler, ActionHandlerCount> m_handlers;
+    QActionGroup* m_pens = nullptr;
+    QActionGroup* m_mirrors = nullptr;
+};
+
+} // namespace crayonix

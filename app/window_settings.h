@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+
+#include "app/settings.h"
+#include "engine/editor_state.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QSlider;
+class QSpinBox;
+class QWidget;
+
+namespace crayonix {
+
+class ActionList;
+class CanvasContext;
+class Panels;
+
+/// The parts of the window the settings read and restore. Never the main window itself.
+struct WindowSettingsContext {
+    EditorState* state = nullptr;
+    QWidget* window = nullptr;       // the top-level window: its bounds
+    CanvasContext* canvas = nullptr; // repaints the gauges
+    Panels* panels = nullptr;        // More/Less, transparency, palette, swatches
+    const ActionList* actions = nullptr;
+    QCheckBox* chbMirrorLines = nullptr;
+    QSpinBox* speMirrorCount = nullptr;
+    QCheckBox* chbMirrorDouble = nullptr;
+    QAbstractButton* btnMirrorOk = nullptr;
+    QSlider* trbBlend = nullptr;
+};
+
+/// The settings file on the window's tool panels, colours, pen and bounds: FormShow reads
+/// it, FormHide writes it.
+class WindowSettings : public SettingsHost {
+public:
+    explicit WindowSettings(const WindowSettingsContext& context);
+
+    /// Where FormShow reads and FormHide writes the settings; none: no settings file.
+    void setLocation(std::optional<SettingsLocation> where) { m_location = where; }
+    /// FormShow's part: every key restored.
+    void restore();
+    /// FormHide's part: every key written.
+    void store();
+
+    bool mirrorLines() const override;
+    void setMirrorLines(bool on) override;
+    int mirrorCount() const override;
+    void setCustomMirrorCount(int count) override;
+    bool mirrorRotateOnly() const override;
+    void setMirrorDouble(bool on) override;
+    void clickMirrorOk() override;
+    bool panelExpanded(Panel panel) const override;
+    void setPanelExpanded(Panel panel, bool expanded) override;
+    int transparency() const override;
+    void setTransparency(int position) override;
+    QStringList checkActionNames() const override;
+    bool actionChecked(const QString& name) const override;
+    void executeAction(const QString& name) override;
+    int colorF() const override;
+    void setColorF(int color) override;
+    int colorB() const override;
+    void setColorB(int color) override;
+    double penWidth() const override;
+    void setPenWidth(double width) override;
+    int noise() const override;
+    void setNoise(int noise) override;
+    int colorPanel() const override;
+    void setColorPanel(int index) override;
+    QRect windowBounds() const override;
+    bool windowIsNormal() const override;
+    void setWindowBounds(const QRect& bounds) override;
+
+private:
+    void colorsChanged();
+
+    WindowSettingsContext m_ctx;
+    std::optional<SettingsLocation> m_location;
+};
+
+} // namespace crayonix

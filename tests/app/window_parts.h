@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include <string>
+
+namespace crayonix::testing {
+
+/// The window's component with that name (its objectName, the component name of the
+/// layout): part<QScrollBar>(*window, "scbPlayPos"). A missing one ends the test with a
+/// failure naming it.
+template <typename T> T* part(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(std::string("no component ") + name);
+    return found;
+}
+
+/// Waits until the window's timer of that name (tmrPaint, tmrMain, ...) has fired count more
+/// times; false when it does not within five seconds.
+inline bool waitForTick(const QObject& window, const char* timer, int count = 1) {
+    QSignalSpy ticks(part<QTimer>(window, timer), &QTimer::timeout);
+    return QTest::qWaitFor([&] { return ticks.count() >= count; }, 5000);
+}
+
+/// Waits until tmrMain and, while it runs, tmrPaint have fired: what their ticks keep in
+/// place (the overlay, the play-position bar, the mirror panel, the multi-colour marker) is
+/// in place. (A pointer left over the palette by an earlier test stops tmrPaint.)
+inline bool waitForTicks(const QObject& window) {
+    const QTimer* paintTimer = part<QTimer>(window, "tmrPaint");
+    QSignalSpy paint(paintTimer, &QTimer::timeout);
+    QSignalSpy main(part<QTimer>(window, "tmrMain"), &QTimer::timeout);
+    return QTest::qWaitFor(
+        [&] { return (paint.count() > 0 || !paintTimer->isActive()) && main.count() > 0; }, 5000);
+}
+
+} // namespace crayonix::testing
