@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 namespace crayonix {
 

@@ -13,7 +13,7 @@
 
 #include "app/action_table.h"
 #include "app/main_window.h"
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"

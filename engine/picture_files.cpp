@@ -1,4 +1,4 @@
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 #include "engine/save_file.h"
 
