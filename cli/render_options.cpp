@@ -99,8 +99,7 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
         } else if (arg == u"-o" || arg == u"--output") {
             QString v;
             if (!takeValue(v)) return false;
-            options.format = formatForFile(v);
-            if (v.isEmpty() || options.format.isEmpty()) {
+            if (v.isEmpty() || formatForFile(v).isEmpty()) {
                 error = QStringLiteral("cannot tell the picture format of \"%1\" "
                                        "(use .png, .bmp, .jpg, .jpeg or .xpm)")
                             .arg(v);
