@@ -86,12 +86,8 @@ void FileOps::Clear(bool withColor) {
     m_drawing.Draw(0, true);
     if (withColor) {
         int color = m_state.ColorF;
-        if (color < 0) {
-            // Multi-colour: one random colour, as the pens pick them, recorded like any other.
-            RandomSource& r = m_drawing.random();
-            const int red = 5 + r.R(250), green = 5 + r.R(250), blue = 5 + r.R(250);
-            color = makeColor(red, green, blue);
-        }
+        // Multi-colour: one random colour, as the pens pick them, recorded like any other.
+        if (color < 0) color = randomPenColor(m_drawing.random());
         m_drawing.setPenColor(color);
         m_drawing.setBrushColor(color);
         m_drawing.Fill_(1, 1, true);
