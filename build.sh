@@ -25,8 +25,8 @@ install_missing() {
 }
 
 configure_and_build() {
-    local dir="$1" type="$2"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    local dir="$1" type="$2" tests="$3"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCRAYONIX_BUILD_TESTS="$tests" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
@@ -50,7 +50,7 @@ shift || true
 case "$cmd" in
 run)
     install_missing
-    configure_and_build build/release Release
+    configure_and_build build/release Release OFF
     exec build/release/crayonix "$@"
     ;;
 test)
@@ -58,7 +58,7 @@ test)
     echo "== format check"
     format_check
     echo "== build"
-    configure_and_build build/test RelWithDebInfo
+    configure_and_build build/test RelWithDebInfo ON
     echo "== tests"
     cd build/test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 namespace crayonix {
 

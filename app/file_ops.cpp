@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 namespace crayonix {
 
@@ -86,12 +86,8 @@ void FileOps::Clear(bool withColor) {
     m_drawing.replay().Draw(0, true);
     if (withColor) {
         int color = m_state.ColorF;
-        if (color < 0) {
-            // Multi-colour: one random colour, as the pens pick them, recorded like any other.
-            RandomSource& r = m_drawing.random();
-            const int red = 5 + r.R(250), green = 5 + r.R(250), blue = 5 + r.R(250);
-            color = makeColor(red, green, blue);
-        }
+        // Multi-colour: one random colour, as the pens pick them, recorded like any other.
+        if (color < 0) color = randomPenColor(m_drawing.random());
         m_drawing.symmetry().setPenColor(color);
         m_drawing.symmetry().setBrushColor(color);
         m_drawing.raster().Fill_(1, 1, color, true);

@@ -27,6 +27,7 @@
 #include "app/tool_grid.h"
 #include "app/window_files.h"
 #include "app/window_settings.h"
+#include "engine/version.h"
 #include "history/frame_strip.h"
 #include "history/undo.h"
 #include "tools/canvas_view.h"
@@ -169,7 +170,7 @@ void MainWindow::FormCreate() {
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
-    setWindowTitle(QStringLiteral("Crayonix v3.5.0 - Velmora\u00AE"));
+    setWindowTitle(QStringLiteral("Crayonix v%1 - Velmora\u00AE").arg(QLatin1String(Version)));
 
     if (!qobject_cast<ToolTipStyle*>(QApplication::style()))
         QApplication::setStyle(new ToolTipStyle(QApplication::style()->name()));

@@ -12,6 +12,7 @@
 #include "app/actions.h"
 #include "app/main_window.h"
 #include "app/tool_grid.h"
+#include "engine/version.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
 #include "tools/panels.h"
@@ -60,7 +61,7 @@ void MainWindow::wirePanels() {
     m_panels->colors().showPalettePicture();
 
     connect(m_lblAbout, &LinkLabel::clicked, this,
-            [this] { About(QStringLiteral("3.5.0"), QStringLiteral("2022"), this); });
+            [this] { About(QLatin1String(Version), QLatin1String(CopyrightYear), this); });
 }
 
 } // namespace crayonix

@@ -4,7 +4,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_input.h"
 #include "tools/canvas_view.h"

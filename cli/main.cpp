@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +10,7 @@
 #include "assets/pictures.h"
 #include "cli/render_options.h"
 #include "engine/drawing.h"
-#include "engine/save_file.h"
+#include "engine/picture_files.h"
 #include "transforms/transform_ops.h"
 
 using namespace crayonix;
@@ -32,8 +30,8 @@ int usageError(const QString& message) {
     return UsageError;
 }
 
-// The whole script text from a file or, for "-", from stdin.
-bool readScriptText(const QString& path, QByteArray& text, QString& error) {
+// Reads the script from a file or, for "-", from stdin.
+bool readScriptInto(const QString& path, Script& script, QString& error) {
     QFile file;
     bool opened = false;
     if (path == u"-") {
@@ -43,46 +41,22 @@ bool readScriptText(const QString& path, QByteArray& text, QString& error) {
         opened = file.open(QIODevice::ReadOnly);
     }
     const QString name = path == u"-" ? QStringLiteral("standard input") : path;
-    if (!opened) {
-        error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
-        return false;
-    }
-    text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+    QString reason;
+    if (!opened) reason = file.errorString();
+    if (!opened || !readScript(file, script, reason)) {
+        error = QStringLiteral("cannot read %1: %2").arg(name, reason);
         return false;
     }
     return true;
 }
 
-// Writes the picture through a save file, so a failure leaves any old file whole.
-bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
-                  QString& error) {
-    QString reason;
-    const bool saved = saveFile(
-        path,
-        [&](QSaveFile& file, QString& why) {
-            QImageWriter writer(&file, format);
-            if (writer.write(image)) return true;
-            why = writer.errorString();
-            return false;
-        },
-        reason);
-    if (!saved) error = QStringLiteral("cannot write %1: %2").arg(path, reason);
-    return saved;
-}
-
 int render(const RenderOptions& options) {
-    QByteArray text;
+    EditorState state;
     QString error;
-    if (!readScriptText(options.script, text, error)) {
+    if (!readScriptInto(options.script, state.FScript, error)) {
         printError(error);
         return FileError;
     }
-
-    EditorState state;
-    state.FScript.loadText(std::string_view(text.constData(), size_t(text.size())));
-    text.clear();
     pictures::ResourceStampSource stamps;
     ReplayHost host; // no views, no thumbnails, no pauses
     RandomSource random;
@@ -113,9 +87,10 @@ int render(const RenderOptions& options) {
             return FileError;
         }
     }
-    if (!options.output.isEmpty() &&
-        !writePicture(drawing.image(), options.output, options.format, error)) {
-        printError(error);
+    // Written as the window saves it, so a failure leaves any old file whole.
+    QString reason;
+    if (!options.output.isEmpty() && !writePictureFile(options.output, drawing.image(), reason)) {
+        printError(QStringLiteral("cannot write %1: %2").arg(options.output, reason));
         return FileError;
     }
     return Ok;

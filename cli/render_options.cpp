@@ -1,5 +1,7 @@
 #include "cli/render_options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -36,90 +38,106 @@ QByteArray formatForFile(const QString& path) {
     return {};
 }
 
+namespace {
+
+// The argument that holds an option Qt names without its dashes: "--name" (perhaps with
+// "=value"), or for one letter the first group of short options ("-abc") that has it.
+QString spelled(const QStringList& args, const QString& name) {
+    for (const QString& arg : args) {
+        if (arg == u"--") break;
+        const QString written = arg.section(u'=', 0, 0);
+        if (written == QStringLiteral("--") + name) return written;
+        if (name.size() == 1 && arg.startsWith(u'-') && !arg.startsWith(u"--") &&
+            written.contains(name))
+            return written;
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The renderer's own messages for arguments Qt refused (Qt's name options without dashes).
+QString refusal(const QCommandLineParser& parser, const QStringList& args,
+                const QList<QCommandLineOption>& withValue,
+                const QList<QCommandLineOption>& flags) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("unknown option %1")
+            .arg(spelled(args, parser.unknownOptionNames()[0]));
+    // Only the last argument can lack its value: Qt takes the next argument whatever it is.
+    const QStringList found = parser.optionNames();
+    for (const QCommandLineOption& option : withValue) {
+        qsizetype uses = 0;
+        for (const QString& name : option.names()) uses += found.count(name);
+        if (parser.values(option).size() < uses)
+            return QStringLiteral("%1 needs a value").arg(args.last());
+    }
+    for (const QString& arg : args) {
+        if (arg == u"--") break;
+        const qsizetype eq = arg.indexOf(u'=');
+        if (!arg.startsWith(u'-') || eq < 0) continue;
+        const QString name = arg.left(eq);
+        for (const QCommandLineOption& flag : flags)
+            if (flag.names().contains(QString(name).remove(0, name.startsWith(u"--") ? 2 : 1)))
+                return QStringLiteral("%1 takes no value").arg(name);
+    }
+    return parser.errorText();
+}
+
+} // namespace
+
 bool parseArguments(const QStringList& args, RenderOptions& options, QString& error) {
-    bool scriptSeen = false;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        QString value;
-        bool hasInlineValue = false;
-        if (!optionsEnded && arg.startsWith(u"--") && arg.contains(u'=')) {
-            const qsizetype eq = arg.indexOf(u'=');
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasInlineValue = true;
-        }
-        // The value of an option: inline after "=", else the next argument.
-        const auto takeValue = [&](QString& out) {
-            if (hasInlineValue) {
-                out = value;
-                return true;
-            }
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1 needs a value").arg(arg);
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        const bool isOption = !optionsEnded && arg.startsWith(u'-') && arg != u"-";
-        if (!isOption) {
-            if (scriptSeen) {
-                error = QStringLiteral("more than one script: %1").arg(arg);
-                return false;
-            }
-            options.script = arg;
-            scriptSeen = true;
-        } else if (arg == u"--") {
-            optionsEnded = true;
-        } else if (arg == u"--help" || arg == u"-h") {
-            options.help = true;
-        } else if (arg == u"--print-script") {
-            options.printScript = true;
-        } else if (arg == u"--size") {
-            QString v;
-            if (!takeValue(v)) return false;
-            if (!parseSize(v, options.width, options.height)) {
-                error = QStringLiteral("--size wants WxH with sides 1 to %1, not \"%2\"")
-                            .arg(MaxCanvasSide)
-                            .arg(v);
-                return false;
-            }
-        } else if (arg == u"--undo") {
-            QString v;
-            if (!takeValue(v)) return false;
-            if (!parseCount(v, options.undo)) {
-                error = QStringLiteral("--undo wants a whole number, not \"%1\"").arg(v);
-                return false;
-            }
-        } else if (arg == u"--transform") {
-            QString v;
-            if (!takeValue(v)) return false;
-            options.transforms.push_back(v.toStdString());
-        } else if (arg == u"-o" || arg == u"--output") {
-            QString v;
-            if (!takeValue(v)) return false;
-            options.format = formatForFile(v);
-            if (v.isEmpty() || options.format.isEmpty()) {
-                error = QStringLiteral("cannot tell the picture format of \"%1\" "
-                                       "(use .png, .bmp, .jpg, .jpeg or .xpm)")
-                            .arg(v);
-                return false;
-            }
-            options.output = v;
-        } else {
-            error = QStringLiteral("unknown option %1").arg(arg);
-            return false;
-        }
-        if (hasInlineValue && (arg == u"--help" || arg == u"--print-script")) {
-            error = QStringLiteral("%1 takes no value").arg(arg);
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption undo(QStringLiteral("undo"), QString(), QStringLiteral("N"));
+    const QCommandLineOption transform(QStringLiteral("transform"), QString(),
+                                       QStringLiteral("OP"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QString(), QStringLiteral("FILE"));
+    const QCommandLineOption printScript(QStringLiteral("print-script"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    QCommandLineParser parser;
+    parser.addOptions({size, undo, transform, output, printScript, help});
+    // Qt skips the first argument, the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("crayonix-render")} + args)) {
+        error = refusal(parser, args, {size, undo, transform, output}, {printScript, help});
+        return false;
+    }
+
+    options.help = parser.isSet(help);
+    options.printScript = parser.isSet(printScript);
+    for (const QString& v : parser.values(size)) {
+        if (!parseSize(v, options.width, options.height)) {
+            error = QStringLiteral("--size wants WxH with sides 1 to %1, not \"%2\"")
+                        .arg(MaxCanvasSide)
+                        .arg(v);
             return false;
         }
     }
-    if (!options.help && !scriptSeen) {
+    for (const QString& v : parser.values(undo)) {
+        if (!parseCount(v, options.undo)) {
+            error = QStringLiteral("--undo wants a whole number, not \"%1\"").arg(v);
+            return false;
+        }
+    }
+    for (const QString& v : parser.values(transform)) options.transforms.push_back(v.toStdString());
+    for (const QString& v : parser.values(output)) {
+        if (v.isEmpty() || formatForFile(v).isEmpty()) {
+            error = QStringLiteral("cannot tell the picture format of \"%1\" "
+                                   "(use .png, .bmp, .jpg, .jpeg or .xpm)")
+                        .arg(v);
+            return false;
+        }
+        options.output = v;
+    }
+
+    const QStringList scripts = parser.positionalArguments();
+    if (scripts.size() > 1) {
+        error = QStringLiteral("more than one script: %1").arg(scripts[1]);
+        return false;
+    }
+    if (scripts.isEmpty()) {
+        if (options.help) return true;
         error = QStringLiteral("no script given");
         return false;
     }
+    options.script = scripts[0];
     return true;
 }
 

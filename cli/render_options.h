@@ -16,9 +16,8 @@ struct RenderOptions {
     long long undo = 0;                  // clamped to 0..Count once the script is read
     std::vector<std::string> transforms; // applied in order
     bool printScript = false;
-    QString output;    // empty: no picture written
-    QByteArray format; // image format of output, from its extension
-    QString script;    // a path, or "-" for stdin
+    QString output; // empty: no picture written; its extension names the format
+    QString script; // a path, or "-" for stdin
     bool help = false;
 };
 
@@ -29,7 +28,8 @@ inline constexpr int MaxCanvasSide = 16384;
 bool parseSize(const QString& text, int& width, int& height);
 /// Parses a decimal integer; values beyond the 64-bit range saturate. False if not one.
 bool parseCount(const QString& text, long long& value);
-/// Image format written for a file name ("png", "bmp", "jpg", "xpm"), empty when unknown.
+/// Image format of a file name the renderer writes ("png", "bmp", "jpg", "xpm"), empty when
+/// it writes no such file.
 QByteArray formatForFile(const QString& path);
 /// Reads the arguments (without the program name). False with a message on bad usage.
 bool parseArguments(const QStringList& args, RenderOptions& options, QString& error);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/colors.h"
+
 namespace crayonix {
 
 int RandomSource::R(int n) {
@@ -12,6 +14,11 @@ int RandomSource::R(int n) {
 void RandomSource::seedFromClock() {
     seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+int randomPenColor(RandomSource& random) {
+    const int red = 5 + random.R(250), green = 5 + random.R(250), blue = 5 + random.R(250);
+    return makeColor(red, green, blue);
 }
 
 } // namespace crayonix

@@ -21,4 +21,7 @@ private:
     std::mt19937_64 m_engine{5489u};
 };
 
+/// The colour of one multi-colour pick: red, green and blue drawn in that order, each 5..254.
+int randomPenColor(RandomSource& random);
+
 } // namespace crayonix

@@ -22,9 +22,7 @@ CanvasInput::CanvasInput(Drawing& drawing, CanvasContext& context)
 }
 
 int CanvasInput::randomStrokeColor() {
-    RandomSource& r = m_drawing.random();
-    const int red = 5 + r.R(250), green = 5 + r.R(250), blue = 5 + r.R(250);
-    return makeColor(red, green, blue);
+    return randomPenColor(m_drawing.random());
 }
 
 int CanvasInput::foregroundPenColor() {

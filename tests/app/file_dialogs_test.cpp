@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/file_dialogs.h"
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 using namespace crayonix;
 

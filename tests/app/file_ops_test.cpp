@@ -7,7 +7,7 @@
 #include "tests/app/file_helpers.h"
 
 #include "app/file_ops.h"
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 #include "tests/app/scripted_dialogs.h"
 
 using namespace crayonix;

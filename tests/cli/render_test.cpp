@@ -137,6 +137,9 @@ TEST(Render, ExitCodes) {
         {{"--size", "80", script}, 2, "--size"},
         {{"--size", "99999x20", script}, 2, "--size"},
         {{"--size"}, 2, "needs a value"},
+        {{script, "-o"}, 2, "-o needs a value"},
+        {{"-size", "10x10", script}, 2, "unknown option -size"},
+        {{"--help=yes"}, 2, "--help takes no value"},
         {{"--undo", "two", script}, 2, "--undo"},
         {{"-o", dir.filePath("x.gif"), script}, 2, "x.gif"},
         {{"-o", dir.filePath("noext"), script}, 2, "noext"},
@@ -152,6 +155,28 @@ TEST(Render, ExitCodes) {
         EXPECT_TRUE(r.err.contains(k.inMessage)) << r.err.constData();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.gif")));
+}
+
+TEST(Render, OutputSpellings) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("o.png");
+    for (const QStringList& spelling : {QStringList{"-o", out}, QStringList{"--output", out},
+                                        QStringList{"--output=" + out}, QStringList{"-o" + out}}) {
+        QFile::remove(out);
+        const Result r = run(spelling + QStringList{"--size", "4x3", "-"}, "Fill(0,0:255);\n");
+        ASSERT_EQ(r.exitCode, 0) << qPrintable(spelling.join(' ')) << r.err.constData();
+        EXPECT_EQ(QImage(out).size(), QSize(4, 3)) << qPrintable(spelling.join(' '));
+    }
+}
+
+// After "--" everything is a script name, and "-" alone is stdin.
+TEST(Render, DoubleDashEndsTheOptions) {
+    const Result r = run({"--print-script", "--", "-"}, "Break\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "Break\n");
+    const Result named = run({"--", "--size"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(named.err.contains("cannot read --size")) << named.err.constData();
 }
 
 TEST(Render, HelpDescribesEverything) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
@@ -38,11 +39,17 @@ QString findScriptFile(const QString& picture);
 /// Reads a picture in any format the image plugins know, flattened onto white in RGB32.
 /// On failure image is null and error names the file and the reader's reason.
 bool readPicture(const QString& path, QImage& image, QString& error);
-/// Writes a picture in the format of its extension through QSaveFile; on failure the
-/// previous file is untouched and error holds the writer's or the file's reason.
+/// Writes a picture in the format of its extension through QSaveFile (JPEG at quality 90);
+/// on failure the previous file is untouched and reason holds the writer's or the file's
+/// reason, without the file's name.
+bool writePictureFile(const QString& path, const QImage& image, QString& reason);
+/// writePictureFile with an error that names the file and the reason.
 bool writePicture(const QString& path, const QImage& image, QString& error);
 
-/// Reads a script file; LF, CR and CR LF all end a line.
+/// Reads the rest of an open file (stdin too) as a script; LF, CR and CR LF all end a line.
+/// On failure reason holds the file's reason.
+bool readScript(QFileDevice& file, Script& script, QString& reason);
+/// Reads a script file; an error names the file and the reason.
 bool readScriptFile(const QString& path, Script& script, QString& error);
 /// Writes a script, LF after every line, through QSaveFile.
 bool writeScriptFile(const QString& path, const Script& script, QString& error);

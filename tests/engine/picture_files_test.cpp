@@ -9,7 +9,7 @@
 #include "tests/app/file_helpers.h"
 #include <sys/resource.h>
 
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 using namespace crayonix;
 

@@ -1,4 +1,4 @@
-#include "app/picture_files.h"
+#include "engine/picture_files.h"
 
 #include "engine/save_file.h"
 
@@ -104,16 +104,14 @@ bool readPicture(const QString& path, QImage& image, QString& error) {
     return true;
 }
 
-bool writePicture(const QString& path, const QImage& image, QString& error) {
+bool writePictureFile(const QString& path, const QImage& image, QString& reason) {
     const QByteArray format = writeFormatFor(path);
     if (format.isEmpty()) {
-        error = cannotSave(path, QStringLiteral("No picture format is known for the extension "
-                                                "\"%1\".")
-                                     .arg(QFileInfo(path).suffix()));
+        reason = QStringLiteral("No picture format is known for the extension \"%1\".")
+                     .arg(QFileInfo(path).suffix());
         return false;
     }
-    QString reason;
-    const bool saved = saveFile(
+    return saveFile(
         path,
         [&](QSaveFile& file, QString& why) {
             QImageWriter writer(&file, format);
@@ -123,22 +121,36 @@ bool writePicture(const QString& path, const QImage& image, QString& error) {
             return false;
         },
         reason);
-    if (!saved) error = cannotSave(path, reason);
-    return saved;
+}
+
+bool writePicture(const QString& path, const QImage& image, QString& error) {
+    QString reason;
+    if (writePictureFile(path, image, reason)) return true;
+    error = cannotSave(path, reason);
+    return false;
+}
+
+bool readScript(QFileDevice& file, Script& script, QString& reason) {
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    script.loadText(std::string_view(text.constData(), size_t(text.size())));
+    return true;
 }
 
 bool readScriptFile(const QString& path, Script& script, QString& error) {
     QFile file(path);
+    QString reason;
     if (!file.open(QIODevice::ReadOnly)) {
         error = cannotOpen(path, file.errorString());
         return false;
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = cannotOpen(path, file.errorString());
+    if (!readScript(file, script, reason)) {
+        error = cannotOpen(path, reason);
         return false;
     }
-    script.loadText(std::string_view(text.constData(), size_t(text.size())));
     return true;
 }
 
