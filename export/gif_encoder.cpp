@@ -1,0 +1,243 @@
+// GIF: giflib writes the file as the frames come; libimagequant picks each frame's palette.
+// A frame stores only the rectangle that changed since the frame before, with the unchanged
+// pixels in it transparent, and is left in place (no disposal), so a viewer builds each
+// picture on the one before. Pixels are compared with the previous source frame, not with
+// what the palette made of it, so palette errors never pile up.
+
+#include <gif_lib.h>
+#include <libimagequant.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "export/animation_encoder.h"
+
+namespace crayonix {
+
+namespace {
+
+// Delays are in 1/100 s; each frame ends at its rounded end time, so rounding never adds up.
+int centiseconds(double ms) {
+    return int(std::llround(ms / 10.0));
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    const size_t rowBytes = size_t(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0) return false;
+    return true;
+}
+
+// Copies src (RGB32) into dst, reusing dst's buffer. False when it cannot be allocated.
+bool copyPixels(QImage& dst, const QImage& src) {
+    if (dst.size() != src.size() || dst.format() != QImage::Format_RGB32) {
+        dst = QImage(src.size(), QImage::Format_RGB32);
+        if (dst.isNull()) return false;
+    }
+    const size_t rowBytes = size_t(src.width()) * 4;
+    for (int y = 0; y < src.height(); ++y)
+        std::memcpy(dst.scanLine(y), src.constScanLine(y), rowBytes);
+    return true;
+}
+
+// The smallest rectangle holding every pixel that differs; empty when none does.
+QRect changedRect(const QImage& before, const QImage& after) {
+    const int w = after.width(), h = after.height();
+    const size_t rowBytes = size_t(w) * 4;
+    const auto rowDiffers = [&](int y) {
+        return std::memcmp(before.constScanLine(y), after.constScanLine(y), rowBytes) != 0;
+    };
+    int top = 0;
+    while (top < h && !rowDiffers(top)) ++top;
+    if (top == h) return {};
+    int bottom = h - 1;
+    while (!rowDiffers(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        int x = 0;
+        while (x < left && a[x] == b[x]) ++x;
+        left = std::min(left, x);
+        x = w - 1;
+        while (x > right && a[x] == b[x]) --x;
+        right = std::max(right, x);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+class GifEncoder : public AnimationEncoder {
+public:
+    GifEncoder(QIODevice& out, QSize size, const EncoderOptions& options)
+        : m_out(out), m_size(size), m_options(options), m_attr(liq_attr_create()) {}
+
+    ~GifEncoder() override {
+        if (m_gif) {
+            m_discard = true; // unfinished: nothing more reaches the device
+            int error = 0;
+            EGifCloseFile(m_gif, &error);
+        }
+        if (m_attr) liq_attr_destroy(m_attr);
+    }
+
+    bool addFrame(const QImage& frame, double holdMs) override {
+        if (!error().isEmpty()) return false;
+        if (frame.size() != m_size) return fail(QStringLiteral("a frame has the wrong size"));
+        const QImage src = frame.format() == QImage::Format_RGB32
+                               ? frame
+                               : frame.convertToFormat(QImage::Format_RGB32);
+        if (m_hasPending && samePixels(src, m_pending)) {
+            m_pendingEnd += holdMs;
+            return true;
+        }
+        if (m_hasPending) {
+            if (!writePending()) return false;
+            std::swap(m_shown, m_pending);
+        } else if (!start()) {
+            return false;
+        }
+        if (!copyPixels(m_pending, src)) return fail(QStringLiteral("not enough memory"));
+        m_pendingStart = m_pendingEnd;
+        m_pendingEnd = m_pendingStart + holdMs;
+        m_hasPending = true;
+        return true;
+    }
+
+    bool finish() override {
+        if (!error().isEmpty()) return false;
+        if (!m_hasPending) return fail(QStringLiteral("the animation has no frame"));
+        if (!writePending()) return false;
+        m_hasPending = false;
+        int code = 0;
+        const int result = EGifCloseFile(m_gif, &code);
+        m_gif = nullptr;
+        if (result == GIF_ERROR) return gifFailed(code);
+        return true;
+    }
+
+private:
+    static int writeBytes(GifFileType* gif, const GifByteType* data, int length) {
+        auto* self = static_cast<GifEncoder*>(gif->UserData);
+        if (self->m_discard) return length;
+        return self->m_out.write(reinterpret_cast<const char*>(data), length) == length ? length
+                                                                                        : 0;
+    }
+
+    bool gifFailed(int code) {
+        if (code == E_GIF_ERR_WRITE_FAILED && !m_out.errorString().isEmpty())
+            return fail(m_out.errorString());
+        return fail(QString::fromUtf8(GifErrorString(code)));
+    }
+
+    bool start() {
+        if (!m_attr) return fail(QStringLiteral("not enough memory"));
+        int code = 0;
+        m_gif = EGifOpen(this, &GifEncoder::writeBytes, &code);
+        if (!m_gif) return gifFailed(code);
+        EGifSetGifVersion(m_gif, true);
+        if (EGifPutScreenDesc(m_gif, m_size.width(), m_size.height(), 8, 0, nullptr) == GIF_ERROR)
+            return gifFailed(m_gif->Error);
+        // Loop forever (the Netscape extension, count 0).
+        static const GifByteType loop[3] = {1, 0, 0};
+        if (EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(m_gif, 11, "NETSCAPE2.0") == GIF_ERROR ||
+            EGifPutExtensionBlock(m_gif, 3, loop) == GIF_ERROR ||
+            EGifPutExtensionTrailer(m_gif) == GIF_ERROR)
+            return gifFailed(m_gif->Error);
+        return true;
+    }
+
+    bool writePending() {
+        const bool whole = m_shown.isNull() || !m_options.changedRectangles;
+        QRect rect = whole ? QRect(QPoint(0, 0), m_size) : changedRect(m_shown, m_pending);
+        if (rect.isEmpty()) rect = QRect(0, 0, 1, 1); // equal to the frame before: one pixel
+        const int w = rect.width(), h = rect.height();
+
+        m_rgba.resize(size_t(w) * size_t(h) * 4);
+        uint8_t* out = m_rgba.data();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto* now = reinterpret_cast<const QRgb*>(m_pending.constScanLine(y)) + rect.x();
+            const auto* was =
+                whole ? nullptr
+                      : reinterpret_cast<const QRgb*>(m_shown.constScanLine(y)) + rect.x();
+            for (int x = 0; x < w; ++x, out += 4) {
+                if (was && was[x] == now[x]) {
+                    out[0] = out[1] = out[2] = out[3] = 0; // keep what is shown
+                } else {
+                    out[0] = uint8_t(qRed(now[x]));
+                    out[1] = uint8_t(qGreen(now[x]));
+                    out[2] = uint8_t(qBlue(now[x]));
+                    out[3] = 255;
+                }
+            }
+        }
+
+        liq_image* image = liq_image_create_rgba(m_attr, m_rgba.data(), w, h, 0);
+        if (!image) return fail(QStringLiteral("not enough memory"));
+        liq_result* result = nullptr;
+        if (liq_image_quantize(image, m_attr, &result) != LIQ_OK) {
+            liq_image_destroy(image);
+            return fail(QStringLiteral("the colours could not be reduced"));
+        }
+        m_indices.resize(size_t(w) * size_t(h));
+        const liq_error remapped =
+            liq_write_remapped_image(result, image, m_indices.data(), m_indices.size());
+        const liq_palette* palette = liq_get_palette(result);
+        GifColorType colors[256] = {};
+        int transparent = NO_TRANSPARENT_COLOR;
+        const int count = int(palette->count);
+        for (int i = 0; i < count; ++i) {
+            const liq_color c = palette->entries[i];
+            colors[i] = {c.r, c.g, c.b};
+            if (c.a < 128 && transparent == NO_TRANSPARENT_COLOR) transparent = i;
+        }
+        liq_result_destroy(result);
+        liq_image_destroy(image);
+        if (remapped != LIQ_OK) return fail(QStringLiteral("the colours could not be reduced"));
+
+        int mapSize = 2;
+        while (mapSize < count) mapSize *= 2;
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.UserInputFlag = false;
+        control.DelayTime =
+            std::clamp(centiseconds(m_pendingEnd) - centiseconds(m_pendingStart), 0, 65535);
+        control.TransparentColor = whole ? NO_TRANSPARENT_COLOR : transparent;
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR)
+            return gifFailed(m_gif->Error);
+        ColorMapObject* map = GifMakeMapObject(mapSize, colors);
+        if (!map) return fail(QStringLiteral("not enough memory"));
+        const int described = EGifPutImageDesc(m_gif, rect.x(), rect.y(), w, h, false, map);
+        GifFreeMapObject(map);
+        if (described == GIF_ERROR) return gifFailed(m_gif->Error);
+        for (int y = 0; y < h; ++y)
+            if (EGifPutLine(m_gif, m_indices.data() + size_t(y) * size_t(w), w) == GIF_ERROR)
+                return gifFailed(m_gif->Error);
+        return true;
+    }
+
+    QIODevice& m_out;
+    QSize m_size;
+    EncoderOptions m_options;
+    liq_attr* m_attr;
+    GifFileType* m_gif = nullptr;
+    bool m_discard = false;
+    QImage m_shown;   // the last frame written, as rendered
+    QImage m_pending; // the next frame to write, waiting for its hold to be known
+    bool m_hasPending = false;
+    double m_pendingStart = 0, m_pendingEnd = 0;
+    std::vector<uint8_t> m_rgba;
+    std::vector<uint8_t> m_indices;
+};
+
+} // namespace
+
+std::unique_ptr<AnimationEncoder> makeGifEncoder(QIODevice& out, QSize size,
+                                                 const EncoderOptions& options) {
+    return std::make_unique<GifEncoder>(out, size, options);
+}
+
+} // namespace crayonix
