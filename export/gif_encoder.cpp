@@ -7,6 +7,7 @@
 #include <gif_lib.h>
 #include <libimagequant.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -132,6 +133,8 @@ private:
 
     bool start() {
         if (!m_attr) return fail(QStringLiteral("not enough memory"));
+        if (m_size.width() > 65535 || m_size.height() > 65535)
+            return fail(QStringLiteral("a GIF picture is at most 65535 pixels wide and high"));
         int code = 0;
         m_gif = EGifOpen(this, &GifEncoder::writeBytes, &code);
         if (!m_gif) return gifFailed(code);

@@ -5,6 +5,7 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +29,11 @@ public:
         WebPPictureInit(&m_picture);
         if (!WebPAnimEncoderOptionsInit(&animOptions) || !WebPConfigInit(&m_config)) {
             fail(QStringLiteral("the WebP library does not match"));
+            return;
+        }
+        if (size.width() > WEBP_MAX_DIMENSION || size.height() > WEBP_MAX_DIMENSION) {
+            fail(QStringLiteral("a WebP picture is at most %1 pixels wide and high")
+                     .arg(WEBP_MAX_DIMENSION));
             return;
         }
         animOptions.anim_params.loop_count = 0;
