@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "export/animation_encoder.h"
@@ -151,19 +152,74 @@ private:
         return true;
     }
 
-    bool writePending() {
-        const bool whole = m_shown.isNull() || !m_options.changedRectangles;
-        QRect rect = whole ? QRect(QPoint(0, 0), m_size) : changedRect(m_shown, m_pending);
-        if (rect.isEmpty()) rect = QRect(0, 0, 1, 1); // equal to the frame before: one pixel
-        const int w = rect.width(), h = rect.height();
+    // Row y of the rectangle: the new pixels, and the shown ones (null for a whole frame).
+    const QRgb* newRow(const QRect& rect, int y) const {
+        return reinterpret_cast<const QRgb*>(m_pending.constScanLine(rect.y() + y)) + rect.x();
+    }
+    const QRgb* shownRow(const QRect& rect, int y, bool whole) const {
+        return whole
+                   ? nullptr
+                   : reinterpret_cast<const QRgb*>(m_shown.constScanLine(rect.y() + y)) + rect.x();
+    }
 
+    // Most frames of a drawing hold few colours: then the palette is exact and no
+    // quantiser runs. False when there are more than 256 (with the transparent entry).
+    bool exactPalette(const QRect& rect, bool whole, GifColorType* colors, int& count,
+                      int& transparent) {
+        constexpr uint32_t Empty = 0xFFFFFFFFu; // no RGB32 colour key has the top byte set
+        constexpr int Bits = 10;
+        uint32_t keys[1 << Bits];
+        uint8_t entryOf[1 << Bits];
+        std::fill(std::begin(keys), std::end(keys), Empty);
+        count = 0;
+        transparent = NO_TRANSPARENT_COLOR;
+        uint32_t lastKey = Empty;
+        uint8_t lastIndex = 0;
+        const int w = rect.width();
+        for (int y = 0; y < rect.height(); ++y) {
+            const QRgb* now = newRow(rect, y);
+            const QRgb* was = shownRow(rect, y, whole);
+            uint8_t* out = m_indices.data() + size_t(y) * size_t(w);
+            for (int x = 0; x < w; ++x) {
+                if (was && was[x] == now[x]) { // keep what is shown
+                    if (transparent == NO_TRANSPARENT_COLOR) {
+                        if (count == 256) return false;
+                        colors[count] = {0, 0, 0};
+                        transparent = count++;
+                    }
+                    out[x] = uint8_t(transparent);
+                    continue;
+                }
+                const uint32_t key = now[x] & 0xFFFFFFu;
+                if (key != lastKey) {
+                    uint32_t slot = (key * 2654435761u) >> (32 - Bits);
+                    while (keys[slot] != Empty && keys[slot] != key)
+                        slot = (slot + 1) & ((1 << Bits) - 1);
+                    if (keys[slot] == Empty) {
+                        if (count == 256) return false;
+                        keys[slot] = key;
+                        entryOf[slot] = uint8_t(count);
+                        colors[count++] = {uint8_t(qRed(key)), uint8_t(qGreen(key)),
+                                           uint8_t(qBlue(key))};
+                    }
+                    lastKey = key;
+                    lastIndex = entryOf[slot];
+                }
+                out[x] = lastIndex;
+            }
+        }
+        return true;
+    }
+
+    // More colours: libimagequant picks the palette (with dithering) and maps the pixels.
+    bool quantisedPalette(const QRect& rect, bool whole, GifColorType* colors, int& count,
+                          int& transparent) {
+        const int w = rect.width(), h = rect.height();
         m_rgba.resize(size_t(w) * size_t(h) * 4);
         uint8_t* out = m_rgba.data();
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto* now = reinterpret_cast<const QRgb*>(m_pending.constScanLine(y)) + rect.x();
-            const auto* was =
-                whole ? nullptr
-                      : reinterpret_cast<const QRgb*>(m_shown.constScanLine(y)) + rect.x();
+        for (int y = 0; y < h; ++y) {
+            const QRgb* now = newRow(rect, y);
+            const QRgb* was = shownRow(rect, y, whole);
             for (int x = 0; x < w; ++x, out += 4) {
                 if (was && was[x] == now[x]) {
                     out[0] = out[1] = out[2] = out[3] = 0; // keep what is shown
@@ -175,7 +231,6 @@ private:
                 }
             }
         }
-
         liq_image* image = liq_image_create_rgba(m_attr, m_rgba.data(), w, h, 0);
         if (!image) return fail(QStringLiteral("not enough memory"));
         liq_result* result = nullptr;
@@ -183,13 +238,11 @@ private:
             liq_image_destroy(image);
             return fail(QStringLiteral("the colours could not be reduced"));
         }
-        m_indices.resize(size_t(w) * size_t(h));
         const liq_error remapped =
             liq_write_remapped_image(result, image, m_indices.data(), m_indices.size());
         const liq_palette* palette = liq_get_palette(result);
-        GifColorType colors[256] = {};
-        int transparent = NO_TRANSPARENT_COLOR;
-        const int count = int(palette->count);
+        count = int(palette->count);
+        transparent = NO_TRANSPARENT_COLOR;
         for (int i = 0; i < count; ++i) {
             const liq_color c = palette->entries[i];
             colors[i] = {c.r, c.g, c.b};
@@ -198,6 +251,21 @@ private:
         liq_result_destroy(result);
         liq_image_destroy(image);
         if (remapped != LIQ_OK) return fail(QStringLiteral("the colours could not be reduced"));
+        return true;
+    }
+
+    bool writePending() {
+        const bool whole = m_shown.isNull() || !m_options.changedRectangles;
+        QRect rect = whole ? QRect(QPoint(0, 0), m_size) : changedRect(m_shown, m_pending);
+        if (rect.isEmpty()) rect = QRect(0, 0, 1, 1); // equal to the frame before: one pixel
+        const int w = rect.width(), h = rect.height();
+
+        m_indices.resize(size_t(w) * size_t(h));
+        GifColorType colors[256] = {};
+        int count = 0, transparent = NO_TRANSPARENT_COLOR;
+        if (!exactPalette(rect, whole, colors, count, transparent) &&
+            !quantisedPalette(rect, whole, colors, count, transparent))
+            return false;
 
         int mapSize = 2;
         while (mapSize < count) mapSize *= 2;
@@ -206,7 +274,7 @@ private:
         control.UserInputFlag = false;
         control.DelayTime =
             std::clamp(centiseconds(m_pendingEnd) - centiseconds(m_pendingStart), 0, 65535);
-        control.TransparentColor = whole ? NO_TRANSPARENT_COLOR : transparent;
+        control.TransparentColor = transparent;
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR)

@@ -109,6 +109,18 @@ TEST_P(EncoderTest, ManyColours) {
         }
 }
 
+// A palette holds 256 colours: a frame with that many stays exact.
+TEST_P(EncoderTest, ExactUpTo256Colours) {
+    QImage first(16, 16, QImage::Format_RGB32);
+    for (int i = 0; i < 256; ++i) first.setPixel(i % 16, i / 16, qRgb(i, 255 - i, i * 7 % 256));
+    QImage second = first;
+    for (int i = 0; i < 16; ++i) second.setPixel(i, 3, qRgb(1, 2, i)); // 16 new colours
+    const std::vector<ReadFrame> read = roundTrip({{first, 100}, {second, 100}});
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].image, first);
+    EXPECT_EQ(read[1].image, second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, EncoderTest,
                          ::testing::Values(AnimationFormat::Gif, AnimationFormat::WebP),
                          [](const auto& info) {

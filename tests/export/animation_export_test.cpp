@@ -95,14 +95,10 @@ protected:
             EXPECT_EQ(written, expected) << "frame " << i;
         }
     }
-    // GIF keeps at most 256 colours per frame; these drawings have fewer, so only the
-    // palette's own rounding may show.
+    // These drawings change fewer than 256 colours a frame: GIF keeps them exactly too.
     void expectPicture(const QImage& read, const QImage& expected, size_t frame) {
         ASSERT_EQ(read.size(), expected.size());
-        if (gif())
-            EXPECT_LE(maxChannelDifference(read, expected), 2) << "frame " << frame;
-        else
-            EXPECT_EQ(read, expected) << "frame " << frame;
+        EXPECT_EQ(read, expected.convertToFormat(QImage::Format_RGB32)) << "frame " << frame;
     }
 };
 
