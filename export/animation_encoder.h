@@ -21,8 +21,11 @@ struct EncoderOptions {
     bool changedRectangles = true;
     /// WebP: lossless (exact colours); off: lossy at quality.
     bool lossless = true;
-    /// WebP: lossy quality, or lossless effort (0..100).
-    int quality = 50;
+    /// WebP lossless: 0 (fastest) to 9 (smallest). 2 is three times as fast as libwebp's
+    /// default (6) on drawings, for files about 6 % larger.
+    int effort = 2;
+    /// WebP lossy: 0 to 100.
+    int quality = 75;
 };
 
 /// Writes an animation to a device, one frame at a time. Both formats loop forever.

@@ -41,8 +41,10 @@ public:
         // No key frames: they only help seeking, and cost a second encoding of each frame.
         animOptions.kmax = 0;
         animOptions.allow_mixed = 0;
-        m_config.lossless = options.lossless ? 1 : 0;
-        m_config.quality = float(std::clamp(options.quality, 0, 100));
+        if (options.lossless)
+            WebPConfigLosslessPreset(&m_config, std::clamp(options.effort, 0, 9));
+        else
+            m_config.quality = float(std::clamp(options.quality, 0, 100));
         if (!WebPValidateConfig(&m_config)) {
             fail(QStringLiteral("invalid WebP settings"));
             return;

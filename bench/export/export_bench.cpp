@@ -1,0 +1,225 @@
+// The animation export: its time against rendering the same frames plus the encoder alone,
+// the file sizes, and the peak memory of a long export (measured in a child process).
+//
+// Run: build/test/bench/export/crayonix_export_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "export/animation_export.h"
+#include "export/frame_renderer.h"
+
+extern char** environ;
+
+using namespace crayonix;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// 32 x 32 stamps with a soft alpha edge, like the real pictures.
+class BenchStamps : public StampSource {
+public:
+    QImage stamp(int index) const override {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int d = std::abs(x - 16) + std::abs(y - 16);
+                const int a = d < 12 ? 255 : d < 20 ? 128 : 0;
+                img.setPixel(x, y, qPremultiply(qRgba(12 * index, 200 - 9 * index, 90, a)));
+            }
+        return img;
+    }
+};
+
+// Strokes as the editor writes them: gestures of short pen segments, ellipses, a few stamps
+// at once, and now and then a fill.
+Script drawing(int strokes, int w, int h) {
+    Script script;
+    std::mt19937 rng(12345);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int s = 0; s < strokes; ++s) {
+        script.append("Break");
+        const int what = rnd(0, 99);
+        if (what < 70) {
+            int x = rnd(0, w - 1), y = rnd(0, h - 1);
+            const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
+            for (int k = rnd(10, 40); k > 0; --k) {
+                const int nx = x + rnd(-6, 6), ny = y + rnd(-6, 6);
+                script.append(LineText(x, y, nx, ny, colour, width));
+                x = nx;
+                y = ny;
+            }
+        } else if (what < 85) {
+            script.append(EllipseText(rnd(0, w - 1), rnd(0, h - 1), rnd(5, 150), rnd(5, 150),
+                                      rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)));
+        } else if (what < 99) {
+            for (int k = rnd(1, 8); k > 0; --k)
+                script.append(StampText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 19), rnd(5, 50)));
+        } else {
+            script.append(FillText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 0xFFFFFF)));
+        }
+    }
+    return script;
+}
+
+AnimationJob job(int strokes, int w, int h, AnimationFormat format, double maxSeconds) {
+    AnimationJob j;
+    j.script = drawing(strokes, w, h);
+    j.size = QSize(w, h);
+    j.format = format;
+    j.maxSeconds = maxSeconds;
+    return j;
+}
+
+const char* formatName(AnimationFormat f) {
+    return f == AnimationFormat::Gif ? "gif" : "webp";
+}
+
+// 2,000 strokes at 800 x 600. Args: format (0 GIF, 1 WebP, 2 GIF of whole frames), limit
+// (0 none, else seconds). Times the export to a file; counters: the same frames rendered
+// alone, fed to the encoder alone (rendered outside the clock), their ratio and file size.
+void BM_Export2000Strokes(benchmark::State& state) {
+    const int kind = int(state.range(0));
+    AnimationJob j = job(2000, 800, 600, kind == 1 ? AnimationFormat::WebP : AnimationFormat::Gif,
+                         double(state.range(1)));
+    j.encoder.changedRectangles = kind != 2;
+    const BenchStamps stamps;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.") + formatName(j.format));
+    const FramePlan plan = planFrames(j.script, j.undoCount, j.maxSeconds);
+
+    double exportS = 0, renderS = 0, encodeS = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const AnimationResult result = exportAnimation(j, stamps, path);
+        exportS = seconds(t0);
+        if (!result.ok()) state.SkipWithError(qPrintable(result.reason));
+        state.SetIterationTime(exportS);
+
+        {
+            const auto t1 = Clock::now();
+            FrameRenderer renderer(j.script, j.size, QImage(), stamps);
+            for (const PlannedFrame& f : plan.frames)
+                benchmark::DoNotOptimize(renderer.renderTo(f.lines).constBits());
+            renderS = seconds(t1);
+        }
+        {
+            FrameRenderer renderer(j.script, j.size, QImage(), stamps);
+            QFile file(dir.filePath(QStringLiteral("encoder-only")));
+            file.open(QIODevice::WriteOnly);
+            const auto encoder = makeEncoder(j.format, file, j.size, j.encoder);
+            encodeS = 0;
+            for (const PlannedFrame& f : plan.frames) {
+                const QImage& frame = renderer.renderTo(f.lines);
+                const auto t2 = Clock::now();
+                encoder->addFrame(frame, f.holdMs);
+                encodeS += seconds(t2);
+            }
+            const auto t3 = Clock::now();
+            encoder->finish();
+            file.close();
+            encodeS += seconds(t3);
+        }
+    }
+    state.counters["frames"] = double(plan.frames.size());
+    state.counters["render_s"] = renderS;
+    state.counters["encode_s"] = encodeS;
+    state.counters["overhead_x"] = exportS / (renderS + encodeS);
+    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
+}
+BENCHMARK(BM_Export2000Strokes)
+    ->ArgsProduct({{0, 1, 2}, {30, 0}})
+    ->ArgNames({"format", "limit_s"})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The child's work for the peak-memory benchmark: 5,000 strokes at 1000 x 700 with no limit
+// (5,001 frames), exported ("gif", "webp") or only made ready ("idle").
+int peakChild(const std::string& what) {
+    const AnimationFormat format = what == "webp" ? AnimationFormat::WebP : AnimationFormat::Gif;
+    const AnimationJob j = job(5000, 1000, 700, format, 0);
+    if (what == "idle") {
+        const BenchStamps stamps;
+        FrameRenderer renderer(j.script, j.size, QImage(), stamps);
+        return renderer.isValid() ? 0 : 1;
+    }
+    QTemporaryDir dir;
+    const BenchStamps stamps;
+    const AnimationResult result =
+        exportAnimation(j, stamps, dir.filePath(QStringLiteral("peak.") + formatName(format)));
+    if (!result.ok()) std::fprintf(stderr, "%s\n", qPrintable(result.reason));
+    return result.ok() && result.frames == 5001 ? 0 : 1;
+}
+
+// Runs this program again as a child doing one thing and returns its peak resident set
+// (ru_maxrss of the child alone, in MB); negative when the child failed.
+double childPeakMB(const std::string& what) {
+    std::string arg = "--peak-child=" + what;
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// Arg: 0 GIF, 1 WebP. Counters: the exporting child's peak and that of a child that only
+// builds the script and the canvas (the floor: libraries, script, one canvas).
+void BM_PeakMemory5000Frames(benchmark::State& state) {
+    const std::string what = state.range(0) == 0 ? "gif" : "webp";
+    double peak = 0, idle = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        peak = childPeakMB(what);
+        state.SetIterationTime(seconds(t0));
+        idle = childPeakMB("idle");
+        if (peak < 0 || idle < 0) state.SkipWithError("the child failed");
+    }
+    state.counters["peak_MB"] = peak;
+    state.counters["idle_MB"] = idle;
+    state.counters["export_MB"] = peak - idle;
+}
+BENCHMARK(BM_PeakMemory5000Frames)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("webp")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--peak-child=", 0) == 0) return peakChild(arg.substr(13));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
