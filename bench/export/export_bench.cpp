@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <spawn.h>
@@ -51,39 +53,60 @@ public:
 };
 
 // Strokes as the editor writes them: gestures of short pen segments, ellipses, a few stamps
-// at once, and now and then a fill.
-Script drawing(int strokes, int w, int h) {
+// at once, and now and then a fill. Scattered: any colour, anywhere (the worst case for the
+// files: every frame changes colours all over). Local: 24 palette colours, each stroke
+// beginning near the end of the one before, as a child draws one thing after another.
+Script drawing(int strokes, int w, int h, bool local) {
     Script script;
     std::mt19937 rng(12345);
     auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int palette[24];
+    for (int& c : palette) c = rnd(0, 0xFFFFFF);
+    const auto colour = [&] { return local ? palette[rnd(0, 23)] : rnd(0, 0xFFFFFF); };
+    int cx = w / 2, cy = h / 2; // where the last stroke ended
+    const auto place = [&](int& x, int& y) {
+        x = local ? std::clamp(cx + rnd(-60, 60), 0, w - 1) : rnd(0, w - 1);
+        y = local ? std::clamp(cy + rnd(-60, 60), 0, h - 1) : rnd(0, h - 1);
+    };
     for (int s = 0; s < strokes; ++s) {
         script.append("Break");
         const int what = rnd(0, 99);
+        int x = 0, y = 0;
+        place(x, y);
         if (what < 70) {
-            int x = rnd(0, w - 1), y = rnd(0, h - 1);
-            const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
+            const int c = colour(), width = rnd(1, 20);
             for (int k = rnd(10, 40); k > 0; --k) {
                 const int nx = x + rnd(-6, 6), ny = y + rnd(-6, 6);
-                script.append(LineText(x, y, nx, ny, colour, width));
+                script.append(LineText(x, y, nx, ny, c, width));
                 x = nx;
                 y = ny;
             }
         } else if (what < 85) {
-            script.append(EllipseText(rnd(0, w - 1), rnd(0, h - 1), rnd(5, 150), rnd(5, 150),
-                                      rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)));
+            script.append(EllipseText(x, y, rnd(5, local ? 60 : 150), rnd(5, local ? 60 : 150),
+                                      rnd(0, 3) * 45, colour(), rnd(1, 10)));
         } else if (what < 99) {
-            for (int k = rnd(1, 8); k > 0; --k)
-                script.append(StampText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 19), rnd(5, 50)));
+            for (int k = rnd(1, local ? 3 : 8); k > 0; --k) {
+                place(x, y);
+                script.append(StampText(x, y, rnd(0, 19), rnd(5, local ? 30 : 50)));
+            }
         } else {
-            script.append(FillText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 0xFFFFFF)));
+            script.append(FillText(x, y, colour()));
         }
+        // A new picture now and then.
+        if (local && rnd(0, 49) == 0) {
+            x = rnd(0, w - 1);
+            y = rnd(0, h - 1);
+        }
+        cx = std::clamp(x, 0, w - 1);
+        cy = std::clamp(y, 0, h - 1);
     }
     return script;
 }
 
-AnimationJob job(int strokes, int w, int h, AnimationFormat format, double maxSeconds) {
+AnimationJob job(int strokes, int w, int h, AnimationFormat format, double maxSeconds,
+                 bool local = true) {
     AnimationJob j;
-    j.script = drawing(strokes, w, h);
+    j.script = drawing(strokes, w, h, local);
     j.size = QSize(w, h);
     j.format = format;
     j.maxSeconds = maxSeconds;
@@ -95,12 +118,13 @@ const char* formatName(AnimationFormat f) {
 }
 
 // 2,000 strokes at 800 x 600. Args: format (0 GIF, 1 WebP, 2 GIF of whole frames), limit
-// (0 none, else seconds). Times the export to a file; counters: the same frames rendered
-// alone, fed to the encoder alone (rendered outside the clock), their ratio and file size.
+// (0 none, else seconds), drawing (0 scattered, 1 local). Times the export to a file;
+// counters: the same frames rendered alone, fed to the encoder alone (rendered outside the
+// clock), the export's time over their sum, and the file size.
 void BM_Export2000Strokes(benchmark::State& state) {
     const int kind = int(state.range(0));
     AnimationJob j = job(2000, 800, 600, kind == 1 ? AnimationFormat::WebP : AnimationFormat::Gif,
-                         double(state.range(1)));
+                         double(state.range(1)), state.range(2) == 1);
     j.encoder.changedRectangles = kind != 2;
     const BenchStamps stamps;
     QTemporaryDir dir;
@@ -147,36 +171,38 @@ void BM_Export2000Strokes(benchmark::State& state) {
     state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 BENCHMARK(BM_Export2000Strokes)
-    ->ArgsProduct({{0, 1, 2}, {30, 0}})
-    ->ArgNames({"format", "limit_s"})
+    ->ArgsProduct({{0, 1}, {30, 0}, {1, 0}})
+    ->Args({2, 30, 1}) // whole frames: 2,001 of them would take minutes
+    ->Args({2, 30, 0})
+    ->ArgNames({"format", "limit_s", "local"})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// The child's work for the peak-memory benchmark: 5,000 strokes at 1000 x 700 with no limit
-// (5,001 frames), exported ("gif", "webp") or only made ready ("idle").
-int peakChild(const std::string& what) {
+// The child's work for the peak-memory benchmark: local strokes at 1000 x 700 with no limit
+// (a frame per stroke), exported ("gif", "webp") or only made ready ("idle").
+int peakChild(const std::string& what, int strokes) {
     const AnimationFormat format = what == "webp" ? AnimationFormat::WebP : AnimationFormat::Gif;
-    const AnimationJob j = job(5000, 1000, 700, format, 0);
+    const AnimationJob j = job(strokes, 1000, 700, format, 0);
+    const BenchStamps stamps;
     if (what == "idle") {
-        const BenchStamps stamps;
         FrameRenderer renderer(j.script, j.size, QImage(), stamps);
         return renderer.isValid() ? 0 : 1;
     }
     QTemporaryDir dir;
-    const BenchStamps stamps;
     const AnimationResult result =
         exportAnimation(j, stamps, dir.filePath(QStringLiteral("peak.") + formatName(format)));
     if (!result.ok()) std::fprintf(stderr, "%s\n", qPrintable(result.reason));
-    return result.ok() && result.frames == 5001 ? 0 : 1;
+    return result.ok() && result.frames == strokes + 1 ? 0 : 1;
 }
 
 // Runs this program again as a child doing one thing and returns its peak resident set
 // (ru_maxrss of the child alone, in MB); negative when the child failed.
-double childPeakMB(const std::string& what) {
+double childPeakMB(const std::string& what, int strokes) {
     std::string arg = "--peak-child=" + what;
+    std::string count = std::to_string(strokes);
     char self[] = "/proc/self/exe";
-    char* argv[] = {self, arg.data(), nullptr};
+    char* argv[] = {self, arg.data(), count.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return -1;
     int status = 0;
@@ -186,26 +212,27 @@ double childPeakMB(const std::string& what) {
     return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-// Arg: 0 GIF, 1 WebP. Counters: the exporting child's peak and that of a child that only
-// builds the script and the canvas (the floor: libraries, script, one canvas).
-void BM_PeakMemory5000Frames(benchmark::State& state) {
+// Args: format (0 GIF, 1 WebP), strokes (frames - 1). Counters: the exporting child's peak
+// and that of a child that only builds the script and the canvas (libraries, script, one
+// canvas): the difference is what the export itself holds at its peak.
+void BM_PeakMemory(benchmark::State& state) {
     const std::string what = state.range(0) == 0 ? "gif" : "webp";
+    const int strokes = int(state.range(1));
     double peak = 0, idle = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        peak = childPeakMB(what);
+        peak = childPeakMB(what, strokes);
         state.SetIterationTime(seconds(t0));
-        idle = childPeakMB("idle");
+        idle = childPeakMB("idle", strokes);
         if (peak < 0 || idle < 0) state.SkipWithError("the child failed");
     }
     state.counters["peak_MB"] = peak;
     state.counters["idle_MB"] = idle;
     state.counters["export_MB"] = peak - idle;
 }
-BENCHMARK(BM_PeakMemory5000Frames)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("webp")
+BENCHMARK(BM_PeakMemory)
+    ->ArgsProduct({{0, 1}, {1000, 5000}})
+    ->ArgNames({"webp", "strokes"})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
@@ -215,7 +242,8 @@ BENCHMARK(BM_PeakMemory5000Frames)
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--peak-child=", 0) == 0) return peakChild(arg.substr(13));
+        if (arg.rfind("--peak-child=", 0) == 0 && i + 1 < argc)
+            return peakChild(arg.substr(13), std::atoi(argv[i + 1]));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -86,12 +86,16 @@ TEST_P(EncoderTest, EqualFramesMerge) {
     EXPECT_EQ(read[1].image, b);
 }
 
-// More colours than a palette: GIF comes back close, and a later frame that changes a small
-// patch leaves every other pixel exactly as the first frame showed it.
+// More colours than a palette: GIF comes back close. A later frame that paints a patch of
+// many new colours and one far pixel leaves every pixel between them exactly as shown.
 TEST_P(EncoderTest, ManyColours) {
     const QImage first = gradient(64, 64);
     QImage second = first;
-    fillRect(second, QRect(10, 20, 5, 4), qRgb(12, 34, 56));
+    const QRect patch(10, 20, 20, 20);
+    for (int y = patch.top(); y <= patch.bottom(); ++y)
+        for (int x = patch.left(); x <= patch.right(); ++x)
+            second.setPixel(x, y, qRgb(255 - x * 5, y * 3, x * y % 256));
+    second.setPixel(60, 60, qRgb(1, 2, 3));
     const std::vector<ReadFrame> read = roundTrip({{first, 200}, {second, 200}});
     ASSERT_EQ(read.size(), 2u);
     if (!gif()) {
@@ -100,12 +104,12 @@ TEST_P(EncoderTest, ManyColours) {
         return;
     }
     EXPECT_LE(maxChannelDifference(read[0].image, first), 24);
+    EXPECT_LE(maxChannelDifference(read[1].image, second), 24);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            if (QRect(10, 20, 5, 4).contains(x, y))
-                EXPECT_EQ(read[1].image.pixel(x, y), qRgb(12, 34, 56));
-            else
+            if (!patch.contains(x, y) && (x != 60 || y != 60)) {
                 ASSERT_EQ(read[1].image.pixel(x, y), read[0].image.pixel(x, y)) << x << "," << y;
+            }
         }
 }
 
