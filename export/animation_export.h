@@ -33,14 +33,14 @@ struct AnimationJob {
 struct AnimationResult {
     enum Status { Written, Cancelled, Failed };
     Status status = Failed;
-    /// Why it failed (empty otherwise).
+    /// Why it failed, or "cancelled"; empty when written.
     QString reason;
     /// Pictures handed to the encoder.
     int frames = 0;
     bool ok() const { return status == Written; }
 };
 
-/// Called after each frame with the frames done and their total.
+/// Called on the exporting thread after each frame, with the frames done and their total.
 using AnimationProgress = std::function<void(int done, int total)>;
 
 /// Renders the job's frames one at a time and writes them to path through a save file: a

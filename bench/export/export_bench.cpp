@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -15,10 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,10 +118,32 @@ const char* formatName(AnimationFormat f) {
     return f == AnimationFormat::Gif ? "gif" : "webp";
 }
 
+// Wall time and the CPU time of every thread of the process (the quantiser runs its own);
+// the machine is shared, so the CPU times compare better.
+struct Times {
+    double wall = 0, cpu = 0;
+    Times& operator+=(const Times& t) {
+        wall += t.wall;
+        cpu += t.cpu;
+        return *this;
+    }
+};
+double cpuNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+template <class F> Times timed(F&& f) {
+    const auto wall = Clock::now();
+    const double cpu = cpuNow();
+    f();
+    return {seconds(wall), cpuNow() - cpu};
+}
+
 // 2,000 strokes at 800 x 600. Args: format (0 GIF, 1 WebP, 2 GIF of whole frames), limit
 // (0 none, else seconds), drawing (0 scattered, 1 local). Times the export to a file;
 // counters: the same frames rendered alone, fed to the encoder alone (rendered outside the
-// clock), the export's time over their sum, and the file size.
+// clock), the export's time over their sum (wall and CPU), and the file size.
 void BM_Export2000Strokes(benchmark::State& state) {
     const int kind = int(state.range(0));
     AnimationJob j = job(2000, 800, 600, kind == 1 ? AnimationFormat::WebP : AnimationFormat::Gif,
@@ -131,43 +154,39 @@ void BM_Export2000Strokes(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("a.") + formatName(j.format));
     const FramePlan plan = planFrames(j.script, j.undoCount, j.maxSeconds);
 
-    double exportS = 0, renderS = 0, encodeS = 0;
+    Times exported, rendered, encoded;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        const AnimationResult result = exportAnimation(j, stamps, path);
-        exportS = seconds(t0);
-        if (!result.ok()) state.SkipWithError(qPrintable(result.reason));
-        state.SetIterationTime(exportS);
+        exported = timed([&] {
+            const AnimationResult result = exportAnimation(j, stamps, path);
+            if (!result.ok()) state.SkipWithError(qPrintable(result.reason));
+        });
+        state.SetIterationTime(exported.wall);
 
-        {
-            const auto t1 = Clock::now();
+        rendered = timed([&] {
             FrameRenderer renderer(j.script, j.size, QImage(), stamps);
             for (const PlannedFrame& f : plan.frames)
                 benchmark::DoNotOptimize(renderer.renderTo(f.lines).constBits());
-            renderS = seconds(t1);
+        });
+
+        FrameRenderer renderer(j.script, j.size, QImage(), stamps);
+        QFile file(dir.filePath(QStringLiteral("encoder-only")));
+        file.open(QIODevice::WriteOnly);
+        const auto encoder = makeEncoder(j.format, file, j.size, j.encoder);
+        encoded = {};
+        for (const PlannedFrame& f : plan.frames) {
+            const QImage& frame = renderer.renderTo(f.lines);
+            encoded += timed([&] { encoder->addFrame(frame, f.holdMs); });
         }
-        {
-            FrameRenderer renderer(j.script, j.size, QImage(), stamps);
-            QFile file(dir.filePath(QStringLiteral("encoder-only")));
-            file.open(QIODevice::WriteOnly);
-            const auto encoder = makeEncoder(j.format, file, j.size, j.encoder);
-            encodeS = 0;
-            for (const PlannedFrame& f : plan.frames) {
-                const QImage& frame = renderer.renderTo(f.lines);
-                const auto t2 = Clock::now();
-                encoder->addFrame(frame, f.holdMs);
-                encodeS += seconds(t2);
-            }
-            const auto t3 = Clock::now();
+        encoded += timed([&] {
             encoder->finish();
             file.close();
-            encodeS += seconds(t3);
-        }
+        });
     }
     state.counters["frames"] = double(plan.frames.size());
-    state.counters["render_s"] = renderS;
-    state.counters["encode_s"] = encodeS;
-    state.counters["overhead_x"] = exportS / (renderS + encodeS);
+    state.counters["render_s"] = rendered.wall;
+    state.counters["encode_s"] = encoded.wall;
+    state.counters["overhead_x"] = exported.wall / (rendered.wall + encoded.wall);
+    state.counters["overhead_cpu_x"] = exported.cpu / (rendered.cpu + encoded.cpu);
     state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 BENCHMARK(BM_Export2000Strokes)
@@ -185,31 +204,53 @@ int peakChild(const std::string& what, int strokes) {
     const AnimationFormat format = what == "webp" ? AnimationFormat::WebP : AnimationFormat::Gif;
     const AnimationJob j = job(strokes, 1000, 700, format, 0);
     const BenchStamps stamps;
+    bool ok = true;
     if (what == "idle") {
         FrameRenderer renderer(j.script, j.size, QImage(), stamps);
-        return renderer.isValid() ? 0 : 1;
+        ok = renderer.isValid();
+    } else {
+        QTemporaryDir dir;
+        const AnimationResult result =
+            exportAnimation(j, stamps, dir.filePath(QStringLiteral("peak.") + formatName(format)));
+        if (!result.ok()) std::fprintf(stderr, "%s\n", qPrintable(result.reason));
+        ok = result.ok() && result.frames == strokes + 1;
     }
-    QTemporaryDir dir;
-    const AnimationResult result =
-        exportAnimation(j, stamps, dir.filePath(QStringLiteral("peak.") + formatName(format)));
-    if (!result.ok()) std::fprintf(stderr, "%s\n", qPrintable(result.reason));
-    return result.ok() && result.frames == strokes + 1 ? 0 : 1;
+    // The peak resident set of this process image alone (ru_maxrss would also count the
+    // parent's, which the spawn started from).
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!ok || !status.open(QIODevice::ReadOnly)) return 1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) std::printf("%s\n", line.mid(6).trimmed().constData());
+    return 0;
 }
 
-// Runs this program again as a child doing one thing and returns its peak resident set
-// (ru_maxrss of the child alone, in MB); negative when the child failed.
+// Runs this program again as a child doing one thing and returns its peak resident set in
+// MB; negative when the child failed.
 double childPeakMB(const std::string& what, int strokes) {
     std::string arg = "--peak-child=" + what;
     std::string count = std::to_string(strokes);
     char self[] = "/proc/self/exe";
     char* argv[] = {self, arg.data(), count.data(), nullptr};
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    close(out[0]);
+    if (spawned != 0) return -1;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return -1;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::atof(text.c_str()) / 1024.0; // "123456 kB"
 }
 
 // Args: format (0 GIF, 1 WebP), strokes (frames - 1). Counters: the exporting child's peak
