@@ -6,6 +6,7 @@
 
 #include <gif_lib.h>
 #include <libimagequant.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,20 @@ QRect changedRect(const QImage& before, const QImage& after) {
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
+
+// libimagequant runs its loops on OpenMP threads whose idle workers spin between frames; on
+// a small machine they take the processor from the rendering and from the interface. The
+// export already runs beside the interface: the quantiser gets this one thread.
+class OneThread {
+public:
+    OneThread() : m_before(omp_get_max_threads()) { omp_set_num_threads(1); }
+    ~OneThread() { omp_set_num_threads(m_before); }
+    OneThread(const OneThread&) = delete;
+    OneThread& operator=(const OneThread&) = delete;
+
+private:
+    int m_before;
+};
 
 class GifEncoder : public AnimationEncoder {
 public:
@@ -234,6 +249,7 @@ private:
                 }
             }
         }
+        const OneThread oneThread;
         liq_image* image = liq_image_create_rgba(m_attr, m_rgba.data(), w, h, 0);
         if (!image) return fail(QStringLiteral("not enough memory"));
         liq_result* result = nullptr;

@@ -156,31 +156,35 @@ void BM_Export2000Strokes(benchmark::State& state) {
 
     Times exported, rendered, encoded;
     for (auto _ : state) {
-        exported = timed([&] {
-            const AnimationResult result = exportAnimation(j, stamps, path);
-            if (!result.ok()) state.SkipWithError(qPrintable(result.reason));
-        });
-        state.SetIterationTime(exported.wall);
-
+        // The baselines first, so that the export does not pay alone for what the first
+        // run of a process pays (the quantiser's threads, first touches of the heap).
         rendered = timed([&] {
             FrameRenderer renderer(j.script, j.size, QImage(), stamps);
             for (const PlannedFrame& f : plan.frames)
                 benchmark::DoNotOptimize(renderer.renderTo(f.lines).constBits());
         });
 
-        FrameRenderer renderer(j.script, j.size, QImage(), stamps);
-        QFile file(dir.filePath(QStringLiteral("encoder-only")));
-        file.open(QIODevice::WriteOnly);
-        const auto encoder = makeEncoder(j.format, file, j.size, j.encoder);
-        encoded = {};
-        for (const PlannedFrame& f : plan.frames) {
-            const QImage& frame = renderer.renderTo(f.lines);
-            encoded += timed([&] { encoder->addFrame(frame, f.holdMs); });
+        {
+            FrameRenderer renderer(j.script, j.size, QImage(), stamps);
+            QFile file(dir.filePath(QStringLiteral("encoder-only")));
+            file.open(QIODevice::WriteOnly);
+            const auto encoder = makeEncoder(j.format, file, j.size, j.encoder);
+            encoded = {};
+            for (const PlannedFrame& f : plan.frames) {
+                const QImage& frame = renderer.renderTo(f.lines);
+                encoded += timed([&] { encoder->addFrame(frame, f.holdMs); });
+            }
+            encoded += timed([&] {
+                encoder->finish();
+                file.close();
+            });
         }
-        encoded += timed([&] {
-            encoder->finish();
-            file.close();
+
+        exported = timed([&] {
+            const AnimationResult result = exportAnimation(j, stamps, path);
+            if (!result.ok()) state.SkipWithError(qPrintable(result.reason));
         });
+        state.SetIterationTime(exported.wall);
     }
     state.counters["frames"] = double(plan.frames.size());
     state.counters["render_s"] = rendered.wall;
