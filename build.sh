@@ -9,7 +9,7 @@ cd "$here"
 
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format-14)
+    libbenchmark-dev clang-format-14 zlib1g-dev)
 
 install_missing() {
     local missing=()
