@@ -47,11 +47,13 @@ std::vector<OrphanJournal> FindOrphanJournals(const QString& folder) {
     const QString pattern = QStringLiteral("*") + QLatin1String(JournalSuffix);
 
     // Locks and snapshots left without a journal by a copy that died while starting.
-    for (const QFileInfo& lockFile :
-         dir.entryInfoList({pattern + LockSuffix}, QDir::Files | QDir::Hidden)) {
-        const QString journal = lockFile.filePath().chopped(LockSuffix.size());
-        if (QFileInfo::exists(journal)) continue;
-        if (auto lock = takeOver(journal)) QFile::remove(journal + TempSuffix);
+    for (const QString& suffix : {LockSuffix, TempSuffix}) {
+        for (const QFileInfo& left :
+             dir.entryInfoList({pattern + suffix}, QDir::Files | QDir::Hidden)) {
+            const QString journal = left.filePath().chopped(suffix.size());
+            if (QFileInfo::exists(journal)) continue;
+            if (auto lock = takeOver(journal)) QFile::remove(journal + TempSuffix);
+        }
     }
 
     for (const QFileInfo& file : dir.entryInfoList({pattern}, QDir::Files, QDir::Time)) {

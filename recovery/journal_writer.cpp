@@ -28,9 +28,7 @@ namespace {
 // already costs as much as the drawing rewrites it; and the replay may rewrite this many times
 // the lines, plus the slack, for the transforms it holds.
 constexpr int64_t CompactFactor = 3;
-constexpr int64_t CompactSlackBytes = 256 * 1024;
 constexpr int64_t TransformFactor = 2;
-constexpr int64_t TransformSlackLines = 100000;
 
 void syncToDisk(int fd) {
 #if defined(__APPLE__)
@@ -288,8 +286,8 @@ void JournalWriter::commit(const Script* script) {
 
 void JournalWriter::compactIfLarge(const Script& script) {
     if (m_broken || !m_started) return;
-    if (m_fileBytes > CompactFactor * m_liveBytes + CompactSlackBytes ||
-        m_transformWork > TransformFactor * script.count() + TransformSlackLines) {
+    if (m_fileBytes > CompactFactor * m_liveBytes + m_options.compactSlackBytes ||
+        m_transformWork > TransformFactor * script.count() + m_options.transformSlackLines) {
         if (rewrite(script)) ++m_compactions;
     }
 }

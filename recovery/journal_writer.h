@@ -39,6 +39,10 @@ public:
         std::function<int64_t()> clock;
         int64_t syncIntervalMs = 3000;
         int64_t retryIntervalMs = 30000;
+        /// The journal is rewritten when it is larger than 3 times the drawing plus this, or
+        /// when its transforms make the replay rewrite more than twice the lines plus this.
+        int64_t compactSlackBytes = 256 * 1024;
+        int64_t transformSlackLines = 100000;
     };
 
     explicit JournalWriter(QString folder);
