@@ -24,11 +24,14 @@ namespace crayonix::recovery {
 
 namespace {
 
+// What a line takes in a snapshot, about.
+int64_t lineBytes(const std::string& line) {
+    return static_cast<int64_t>(line.size()) + 2;
+}
+
 // The journal may grow to this many times the drawing, plus the slack, before a change that
-// already costs as much as the drawing rewrites it; and the replay may rewrite this many times
-// the lines, plus the slack, for the transforms it holds.
+// already costs as much as the drawing rewrites it.
 constexpr int64_t CompactFactor = 3;
-constexpr int64_t TransformFactor = 2;
 
 void syncToDisk(int fd) {
 #if defined(__APPLE__)
@@ -210,9 +213,14 @@ bool JournalWriter::start(const Script& script, const DrawingInfo& info, const Q
 }
 
 void JournalWriter::measure(const Script& script) {
-    int64_t bytes = 64 + (m_info.background ? m_info.background->copy.size() : 0);
-    for (const std::string& l : script.lines()) bytes += static_cast<int64_t>(l.size()) + 2;
-    m_liveBytes = bytes;
+    m_lineEnds.clear();
+    int64_t end = 0;
+    for (const std::string& l : script.lines()) m_lineEnds.push_back(end += lineBytes(l));
+}
+
+int64_t JournalWriter::liveBytes() const {
+    return 64 + (m_info.background ? m_info.background->copy.size() : 0) +
+           (m_lineEnds.empty() ? 0 : m_lineEnds.back());
 }
 
 bool JournalWriter::rewrite(const Script& script) {
@@ -286,8 +294,8 @@ void JournalWriter::commit(const Script* script) {
 
 void JournalWriter::compactIfLarge(const Script& script) {
     if (m_broken || !m_started) return;
-    if (m_fileBytes > CompactFactor * m_liveBytes + m_options.compactSlackBytes ||
-        m_transformWork > TransformFactor * script.count() + m_options.transformSlackLines) {
+    if (m_fileBytes > CompactFactor * liveBytes() + m_options.compactSlackBytes ||
+        m_transformWork > m_options.transformSlackLines) {
         if (rewrite(script)) ++m_compactions;
     }
 }
@@ -327,6 +335,7 @@ void JournalWriter::impliedFixUndo() {
     if (m_info.undoCount <= 0) return;
     m_enc.fixUndo();
     m_lines = std::max(0, m_lines - m_info.undoCount);
+    m_lineEnds.resize(static_cast<size_t>(m_lines));
     m_info.undoCount = 0;
 }
 
@@ -342,7 +351,9 @@ void JournalWriter::strokeEnded(const Script& script) {
     if (script.count() > m_lines) {
         const int from = m_lines;
         m_enc.append(from, script, from);
-        for (int i = from; i < script.count(); ++i) m_liveBytes += int64_t(script[i].size()) + 2;
+        int64_t end = m_lineEnds.empty() ? 0 : m_lineEnds.back();
+        for (int i = from; i < script.count(); ++i)
+            m_lineEnds.push_back(end += lineBytes(script[i]));
         m_lines = script.count();
         m_info.modified = true;
     }
@@ -368,7 +379,6 @@ void JournalWriter::undoMoved(const Script& script, int undoCount) {
         m_enc.rendered();
         dropBackground();
     }
-    measure(script); // strokes undone and then dropped stay in the journal
     commit(&script);
     compactIfLarge(script);
 }
@@ -381,7 +391,6 @@ void JournalWriter::undoFixed(const Script& script) {
         resync(script);
         return;
     }
-    measure(script);
     commit(&script);
     compactIfLarge(script);
 }
@@ -455,7 +464,6 @@ void JournalWriter::saved(const Script& script, const QString& fileName) {
         resync(script);
     } else {
         m_enc.save(fileName);
-        measure(script);
         commit(&script);
         compactIfLarge(script);
     }
@@ -504,7 +512,6 @@ void JournalWriter::checkBackgroundFile(bool force) {
     const QByteArray png = encodePng(m_bgPixels);
     if (png.isEmpty()) return;
     m_info.background->copy = png;
-    m_liveBytes += png.size();
     m_enc.backgroundCopy(png);
     commit(nullptr);
 }

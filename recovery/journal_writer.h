@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,10 +40,11 @@ public:
         std::function<int64_t()> clock;
         int64_t syncIntervalMs = 3000;
         int64_t retryIntervalMs = 30000;
-        /// The journal is rewritten when it is larger than 3 times the drawing plus this, or
-        /// when its transforms make the replay rewrite more than twice the lines plus this.
+        /// The journal is rewritten when it is larger than 3 times the drawing plus this...
         int64_t compactSlackBytes = 256 * 1024;
-        int64_t transformSlackLines = 100000;
+        /// ...or when its transforms would make the replay rewrite more lines than this (a
+        /// transform replays at a few microseconds a line; rewriting costs far less).
+        int64_t transformSlackLines = 50000;
     };
 
     explicit JournalWriter(QString folder);
@@ -117,6 +119,7 @@ private:
     void dropBackground();
     void checkBackgroundFile(bool force);
     void measure(const Script& script);
+    int64_t liveBytes() const; // about what a snapshot would take
     // FixUndo as the window did it before an append or a save.
     void impliedFixUndo();
 
@@ -128,8 +131,10 @@ private:
     bool m_started = false;
 
     DrawingInfo m_info;
-    int m_lines = 0;             // lines of the script as journaled
-    int64_t m_liveBytes = 0;     // about what a snapshot would take
+    int m_lines = 0; // lines of the script as journaled
+    // Where each journaled line ends in a snapshot, about; in blocks, so that no stroke pays
+    // for moving the whole list.
+    std::deque<int64_t> m_lineEnds;
     int64_t m_fileBytes = 0;     // the journal's size
     int64_t m_transformWork = 0; // lines the replay rewrites for the transforms journaled
     int m_compactions = 0;

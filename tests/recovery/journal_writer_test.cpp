@@ -134,10 +134,10 @@ TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
     JournalWriter::Options options = clock.options();
     options.transformSlackLines = 1000;
     Session s(dir.filePath("journals"), options);
-    for (int i = 0; i < 100; ++i) s.stroke();
+    for (int i = 0; i < 60; ++i) s.stroke();
     const int lines = s.script().count();
     // The replay rewrites every line once per transform journaled since the last snapshot.
-    const int period = (2 * lines + 1000) / lines + 1;
+    const int period = 1000 / lines + 1;
     for (int i = 1; i <= 30; ++i) {
         s.transform(i % 2 ? "rotate:2" : "move:1,0");
         EXPECT_EQ(s.writer.compactions(), i / period) << i;
