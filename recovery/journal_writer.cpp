@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "transforms/transform_ops.h"
 
@@ -165,11 +166,14 @@ void JournalWriter::fail(const QString& reason) {
     closeFile();
     m_broken = true;
     m_nextRetry = now() + m_options.retryIntervalMs;
-    if (!m_failureReported) {
-        m_failureReported = true;
-        m_failurePending = true;
-        m_failure = reason;
-    }
+    report(reason);
+}
+
+void JournalWriter::report(const QString& reason) {
+    if (m_failureReported) return;
+    m_failureReported = true;
+    m_failurePending = true;
+    m_failure = reason;
 }
 
 void JournalWriter::closeFile() {
@@ -223,48 +227,53 @@ int64_t JournalWriter::liveBytes() const {
            (m_lineEnds.empty() ? 0 : m_lineEnds.back());
 }
 
-bool JournalWriter::rewrite(const Script& script) {
-    m_lines = script.count();
-    measure(script);
-    m_transformWork = 0;
-    if (!ensureLocked()) return false;
-
+int JournalWriter::writeSnapshot(const Script& script, int64_t& size, QString& reason) {
     m_enc.clear();
     m_enc.header();
     m_enc.snapshot(script, m_info);
-    const QByteArray& bytes = m_enc.bytes();
+    const QByteArray bytes = std::exchange(m_enc.bytes(), QByteArray());
+    size = bytes.size();
     const QString temp = m_path + QStringLiteral(".tmp");
     const QByteArray tempName = QFile::encodeName(temp);
     const int fd =
         ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        fail(QStringLiteral("%1: %2").arg(temp, systemError()));
-        return false;
+    bool written = fd >= 0 && writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (written) {
+        syncToDisk(fd); // on the disk before it replaces the journal
+        written = ::rename(tempName.constData(), QFile::encodeName(m_path).constData()) == 0;
     }
-    // The snapshot is on the disk before it replaces the journal.
-    if (!writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()))) {
-        const QString reason = systemError();
-        ::close(fd);
+    if (!written) {
+        reason = QStringLiteral("%1: %2").arg(temp, systemError());
+        if (fd >= 0) ::close(fd);
         ::unlink(tempName.constData());
-        fail(QStringLiteral("%1: %2").arg(temp, reason));
-        return false;
-    }
-    syncToDisk(fd);
-    if (::rename(tempName.constData(), QFile::encodeName(m_path).constData()) != 0) {
-        const QString reason = systemError();
-        ::close(fd);
-        ::unlink(tempName.constData());
-        fail(QStringLiteral("%1: %2").arg(m_path, reason));
-        return false;
+        return -1;
     }
     syncFolder(m_folder);
+    return fd;
+}
+
+void JournalWriter::adopt(int fd, int64_t size) {
     closeFile();
     m_fd = fd;
-    m_fileBytes = bytes.size();
+    m_fileBytes = size;
+    m_transformWork = 0;
     m_broken = false;
     m_unsynced = false;
     m_lastSync = now();
-    m_enc.clear();
+}
+
+bool JournalWriter::rewrite(const Script& script) {
+    m_lines = script.count();
+    measure(script);
+    if (!ensureLocked()) return false;
+    int64_t size = 0;
+    QString reason;
+    const int fd = writeSnapshot(script, size, reason);
+    if (fd < 0) {
+        fail(reason);
+        return false;
+    }
+    adopt(fd, size);
     return true;
 }
 
@@ -275,7 +284,10 @@ void JournalWriter::resync(const Script& script) {
 
 void JournalWriter::commit(const Script* script) {
     const QByteArray& bytes = m_enc.bytes();
-    if (!m_started || bytes.isEmpty()) return;
+    if (!m_started || bytes.isEmpty()) {
+        m_enc.clear();
+        return;
+    }
     if (m_broken) {
         m_enc.clear();
         if (script) resync(*script);
@@ -293,17 +305,27 @@ void JournalWriter::commit(const Script* script) {
 }
 
 void JournalWriter::compactIfLarge(const Script& script) {
-    if (m_broken || !m_started) return;
-    if (m_fileBytes > CompactFactor * liveBytes() + m_options.compactSlackBytes ||
-        m_transformWork > m_options.transformSlackLines) {
-        if (rewrite(script)) ++m_compactions;
+    if (m_broken || !m_started || now() < m_nextCompaction) return;
+    if (m_fileBytes <= CompactFactor * liveBytes() + m_options.compactSlackBytes &&
+        m_transformWork <= m_options.transformSlackLines)
+        return;
+    int64_t size = 0;
+    QString reason;
+    const int fd = writeSnapshot(script, size, reason);
+    if (fd < 0) {
+        // The journal as it is still holds everything: keep appending to it.
+        report(reason);
+        m_nextCompaction = now() + m_options.retryIntervalMs;
+        return;
     }
+    adopt(fd, size);
+    ++m_compactions;
 }
 
-void JournalWriter::maybeSync(bool force) {
+void JournalWriter::maybeSync() {
     if (!m_unsynced || m_fd < 0) return;
     const int64_t t = now();
-    if (!force && t - m_lastSync < m_options.syncIntervalMs) return;
+    if (t - m_lastSync < m_options.syncIntervalMs) return;
     if (!m_sync) m_sync = std::make_unique<DiskSync>();
     m_sync->request(m_fd);
     m_lastSync = t;
@@ -395,8 +417,14 @@ void JournalWriter::undoFixed(const Script& script) {
     compactIfLarge(script);
 }
 
-void JournalWriter::transformed(const Script& script, std::string_view op, QSize canvas) {
+void JournalWriter::transformed(const Script& script, int undoCount, std::string_view op,
+                                QSize canvas) {
     if (!m_started) return;
+    undoCount = std::clamp(undoCount, 0, script.count());
+    if (undoCount != m_info.undoCount && script.count() == m_lines) {
+        m_enc.undo(undoCount); // center measures the live lines: they must be the same
+        m_info.undoCount = undoCount;
+    }
     m_info.canvas = canvas;
     m_info.modified = true;
     dropBackground();
@@ -405,6 +433,8 @@ void JournalWriter::transformed(const Script& script, std::string_view op, QSize
     const bool known =
         ApplyTransformOpToScript(none, 0, canvas.width(), canvas.height(), op, error);
     if (!known || script.count() != m_lines) { // not one the replay can repeat: the result
+        m_info.undoCount = undoCount;
+        m_enc.clear();
         resync(script);
         return;
     }

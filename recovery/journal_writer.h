@@ -68,8 +68,8 @@ public:
     void undoFixed(const Script& script);
     /// A whole-drawing transform in ApplyTransformOp's text ("move:-10,0", "center", "zoom:11",
     /// "flip-h", "flip-v", "rotate:-2", "invert") on a canvas of that size, with the undo
-    /// count as it stands.
-    void transformed(const Script& script, std::string_view op, QSize canvas);
+    /// count it was given.
+    void transformed(const Script& script, int undoCount, std::string_view op, QSize canvas);
     /// Clear All, Clear with Color (the script then holds its Fill line) and a failed open.
     void cleared(const Script& script, QSize canvas);
     /// An opened picture: background is the picture left under the strokes when no script
@@ -108,12 +108,17 @@ private:
     // Writes the encoded records; when broken, a snapshot instead once the retry is due.
     void commit(const Script* script);
     void compactIfLarge(const Script& script);
-    // The whole state as one snapshot, written beside the journal and renamed over it.
+    // The whole state as one snapshot, written beside the journal, synced and renamed over it:
+    // the new journal's descriptor, or -1 with the reason (the old journal stays as it was).
+    int writeSnapshot(const Script& script, int64_t& size, QString& reason);
+    void adopt(int fd, int64_t size);
+    // A snapshot as the journal; broken when it cannot be written.
     bool rewrite(const Script& script);
     // rewrite, but while broken only when a retry is due.
     void resync(const Script& script);
     void fail(const QString& reason);
-    void maybeSync(bool force = false);
+    void report(const QString& reason); // the first failure is kept for takeFailure
+    void maybeSync();
     void closeFile();
     void setBackground(const QString& path, const QImage& picture);
     void dropBackground();
@@ -149,6 +154,7 @@ private:
 
     bool m_broken = false;
     int64_t m_nextRetry = 0;
+    int64_t m_nextCompaction = 0;
     QString m_failure;
     bool m_failureReported = false;
     bool m_failurePending = false;

@@ -119,7 +119,7 @@ void BM_JournalTransform100k(benchmark::State& state) {
         std::string error;
         ApplyTransformOpToScript(script, 0, W, H, op, error);
         const auto start = std::chrono::steady_clock::now();
-        writer.transformed(script, op, QSize(W, H));
+        writer.transformed(script, 0, op, QSize(W, H));
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -179,7 +179,7 @@ QString journalOf100k(QTemporaryDir& dir, int transforms, Script* drawing = null
             const char* op = transforms % 2 ? "rotate:2" : "move:10,0";
             std::string error;
             ApplyTransformOpToScript(script, undo, W, H, op, error);
-            writer.transformed(script, op, QSize(W, H));
+            writer.transformed(script, undo, op, QSize(W, H));
             --transforms;
         }
     }

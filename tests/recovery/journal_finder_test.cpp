@@ -123,3 +123,29 @@ TEST(JournalFinder, NewestJournalFirst) {
     EXPECT_EQ(found[1].path(), older);
     EXPECT_GT(found[0].lastWritten(), found[1].lastWritten());
 }
+
+// The window's way after "Yes": restore, journal the drawing anew (modified), then let the old
+// journal go; a crash in between leaves at least one of the two.
+TEST(JournalFinder, RestoredDrawingIsJournaledAgain) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("journals");
+    journalOfAKilledCopy(folder, 7);
+    std::vector<OrphanJournal> found = FindOrphanJournals(folder);
+    ASSERT_EQ(found.size(), 1u);
+    const RecoveredDrawing recovered = Recover(found[0].state(), {});
+
+    Session s(folder);
+    RestoreDrawing(s.d, recovered);
+    DrawingInfo info = recovered.state.info;
+    info.modified = true;
+    ASSERT_TRUE(s.writer.start(s.script(), info, recovered.background));
+    found[0].remove();
+
+    EXPECT_EQ(s.script().lines(), expectedStrokes(7).lines());
+    test::ExpectJournalHolds(s);
+    s.stroke();
+    s.undo();
+    test::ExpectJournalHolds(s);
+    EXPECT_TRUE(ReadJournalFile(s.writer.path()).state.worthRecovering());
+    EXPECT_TRUE(FindOrphanJournals(folder).empty());
+}

@@ -176,7 +176,7 @@ TEST(JournalWriter, UnreportedChangesAreJournaledAsTheWholeDrawing) {
     s.stroke();
     s.script().set(1, "Line(1,1,300,200:255:9);"); // a rewrite the replay knows no name for
     s.d.Draw(0, true);
-    s.writer.transformed(s.script(), "smudge", s.size());
+    s.writer.transformed(s.script(), s.state.FUndoCount, "smudge", s.size());
     test::ExpectJournalHolds(s);
     s.stroke();
     test::ExpectJournalHolds(s);
@@ -237,5 +237,43 @@ TEST(JournalWriter, FullDiskLosesNoRecordWrittenBeforeAndRecoversLater) {
     s.stroke();
     EXPECT_FALSE(s.writer.failed());
     EXPECT_FALSE(s.writer.takeFailure(message));
+    test::ExpectJournalHolds(s);
+}
+
+TEST(JournalWriter, CompactionThatCannotBeWrittenKeepsTheJournalGoing) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    JournalWriter::Options options = clock.options();
+    options.compactSlackBytes = 2048;
+    Session s(dir.filePath("journals"), options);
+    for (int i = 0; i < 5; ++i) s.stroke();
+    ASSERT_TRUE(QDir().mkdir(s.writer.path() + ".tmp")); // no snapshot can be put there
+    for (int i = 0; i < 40; ++i) {
+        s.stroke();
+        s.undo();
+    }
+    EXPECT_EQ(s.writer.compactions(), 0);
+    EXPECT_FALSE(s.writer.failed());
+    QString message;
+    EXPECT_TRUE(s.writer.takeFailure(message));
+    test::ExpectJournalHolds(s);
+
+    ASSERT_TRUE(QDir().rmdir(s.writer.path() + ".tmp"));
+    clock.ms += 30000;
+    s.stroke();
+    s.undo();
+    EXPECT_EQ(s.writer.compactions(), 1);
+    test::ExpectJournalHolds(s);
+}
+
+// Center measures the live lines: a transform journals the undo count it was given.
+TEST(JournalWriter, TransformCarriesTheUndoCountItWasGiven) {
+    QTemporaryDir dir;
+    Session s(dir.filePath("journals"));
+    for (int i = 0; i < 6; ++i) s.stroke();
+    UndoStroke(s.script(), s.state.FUndoCount); // not reported
+    UndoStroke(s.script(), s.state.FUndoCount);
+    s.d.Draw(s.state.FUndoCount, true);
+    s.transform("center");
     test::ExpectJournalHolds(s);
 }

@@ -124,7 +124,7 @@ struct Session {
     void transform(const std::string& op) {
         std::string error;
         ASSERT_TRUE(ApplyTransformOp(d, state.FUndoCount, op, error)) << error;
-        writer.transformed(script(), op, size());
+        writer.transformed(script(), state.FUndoCount, op, size());
     }
     void clear(bool withColor, QSize canvas, int color = 255) {
         d.resetCanvas(canvas.width(), canvas.height());
