@@ -9,7 +9,8 @@ cd "$here"
 
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev)
+    libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev
+    zlib1g-dev)
 
 install_missing() {
     local missing=()

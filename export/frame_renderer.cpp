@@ -23,8 +23,8 @@ FrameRenderer::FrameRenderer(Script lines, QSize size, const QImage& background,
                              const StampSource& stamps)
     : d(std::make_unique<Impl>(std::move(lines), stamps)) {
     if (background.isNull()) {
-        d->image = QImage(std::max(1, size.width()), std::max(1, size.height()),
-                          QImage::Format_RGB32);
+        d->image =
+            QImage(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
         if (!d->image.isNull()) d->image.fill(toRgb(White));
     } else {
         d->image = background.convertToFormat(QImage::Format_RGB32);

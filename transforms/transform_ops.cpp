@@ -49,30 +49,37 @@ bool fail(std::string& error, std::string_view op, std::string_view why) {
 
 } // namespace
 
-bool applyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error) {
+bool applyTransformOpToScript(Script& script, int undoCount, int width, int height,
+                              std::string_view op, std::string& error) {
     const size_t colon = op.find(':');
     const std::string_view name = op.substr(0, colon);
     const bool hasArgs = colon != std::string_view::npos;
     const std::vector<std::string_view> args =
         hasArgs ? splitArgs(op.substr(colon + 1)) : std::vector<std::string_view>{};
+    const auto eachLine = [&script](auto rewrite) {
+        for (int i = 0; i < script.count(); ++i) rewrite(i);
+    };
 
     if (name == "center" || name == "flip-h" || name == "flip-v" || name == "invert") {
         if (hasArgs) return fail(error, op, "takes no argument");
-        if (name == "center")
-            Center(drawing, N);
-        else if (name == "flip-h")
-            Mirror(drawing, N, drawing.width(), true);
-        else if (name == "flip-v")
-            Mirror(drawing, N, drawing.height(), false);
-        else
-            Invert(drawing, N);
+        if (name == "center") {
+            int dx = 0, dy = 0; // no anchor point: nothing moves
+            if (centerShift(script, undoCount, width, height, dx, dy))
+                eachLine([&](int i) { Move_(script, i, dx, dy); });
+        } else if (name == "flip-h") {
+            eachLine([&](int i) { Mirror_(script, i, width, true); });
+        } else if (name == "flip-v") {
+            eachLine([&](int i) { Mirror_(script, i, height, false); });
+        } else {
+            eachLine([&](int i) { Invert_(script, i); });
+        }
         return true;
     }
     if (name == "move") {
         long double dx = 0, dy = 0;
         if (args.size() != 2 || !parseNumber(args[0], dx) || !parseNumber(args[1], dy))
             return fail(error, op, "expected move:DX,DY with two numbers");
-        Move(drawing, N, dx, dy);
+        eachLine([&](int i) { Move_(script, i, dx, dy); });
         return true;
     }
     if (name == "zoom") {
@@ -82,17 +89,27 @@ bool applyTransformOp(Drawing& drawing, int N, std::string_view op, std::string&
         } else if (args.size() != 2 || !parseNumber(args[0], zx) || !parseNumber(args[1], zy)) {
             return fail(error, op, "expected zoom:Z or zoom:ZX,ZY in tenths (zoom:11 is 1.1)");
         }
-        Zoom(drawing, N, zx, zy, drawing.width() * 0.5L, drawing.height() * 0.5L);
+        zoomLines(script, zx, zy, width * 0.5L, height * 0.5L);
         return true;
     }
     if (name == "rotate") {
         int angle = 0;
         if (args.size() != 1 || !parseInt(args[0], angle))
             return fail(error, op, "expected rotate:A with A a whole number of degrees");
-        Rotate(drawing, N, angle);
+        const long double cx = width * 0.5L, cy = height * 0.5L;
+        eachLine([&](int i) { Rotate_(script, i, angle, cx, cy); });
         return true;
     }
     return fail(error, op, std::string("unknown transform; ") + std::string(Usage));
+}
+
+bool applyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error) {
+    EditorState& state = drawing.state();
+    if (!applyTransformOpToScript(state.FScript, state.FUndoCount, drawing.width(),
+                                  drawing.height(), op, error))
+        return false;
+    drawing.replay().Draw(N, true);
+    return true;
 }
 
 } // namespace crayonix

@@ -104,9 +104,7 @@ void Move(Drawing& drawing, int N, long double dx, long double dy) {
     render(drawing, N);
 }
 
-bool Center_(const Drawing& drawing, int& x, int& y) {
-    const EditorState& state = drawing.state();
-    const Script& script = state.FScript;
+bool centerShift(const Script& script, int undoCount, int width, int height, int& x, int& y) {
     long double minX = BoxStart, minY = BoxStart, maxX = -BoxStart, maxY = -BoxStart;
     bool any = false;
     const auto add = [&](std::string_view line, int xWord, int yWord) {
@@ -119,7 +117,7 @@ bool Center_(const Drawing& drawing, int& x, int& y) {
         if (py > maxY) maxY = py;
         any = true;
     };
-    const int visible = std::clamp(script.count() - state.FUndoCount, 0, script.count());
+    const int visible = std::clamp(script.count() - undoCount, 0, script.count());
     for (int i = 0; i < visible; ++i) {
         const std::string& line = script.line(i);
         const int kind = transformKind(line);
@@ -134,9 +132,14 @@ bool Center_(const Drawing& drawing, int& x, int& y) {
         x = y = 0;
         return false;
     }
-    x = RoundHalfEven((drawing.width() - (minX + maxX)) * 0.5L);
-    y = RoundHalfEven((drawing.height() - (minY + maxY)) * 0.5L);
+    x = RoundHalfEven((width - (minX + maxX)) * 0.5L);
+    y = RoundHalfEven((height - (minY + maxY)) * 0.5L);
     return true;
+}
+
+bool Center_(const Drawing& drawing, int& x, int& y) {
+    return centerShift(drawing.state().FScript, drawing.state().FUndoCount, drawing.width(),
+                       drawing.height(), x, y);
 }
 
 bool Center(Drawing& drawing, int N) {
@@ -180,12 +183,15 @@ void Zoom_(Script& script, int index, long double zx, long double zy) {
     });
 }
 
-void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy) {
-    Script& script = drawing.state().FScript;
+void zoomLines(Script& script, long double zx, long double zy, long double cx, long double cy) {
     for (int i = 0; i < script.count(); ++i) Zoom_(script, i, zx, zy);
     const long double dx = cx - (zx * cx) / 10;
     const long double dy = cy - (zy * cy) / 10;
     for (int i = 0; i < script.count(); ++i) Move_(script, i, dx, dy);
+}
+
+void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy) {
+    zoomLines(drawing.state().FScript, zx, zy, cx, cy);
     render(drawing, N);
 }
 

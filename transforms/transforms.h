@@ -9,6 +9,9 @@ namespace crayonix {
 
 void Move_(Script& script, int index, long double dx, long double dy);
 void Move(Drawing& drawing, int N, long double dx, long double dy);
+/// The shift that centres the anchor points of the lines before the last undoCount ones on a
+/// width x height canvas; false when there is none.
+bool centerShift(const Script& script, int undoCount, int width, int height, int& x, int& y);
 /// The shift that centres the anchor points of the visible lines; false when there is none.
 bool Center_(const Drawing& drawing, int& x, int& y);
 /// Move to Center: Center_, then Move(N) by its shift; with no anchor point only re-renders
@@ -19,6 +22,8 @@ bool Center(Drawing& drawing, int N);
 /// scaled from the 16 it replays at.
 void Zoom_(Script& script, int index, long double zx, long double zy);
 /// Zoom_ on every line, then Move_ on every line to bring the pivot (cx, cy) back.
+void zoomLines(Script& script, long double zx, long double zy, long double cx, long double cy);
+/// zoomLines, then re-render.
 void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy);
 
 void Mirror_(Script& script, int index, int size, bool horizontal);

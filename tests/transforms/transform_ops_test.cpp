@@ -97,3 +97,33 @@ TEST(TransformOps, BadOpsFailWithAMessageAndChangeNothing) {
         EXPECT_EQ(canvas.state.FScript.line(0), "Line(10,20,30,40:255:5);") << op;
     }
 }
+
+// The journal replays transforms on the script alone: the same lines as the editor's action,
+// with the canvas size and the undo count passed in.
+TEST(TransformOps, ScriptOnlyFormRewritesAsTheActionDoes) {
+    const std::vector<std::string> lines = {"Break",
+                                            "Line(10,20,30,45:255:5);",
+                                            "Stamp(5,5:3);",
+                                            "Ellipse(200,100,40,25:30:16711680:3);",
+                                            "Fill(64,80:65280);",
+                                            "Slide",
+                                            "Line(700,500,790,590:0:9);"};
+    for (const char* op : {"move:-10,0.5", "center", "zoom:11", "zoom:5,20", "flip-h", "flip-v",
+                           "rotate:2", "rotate:-45", "invert"}) {
+        for (const int undo : {0, 1}) {
+            Canvas canvas(lines);
+            canvas.drawing.resetCanvas(640, 480);
+            canvas.state.FUndoCount = undo;
+            Script script = canvas.state.FScript;
+            std::string error;
+            ASSERT_TRUE(applyTransformOp(canvas.drawing, undo, op, error)) << op;
+            ASSERT_TRUE(applyTransformOpToScript(script, undo, 640, 480, op, error)) << op;
+            EXPECT_EQ(script.lines(), canvas.state.FScript.lines()) << op << " " << undo;
+        }
+    }
+    Script script;
+    script.append("Line(1,2,3,4:0:1);");
+    std::string error;
+    EXPECT_FALSE(applyTransformOpToScript(script, 0, 640, 480, "spin", error));
+    EXPECT_EQ(script.line(0), "Line(1,2,3,4:0:1);");
+}

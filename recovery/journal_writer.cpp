@@ -1,0 +1,549 @@
+#include "recovery/journal_writer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+#include "transforms/transform_ops.h"
+
+namespace crayonix::recovery {
+
+namespace {
+
+// What a line takes in a snapshot, about.
+int64_t lineBytes(const std::string& line) {
+    return static_cast<int64_t>(line.size()) + 2;
+}
+
+// The journal may grow to this many times the drawing, plus the slack, before a change that
+// already costs as much as the drawing rewrites it.
+constexpr int64_t CompactFactor = 3;
+
+void syncToDisk(int fd) {
+#if defined(__APPLE__)
+    if (::fcntl(fd, F_FULLFSYNC) == -1) ::fsync(fd);
+#elif defined(__linux__)
+    ::fdatasync(fd);
+#else
+    ::fsync(fd);
+#endif
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool inTempFolder(const QString& path) {
+    const QString temp = QDir(QDir::tempPath()).canonicalPath();
+    const QString folder = QFileInfo(path).canonicalPath();
+    return !temp.isEmpty() && (folder == temp || folder.startsWith(temp + QLatin1Char('/')));
+}
+
+QByteArray encodePng(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(80); // light compression: written once, on a change that is rare
+    if (!writer.write(picture)) return {};
+    return png;
+}
+
+} // namespace
+
+// fsync on a worker thread, so that no stroke waits for the disk. It syncs a duplicate of the
+// descriptor, which stays valid whatever the writer does with its own.
+class JournalWriter::DiskSync {
+public:
+    DiskSync() : m_thread([this] { run(); }) {}
+    ~DiskSync() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    void request(int fd) {
+        const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) return;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_pending >= 0) ::close(m_pending); // one sync covers both
+            m_pending = copy;
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stop || m_pending >= 0; });
+            if (m_pending < 0) return; // stopping with nothing left
+            const int fd = m_pending;
+            m_pending = -1;
+            lock.unlock();
+            syncToDisk(fd);
+            ::close(fd);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    int m_pending = -1;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+JournalWriter::JournalWriter(QString folder) : JournalWriter(std::move(folder), Options{}) {}
+
+JournalWriter::JournalWriter(QString folder, Options options)
+    : m_folder(std::move(folder)), m_options(std::move(options)) {
+    m_timer.start();
+}
+
+JournalWriter::~JournalWriter() {
+    m_sync.reset(); // the last sync finishes first
+    closeFile();
+}
+
+int64_t JournalWriter::now() const {
+    return m_options.clock ? m_options.clock() : m_timer.elapsed();
+}
+
+bool JournalWriter::takeFailure(QString& message) {
+    if (!m_failurePending) return false;
+    m_failurePending = false;
+    message = m_failure;
+    return true;
+}
+
+void JournalWriter::fail(const QString& reason) {
+    // Drop a record the failure cut; the reader would stop there anyway.
+    if (m_fd >= 0 && m_fileBytes > 0) [[maybe_unused]]
+        const int ignored = ::ftruncate(m_fd, static_cast<off_t>(m_fileBytes));
+    closeFile();
+    m_broken = true;
+    m_nextRetry = now() + m_options.retryIntervalMs;
+    report(reason);
+}
+
+void JournalWriter::report(const QString& reason) {
+    if (m_failureReported) return;
+    m_failureReported = true;
+    m_failurePending = true;
+    m_failure = reason;
+}
+
+void JournalWriter::closeFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+bool JournalWriter::ensureLocked() {
+    if (m_lock) return true;
+    if (!QDir().mkpath(m_folder)) {
+        fail(QStringLiteral("The folder %1 cannot be made.").arg(m_folder));
+        return false;
+    }
+    const QString name = QStringLiteral("%1-%2%3")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QUuid::createUuid().toString(QUuid::Id128).left(12))
+                             .arg(QLatin1String(JournalSuffix));
+    const QString path = QDir(m_folder).filePath(name);
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0); // only a dead owner makes a lock stale, never its age
+    if (!lock->tryLock(0)) {
+        fail(QStringLiteral("The file %1 cannot be locked.").arg(path));
+        return false;
+    }
+    m_lock = std::move(lock);
+    m_path = path;
+    return true;
+}
+
+bool JournalWriter::start(const Script& script, const DrawingInfo& info, const QImage& background) {
+    m_started = true;
+    m_info = info;
+    m_info.undoCount = std::clamp(m_info.undoCount, 0, script.count());
+    m_bgPixels = QImage();
+    m_bgFileKnown = false;
+    if (m_info.background) {
+        if (!background.isNull()) m_bgPixels = background.copy();
+        setBackground(m_info.background->path, m_bgPixels);
+    }
+    return rewrite(script);
+}
+
+void JournalWriter::measure(const Script& script) {
+    m_lineEnds.clear();
+    int64_t end = 0;
+    for (const std::string& l : script.lines()) m_lineEnds.push_back(end += lineBytes(l));
+}
+
+int64_t JournalWriter::liveBytes() const {
+    return 64 + (m_info.background ? m_info.background->copy.size() : 0) +
+           (m_lineEnds.empty() ? 0 : m_lineEnds.back());
+}
+
+int JournalWriter::writeSnapshot(const Script& script, int64_t& size, QString& reason) {
+    m_enc.clear();
+    m_enc.header();
+    m_enc.snapshot(script, m_info);
+    const QByteArray bytes = std::exchange(m_enc.bytes(), QByteArray());
+    size = bytes.size();
+    const QString temp = m_path + QStringLiteral(".tmp");
+    const QByteArray tempName = QFile::encodeName(temp);
+    const int fd =
+        ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (written) {
+        syncToDisk(fd); // on the disk before it replaces the journal
+        written = ::rename(tempName.constData(), QFile::encodeName(m_path).constData()) == 0;
+    }
+    if (!written) {
+        reason = QStringLiteral("%1: %2").arg(temp, systemError());
+        if (fd >= 0) ::close(fd);
+        ::unlink(tempName.constData());
+        return -1;
+    }
+    syncFolder(m_folder);
+    return fd;
+}
+
+void JournalWriter::adopt(int fd, int64_t size) {
+    closeFile();
+    m_fd = fd;
+    m_fileBytes = size;
+    m_transformWork = 0;
+    m_broken = false;
+    m_unsynced = false;
+    m_lastSync = now();
+}
+
+bool JournalWriter::rewrite(const Script& script) {
+    m_lines = script.count();
+    measure(script);
+    if (!ensureLocked()) return false;
+    int64_t size = 0;
+    QString reason;
+    const int fd = writeSnapshot(script, size, reason);
+    if (fd < 0) {
+        fail(reason);
+        return false;
+    }
+    adopt(fd, size);
+    return true;
+}
+
+void JournalWriter::resync(const Script& script) {
+    if (m_broken && now() < m_nextRetry) return;
+    rewrite(script);
+}
+
+void JournalWriter::commit(const Script* script) {
+    const QByteArray& bytes = m_enc.bytes();
+    if (!m_started || bytes.isEmpty()) {
+        m_enc.clear();
+        return;
+    }
+    if (m_broken) {
+        m_enc.clear();
+        if (script) resync(*script);
+        return;
+    }
+    if (!writeAll(m_fd, bytes.constData(), static_cast<size_t>(bytes.size()))) {
+        fail(QStringLiteral("%1: %2").arg(m_path, systemError()));
+        m_enc.clear();
+        return;
+    }
+    m_fileBytes += bytes.size();
+    m_enc.clear();
+    m_unsynced = true;
+    maybeSync();
+}
+
+void JournalWriter::compactIfLarge(const Script& script) {
+    if (m_broken || !m_started || now() < m_nextCompaction) return;
+    if (m_fileBytes <= CompactFactor * liveBytes() + m_options.compactSlackBytes &&
+        m_transformWork <= m_options.transformSlackLines)
+        return;
+    int64_t size = 0;
+    QString reason;
+    const int fd = writeSnapshot(script, size, reason);
+    if (fd < 0) {
+        // The journal as it is still holds everything: keep appending to it.
+        report(reason);
+        m_nextCompaction = now() + m_options.retryIntervalMs;
+        return;
+    }
+    adopt(fd, size);
+    ++m_compactions;
+}
+
+void JournalWriter::maybeSync() {
+    if (!m_unsynced || m_fd < 0) return;
+    const int64_t t = now();
+    if (t - m_lastSync < m_options.syncIntervalMs) return;
+    if (!m_sync) m_sync = std::make_unique<DiskSync>();
+    m_sync->request(m_fd);
+    m_lastSync = t;
+    m_unsynced = false;
+    ++m_syncRequests;
+}
+
+void JournalWriter::syncIfDue() {
+    if (!m_started) return;
+    checkBackgroundFile(false);
+    maybeSync();
+}
+
+void JournalWriter::finish() {
+    m_sync.reset();
+    closeFile();
+    if (!m_path.isEmpty()) {
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral(".tmp"));
+    }
+    m_lock.reset(); // unlocks: removes the lock file
+    m_started = false;
+    m_broken = false;
+}
+
+// ---- Changes ----------------------------------------------------------------------------
+
+void JournalWriter::impliedFixUndo() {
+    if (m_info.undoCount <= 0) return;
+    m_enc.fixUndo();
+    m_lines = std::max(0, m_lines - m_info.undoCount);
+    m_lineEnds.resize(static_cast<size_t>(m_lines));
+    m_info.undoCount = 0;
+}
+
+void JournalWriter::strokeEnded(const Script& script) {
+    if (!m_started) return;
+    impliedFixUndo();
+    if (script.count() < m_lines) { // lines went away without a word: start over
+        m_info.modified = true;
+        m_enc.clear();
+        resync(script);
+        return;
+    }
+    if (script.count() > m_lines) {
+        const int from = m_lines;
+        m_enc.append(from, script, from);
+        int64_t end = m_lineEnds.empty() ? 0 : m_lineEnds.back();
+        for (int i = from; i < script.count(); ++i)
+            m_lineEnds.push_back(end += lineBytes(script[i]));
+        m_lines = script.count();
+        m_info.modified = true;
+    }
+    commit(&script);
+}
+
+void JournalWriter::undoMoved(const Script& script, int undoCount) {
+    if (!m_started) return;
+    undoCount = std::clamp(undoCount, 0, script.count());
+    if (script.count() != m_lines) {
+        m_info.undoCount = undoCount;
+        m_info.modified = true;
+        dropBackground();
+        resync(script);
+        return;
+    }
+    if (undoCount != m_info.undoCount) {
+        m_enc.undo(undoCount);
+        m_info.undoCount = undoCount;
+        m_info.modified = true;
+        dropBackground();
+    } else if (m_info.background) {
+        m_enc.rendered();
+        dropBackground();
+    }
+    commit(&script);
+    compactIfLarge(script);
+}
+
+void JournalWriter::undoFixed(const Script& script) {
+    if (!m_started) return;
+    impliedFixUndo();
+    if (script.count() != m_lines) {
+        m_enc.clear();
+        resync(script);
+        return;
+    }
+    commit(&script);
+    compactIfLarge(script);
+}
+
+void JournalWriter::transformed(const Script& script, int undoCount, std::string_view op,
+                                QSize canvas) {
+    if (!m_started) return;
+    undoCount = std::clamp(undoCount, 0, script.count());
+    if (undoCount != m_info.undoCount && script.count() == m_lines) {
+        m_enc.undo(undoCount); // center measures the live lines: they must be the same
+        m_info.undoCount = undoCount;
+    }
+    m_info.canvas = canvas;
+    m_info.modified = true;
+    dropBackground();
+    Script none;
+    std::string error;
+    const bool known =
+        applyTransformOpToScript(none, 0, canvas.width(), canvas.height(), op, error);
+    if (!known || script.count() != m_lines) { // not one the replay can repeat: the result
+        m_info.undoCount = undoCount;
+        m_enc.clear();
+        resync(script);
+        return;
+    }
+    m_enc.transform(canvas, op);
+    m_transformWork += script.count();
+    measure(script);
+    commit(&script);
+    compactIfLarge(script);
+}
+
+void JournalWriter::cleared(const Script& script, QSize canvas) {
+    if (!m_started) return;
+    m_enc.clearDrawing(canvas, script);
+    m_lines = script.count();
+    m_info.undoCount = 0;
+    m_info.canvas = canvas;
+    m_info.modified = false;
+    dropBackground();
+    measure(script);
+    commit(&script);
+    compactIfLarge(script);
+}
+
+void JournalWriter::opened(const Script& script, QSize canvas, const QString& fileName,
+                           const QImage& background) {
+    if (!m_started) return;
+    m_info = DrawingInfo{0, canvas, fileName, std::nullopt, false};
+    dropBackground();
+    if (!background.isNull()) {
+        m_bgPixels = background.copy(); // not shared with the canvas, which draws on its own
+        m_info.background = Background{
+            fileName, m_bgPixels.width(), m_bgPixels.height(), PixelChecksum(m_bgPixels), {}};
+        setBackground(fileName, m_bgPixels);
+    }
+    m_enc.open(canvas, fileName, m_info.background, script);
+    m_lines = script.count();
+    measure(script);
+    commit(&script);
+    compactIfLarge(script);
+}
+
+void JournalWriter::resized(QSize canvas) {
+    if (!m_started || (canvas == m_info.canvas && !m_info.background)) return;
+    m_enc.resize(canvas);
+    m_info.canvas = canvas;
+    dropBackground();
+    commit(nullptr);
+}
+
+void JournalWriter::saved(const Script& script, const QString& fileName) {
+    if (!m_started) return;
+    impliedFixUndo();
+    m_info.fileName = fileName;
+    m_info.modified = false;
+    if (script.count() != m_lines) {
+        m_enc.clear();
+        resync(script);
+    } else {
+        m_enc.save(fileName);
+        commit(&script);
+        compactIfLarge(script);
+    }
+    checkBackgroundFile(true); // saving over the picture under the strokes replaces it
+}
+
+void JournalWriter::rendered() {
+    if (!m_started || !m_info.background) return;
+    m_enc.rendered();
+    dropBackground();
+    commit(nullptr);
+}
+
+// ---- Background ---------------------------------------------------------------------------
+
+void JournalWriter::dropBackground() {
+    m_info.background.reset();
+    m_bgPixels = QImage();
+    m_bgFileKnown = false;
+}
+
+// Notes the file behind a live background, or copies the picture at once when the file will
+// not last (a temporary folder) or is not the picture any more.
+void JournalWriter::setBackground(const QString& path, const QImage& picture) {
+    Background& bg = *m_info.background;
+    const QFileInfo file(path);
+    m_lastBgCheck = now();
+    m_bgFileKnown = file.exists() && !inTempFolder(path);
+    if (m_bgFileKnown) {
+        m_bgFileSize = file.size();
+        m_bgFileTime = file.lastModified().toMSecsSinceEpoch();
+    } else if (bg.copy.isEmpty() && !picture.isNull()) {
+        bg.copy = encodePng(picture);
+    }
+}
+
+void JournalWriter::checkBackgroundFile(bool force) {
+    if (!m_info.background || !m_info.background->copy.isEmpty() || m_bgPixels.isNull()) return;
+    const int64_t t = now();
+    if (!force && t - m_lastBgCheck < m_options.syncIntervalMs) return;
+    m_lastBgCheck = t;
+    const QFileInfo file(m_info.background->path);
+    if (m_bgFileKnown && file.exists() && file.size() == m_bgFileSize &&
+        file.lastModified().toMSecsSinceEpoch() == m_bgFileTime)
+        return;
+    const QByteArray png = encodePng(m_bgPixels);
+    if (png.isEmpty()) return;
+    m_info.background->copy = png;
+    m_enc.backgroundCopy(png);
+    commit(nullptr);
+}
+
+} // namespace crayonix::recovery

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLockFile>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "recovery/journal_format.h"
+
+namespace crayonix::recovery {
+
+/// Journals are "<pid>-<random>.journal" in the folder, each with a QLockFile beside it
+/// ("<journal>.lock") held by the running copy that writes it, and "<journal>.tmp" while a
+/// snapshot is being written.
+inline constexpr char JournalSuffix[] = ".journal";
+
+/// Keeps the journal of this running copy. Every change is appended as one record with one
+/// write to the operating system, so a killed process loses nothing it reported; the file
+/// is synced to the disk at most every syncInterval, on a worker thread. A stroke costs the
+/// same whatever the size of the drawing; the journal is rewritten as one snapshot only on
+/// changes that already cost as much as the drawing (undo, transforms, clear, open, save),
+/// and only when the records have made it much larger than the drawing or slow to replay.
+///
+/// A journal that cannot be written costs nothing else: changes are then only followed in
+/// memory, a fresh snapshot is tried again at most every retryInterval, and the failure is
+/// reported once (takeFailure).
+///
+/// Every call takes the script as it is after the change.
+class JournalWriter {
+public:
+    struct Options {
+        /// Milliseconds of a monotonic clock; a QElapsedTimer when empty.
+        std::function<int64_t()> clock;
+        int64_t syncIntervalMs = 3000;
+        int64_t retryIntervalMs = 30000;
+        /// The journal is rewritten when it is larger than 3 times the drawing plus this...
+        int64_t compactSlackBytes = 256 * 1024;
+        /// ...or when its transforms would make the replay rewrite more lines than this (a
+        /// transform replays at a few microseconds a line; rewriting costs far less).
+        int64_t transformSlackLines = 50000;
+    };
+
+    explicit JournalWriter(QString folder);
+    JournalWriter(QString folder, Options options);
+    /// Leaves the journal behind unless finish() ran: a copy that did not say it ended
+    /// cleanly is offered again.
+    ~JournalWriter();
+    JournalWriter(const JournalWriter&) = delete;
+    JournalWriter& operator=(const JournalWriter&) = delete;
+
+    /// Starts (or starts again) with the drawing as it is: at start-up the empty drawing; after
+    /// a recovery the restored one, modified, with the background picture when it is live.
+    bool start(const Script& script, const DrawingInfo& info, const QImage& background = {});
+
+    /// Mouse-up and Add Frame: the lines appended since the last record (after the FixUndo that
+    /// precedes every append).
+    void strokeEnded(const Script& script);
+    /// Undo and redo, also when nothing moved (the canvas was rendered again).
+    void undoMoved(const Script& script, int undoCount);
+    /// FixUndo outside a stroke (playback); strokes and saves imply it.
+    void undoFixed(const Script& script);
+    /// A whole-drawing transform in applyTransformOp's text ("move:-10,0", "center", "zoom:11",
+    /// "flip-h", "flip-v", "rotate:-2", "invert") on a canvas of that size, with the undo
+    /// count it was given.
+    void transformed(const Script& script, int undoCount, std::string_view op, QSize canvas);
+    /// Clear All, Clear with Color (the script then holds its Fill line) and a failed open.
+    void cleared(const Script& script, QSize canvas);
+    /// An opened picture: background is the picture left under the strokes when no script
+    /// was rendered over it, else null.
+    void opened(const Script& script, QSize canvas, const QString& fileName,
+                const QImage& background);
+    /// The empty canvas took the window's new size.
+    void resized(QSize canvas);
+    /// A save succeeded under that name.
+    void saved(const Script& script, const QString& fileName);
+    /// Any other render from white (playback, stop, frame preview): the background is gone.
+    void rendered();
+    /// From an idle timer: syncs what waits longer than the interval, and copies the
+    /// background picture into the journal once its file has changed or gone.
+    void syncIfDue();
+    /// Clean exit: removes the journal and its lock.
+    void finish();
+
+    /// True while the journal cannot be written.
+    bool failed() const { return m_broken; }
+    /// The first failure, once: true and its message the first time it is asked after it.
+    bool takeFailure(QString& message);
+
+    QString path() const { return m_path; }
+    /// The state as journaled.
+    const DrawingInfo& info() const { return m_info; }
+    int64_t journalBytes() const { return m_fileBytes; }
+    int compactions() const { return m_compactions; }
+    int syncRequests() const { return m_syncRequests; }
+
+private:
+    class DiskSync;
+
+    int64_t now() const;
+    bool ensureLocked();
+    // Writes the encoded records; when broken, a snapshot instead once the retry is due.
+    void commit(const Script* script);
+    void compactIfLarge(const Script& script);
+    // The whole state as one snapshot, written beside the journal, synced and renamed over it:
+    // the new journal's descriptor, or -1 with the reason (the old journal stays as it was).
+    int writeSnapshot(const Script& script, int64_t& size, QString& reason);
+    void adopt(int fd, int64_t size);
+    // A snapshot as the journal; broken when it cannot be written.
+    bool rewrite(const Script& script);
+    // rewrite, but while broken only when a retry is due.
+    void resync(const Script& script);
+    void fail(const QString& reason);
+    void report(const QString& reason); // the first failure is kept for takeFailure
+    void maybeSync();
+    void closeFile();
+    void setBackground(const QString& path, const QImage& picture);
+    void dropBackground();
+    void checkBackgroundFile(bool force);
+    void measure(const Script& script);
+    int64_t liveBytes() const; // about what a snapshot would take
+    // FixUndo as the window did it before an append or a save.
+    void impliedFixUndo();
+
+    QString m_folder;
+    Options m_options;
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
+    bool m_started = false;
+
+    DrawingInfo m_info;
+    int m_lines = 0; // lines of the script as journaled
+    // Where each journaled line ends in a snapshot, about; in blocks, so that no stroke pays
+    // for moving the whole list.
+    std::deque<int64_t> m_lineEnds;
+    int64_t m_fileBytes = 0;     // the journal's size
+    int64_t m_transformWork = 0; // lines the replay rewrites for the transforms journaled
+    int m_compactions = 0;
+
+    QImage m_bgPixels; // the live background, kept to copy it when its file changes
+    bool m_bgFileKnown = false;
+    int64_t m_bgFileSize = 0;
+    int64_t m_bgFileTime = 0;
+    int64_t m_lastBgCheck = 0;
+
+    RecordEncoder m_enc;
+
+    bool m_broken = false;
+    int64_t m_nextRetry = 0;
+    int64_t m_nextCompaction = 0;
+    QString m_failure;
+    bool m_failureReported = false;
+    bool m_failurePending = false;
+
+    bool m_unsynced = false;
+    int64_t m_lastSync = 0;
+    int m_syncRequests = 0;
+    std::unique_ptr<DiskSync> m_sync;
+    QElapsedTimer m_timer;
+};
+
+} // namespace crayonix::recovery

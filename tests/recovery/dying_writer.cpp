@@ -1,0 +1,31 @@
+// Writes a journal as the program would and dies without a word, as a crash does.
+//   crayonix_recovery_test_writer FOLDER STROKES [saved]
+// Prints the journal's path, then kills itself.
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+
+#include "recovery/journal_writer.h"
+#include "tests/recovery/stroke_lines.h"
+
+using namespace crayonix;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 3) return 2;
+    recovery::JournalWriter writer(QString::fromLocal8Bit(argv[1]));
+    Script script;
+    writer.start(script, recovery::DrawingInfo{0, QSize(640, 480), {}, {}, false});
+    const int strokes = std::atoi(argv[2]);
+    for (int i = 0; i < strokes; ++i) {
+        test::AppendStroke(script, i);
+        writer.strokeEnded(script);
+    }
+    if (argc > 3 && QByteArray(argv[3]) == "saved") writer.saved(script, QStringLiteral("x.png"));
+    std::printf("%s\n", writer.path().toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+    return 1;
+}

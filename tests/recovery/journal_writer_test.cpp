@@ -1,0 +1,279 @@
+#include "tests/recovery/recovery_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "recovery/journal_finder.h"
+#include "tests/recovery/stroke_lines.h"
+
+using namespace crayonix;
+using namespace crayonix::recovery;
+using crayonix::test::FakeClock;
+using crayonix::test::Session;
+
+namespace {
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+int64_t fileSize(const QString& path) {
+    return QFileInfo(path).size();
+}
+
+// Files of this process may grow only to max bytes while it lives: writes beyond fail as on
+// a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t max) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{max, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(JournalWriter, TwoWritersInOneFolderKeepTheirOwnJournals) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("journals");
+    Session a(folder), b(folder);
+    a.stroke();
+    b.stroke();
+    b.stroke();
+    a.undo();
+    EXPECT_NE(a.writer.path(), b.writer.path());
+    EXPECT_EQ(filesIn(folder).size(), 4); // two journals, two locks
+    test::ExpectJournalHolds(a);
+    test::ExpectJournalHolds(b);
+    EXPECT_TRUE(findOrphanJournals(folder).empty()); // both owners run
+
+    a.writer.finish(); // a clean exit leaves nothing behind
+    EXPECT_FALSE(QFile::exists(a.writer.path()));
+    EXPECT_FALSE(QFile::exists(a.writer.path() + ".lock"));
+    EXPECT_EQ(filesIn(folder).size(), 2);
+    b.stroke();
+    test::ExpectJournalHolds(b);
+}
+
+TEST(JournalWriter, WriterThatEndsWithoutFinishLeavesItsJournal) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("journals");
+    QString path;
+    {
+        Session s(folder);
+        s.stroke();
+        path = s.writer.path();
+    }
+    const std::vector<OrphanJournal> found = findOrphanJournals(folder);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path(), path);
+}
+
+TEST(JournalWriter, SyncsToDiskAtMostOncePerInterval) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    Session s(dir.filePath("journals"), clock.options(3000));
+    for (int i = 0; i < 20; ++i) s.stroke();
+    EXPECT_EQ(s.writer.syncRequests(), 0); // the snapshot at the start was synced
+    clock.ms += 2999;
+    s.stroke();
+    s.writer.syncIfDue();
+    EXPECT_EQ(s.writer.syncRequests(), 0);
+    clock.ms += 1;
+    s.stroke();
+    EXPECT_EQ(s.writer.syncRequests(), 1);
+    for (int i = 0; i < 20; ++i) s.stroke();
+    s.undo();
+    EXPECT_EQ(s.writer.syncRequests(), 1);
+    // Idle: the timer's call syncs what waits once the interval has passed.
+    clock.ms += 3000;
+    s.writer.syncIfDue();
+    EXPECT_EQ(s.writer.syncRequests(), 2);
+    clock.ms += 10000;
+    s.writer.syncIfDue(); // nothing new
+    EXPECT_EQ(s.writer.syncRequests(), 2);
+    test::ExpectJournalHolds(s);
+}
+
+// Strokes drawn, undone and dropped stay in the journal until a change that costs as much as
+// the drawing rewrites it as one snapshot.
+TEST(JournalWriter, UndoneStrokesDoNotGrowTheJournalForEver) {
+    QTemporaryDir dir;
+    Session s(dir.filePath("journals"));
+    for (int i = 0; i < 10; ++i) s.stroke();
+    const int64_t drawing = s.writer.journalBytes();
+    int64_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        s.stroke();
+        s.undo();
+        largest = std::max(largest, s.writer.journalBytes());
+    }
+    EXPECT_GE(s.writer.compactions(), 1);
+    EXPECT_LT(largest, 4 * drawing + 300 * 1024);
+    test::ExpectJournalHolds(s);
+}
+
+TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    JournalWriter::Options options = clock.options();
+    options.transformSlackLines = 1000;
+    Session s(dir.filePath("journals"), options);
+    for (int i = 0; i < 60; ++i) s.stroke();
+    const int lines = s.script().count();
+    // The replay rewrites every line once per transform journaled since the last snapshot.
+    const int period = 1000 / lines + 1;
+    for (int i = 1; i <= 30; ++i) {
+        s.transform(i % 2 ? "rotate:2" : "move:1,0");
+        EXPECT_EQ(s.writer.compactions(), i / period) << i;
+    }
+    EXPECT_GE(s.writer.compactions(), 3);
+    test::ExpectJournalHolds(s);
+}
+
+TEST(JournalWriter, ClearingALargeDrawingShrinksTheJournal) {
+    QTemporaryDir dir;
+    JournalWriter writer(dir.filePath("journals"));
+    Script script;
+    writer.start(script, DrawingInfo{0, QSize(640, 480), {}, {}, false});
+    for (int i = 0; i < 5000; ++i) {
+        test::AppendStroke(script, i);
+        writer.strokeEnded(script);
+    }
+    EXPECT_GT(writer.journalBytes(), 500 * 1024);
+    script.clear();
+    writer.cleared(script, QSize(640, 480));
+    EXPECT_EQ(writer.compactions(), 1);
+    EXPECT_LT(writer.journalBytes(), 100);
+    EXPECT_TRUE(readJournalFile(writer.path()).state.script.empty());
+}
+
+// Changes the window did not report as such are journaled as their result.
+TEST(JournalWriter, UnreportedChangesAreJournaledAsTheWholeDrawing) {
+    QTemporaryDir dir;
+    Session s(dir.filePath("journals"));
+    for (int i = 0; i < 5; ++i) s.stroke();
+    s.undo();
+    s.d.FixUndo(); // not reported
+    s.writer.undoMoved(s.script(), s.state.FUndoCount);
+    test::ExpectJournalHolds(s);
+
+    s.stroke();
+    s.script().set(1, "Line(1,1,300,200:255:9);"); // a rewrite the replay knows no name for
+    s.d.replay().Draw(0, true);
+    s.writer.transformed(s.script(), s.state.FUndoCount, "smudge", s.size());
+    test::ExpectJournalHolds(s);
+    s.stroke();
+    test::ExpectJournalHolds(s);
+}
+
+TEST(JournalWriter, FolderThatCannotBeMadeCostsNothingAndIsReportedOnce) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    FakeClock clock;
+    Session s(blocker + "/journals", clock.options(3000, 30000));
+    EXPECT_TRUE(s.writer.failed());
+    QString message;
+    ASSERT_TRUE(s.writer.takeFailure(message));
+    EXPECT_TRUE(message.contains(blocker)) << message.toStdString();
+    EXPECT_FALSE(s.writer.takeFailure(message));
+    for (int i = 0; i < 5; ++i) s.stroke();
+    s.undo();
+    s.transform("invert");
+    s.writer.syncIfDue();
+    EXPECT_TRUE(s.writer.failed());
+
+    // The folder can be made again: the next change after the retry interval starts afresh.
+    ASSERT_TRUE(QFile::remove(blocker));
+    s.stroke();
+    EXPECT_TRUE(s.writer.failed()); // not yet
+    clock.ms += 30000;
+    s.stroke();
+    EXPECT_FALSE(s.writer.failed());
+    EXPECT_FALSE(s.writer.takeFailure(message)); // said once only
+    test::ExpectJournalHolds(s);
+}
+
+TEST(JournalWriter, FullDiskLosesNoRecordWrittenBeforeAndRecoversLater) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    Session s(dir.filePath("journals"), clock.options(3000, 30000));
+    for (int i = 0; i < 5; ++i) s.stroke();
+    const Script before = s.script();
+    const int64_t size = fileSize(s.writer.path());
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(size + 10)); // a stroke needs more
+        s.stroke();
+        s.stroke();
+        s.undo();
+    }
+    EXPECT_TRUE(s.writer.failed());
+    QString message;
+    EXPECT_TRUE(s.writer.takeFailure(message));
+    EXPECT_EQ(fileSize(s.writer.path()), size); // the cut record is gone
+    const JournalReplay r = readJournalFile(s.writer.path());
+    EXPECT_FALSE(r.damagedTail);
+    EXPECT_EQ(r.state.script.lines(), before.lines());
+
+    clock.ms += 30000;
+    s.stroke();
+    EXPECT_FALSE(s.writer.failed());
+    EXPECT_FALSE(s.writer.takeFailure(message));
+    test::ExpectJournalHolds(s);
+}
+
+TEST(JournalWriter, CompactionThatCannotBeWrittenKeepsTheJournalGoing) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    JournalWriter::Options options = clock.options();
+    options.compactSlackBytes = 2048;
+    Session s(dir.filePath("journals"), options);
+    for (int i = 0; i < 5; ++i) s.stroke();
+    ASSERT_TRUE(QDir().mkdir(s.writer.path() + ".tmp")); // no snapshot can be put there
+    for (int i = 0; i < 40; ++i) {
+        s.stroke();
+        s.undo();
+    }
+    EXPECT_EQ(s.writer.compactions(), 0);
+    EXPECT_FALSE(s.writer.failed());
+    QString message;
+    EXPECT_TRUE(s.writer.takeFailure(message));
+    test::ExpectJournalHolds(s);
+
+    ASSERT_TRUE(QDir().rmdir(s.writer.path() + ".tmp"));
+    clock.ms += 30000;
+    s.stroke();
+    s.undo();
+    EXPECT_EQ(s.writer.compactions(), 1);
+    test::ExpectJournalHolds(s);
+}
+
+// Center measures the live lines: a transform journals the undo count it was given.
+TEST(JournalWriter, TransformCarriesTheUndoCountItWasGiven) {
+    QTemporaryDir dir;
+    Session s(dir.filePath("journals"));
+    for (int i = 0; i < 6; ++i) s.stroke();
+    undoStroke(s.script(), s.state.FUndoCount); // not reported
+    undoStroke(s.script(), s.state.FUndoCount);
+    s.d.replay().Draw(s.state.FUndoCount, true);
+    s.transform("center");
+    test::ExpectJournalHolds(s);
+}
