@@ -1,7 +1,5 @@
 #include "engine/drawing.h"
 
-#include <QPen>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,9 +18,6 @@ constexpr double Pi = 3.14159265358979323846;
 
 // Bounds that keep hostile script lines cheap without changing what the editor's own lines
 // draw:
-// - Lines reach the painter clipped to the canvas plus the pen once any coordinate lies
-//   farther out than this; inside it they are drawn as they are.
-constexpr int64_t FarCoordinate = 1 << 20;
 // - Scaled stamps up to this half size are cached whole; larger ones (only transforms make
 //   them) are sampled for the visible part only, so memory stays at the canvas size.
 constexpr int CachedStampHalfSize = 512;
@@ -79,7 +74,6 @@ void Drawing::beginPaint() {
     m_painter.begin(&m_image);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBrush(Qt::NoBrush);
-    m_penApplied = false;
 }
 
 void Drawing::endPaint() {
@@ -87,23 +81,23 @@ void Drawing::endPaint() {
     m_painter.end();
 }
 
-// A negative width draws as 0 (one pixel). A round pen wider than twice the canvas diagonal
-// already covers the whole canvas from any point on it, so wider pens draw the same clamped.
 int Drawing::drawablePenWidth() const {
-    const int64_t w = width(), h = height();
-    const int64_t limit =
-        2 * static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(w * w + h * h)))) + 2;
-    return static_cast<int>(std::clamp<int64_t>(m_penWidth, 0, limit));
+    return DrawablePenWidth(m_penWidth, width(), height());
 }
 
 void Drawing::applyPen() {
-    const int w = drawablePenWidth();
-    if (m_penApplied && m_appliedPenColor == m_penColor && m_appliedPenWidth == w) return;
-    m_painter.setPen(
-        QPen(QColor(toRgb(m_penColor)), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    m_penApplied = true;
-    m_appliedPenColor = m_penColor;
-    m_appliedPenWidth = w;
+    m_pen.setPen(drawablePenWidth(), toRgb(m_penColor));
+}
+
+// The pen writes straight into the canvas memory; a shared buffer is detached first, under a
+// new painter, as for the fill.
+PenTarget Drawing::penTarget() {
+    if (m_paintDepth > 0 && !m_image.isDetached()) {
+        m_painter.end();
+        m_image.bits();
+        m_painter.begin(&m_image);
+    }
+    return PenTarget::of(m_image);
 }
 
 // ---- Raster primitives -------------------------------------------------------
@@ -134,33 +128,7 @@ void Drawing::Line_(int x1, int y1, int x2, int y2, bool record) {
 }
 
 void Drawing::drawSegment(int x1, int y1, int x2, int y2) {
-    // A segment of no length with round ends is a disc of the pen's width (Qt's line drawing
-    // leaves it out; its point drawing does not).
-    if (x1 == x2 && y1 == y2) {
-        m_painter.drawPoint(x1, y1);
-        return;
-    }
-    const auto far = [](int64_t v) { return v < -FarCoordinate || v > FarCoordinate; };
-    if (!far(x1) && !far(y1) && !far(x2) && !far(y2)) {
-        m_painter.drawLine(x1, y1, x2, y2);
-        return;
-    }
-    // One end is on the canvas (visibility test); cut the segment where it leaves the
-    // canvas grown by the pen, keeping its direction.
-    if (!InImage_(x1, y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const double margin = drawablePenWidth() + 2.0;
-    const double px = x1, py = y1, dx = double(x2) - x1, dy = double(y2) - y1;
-    double t = 1;
-    const auto limit = [&](double p, double d, double lo, double hi) {
-        if (d > 0) t = std::min(t, (hi - p) / d);
-        if (d < 0) t = std::min(t, (lo - p) / d);
-    };
-    limit(px, dx, -margin, width() - 1 + margin);
-    limit(py, dy, -margin, height() - 1 + margin);
-    m_painter.drawLine(QLineF(px, py, px + t * dx, py + t * dy));
+    m_pen.line(penTarget(), x1, y1, x2, y2);
 }
 
 void Drawing::Ellipse_(int x, int y, int rx, int ry, int angle, bool record) {
@@ -172,50 +140,8 @@ void Drawing::Ellipse_(int x, int y, int rx, int ry, int angle, bool record) {
     if (record) m_state.FScript.append(EllipseText(x, y, rx, ry, angle, m_penColor, m_penWidth));
 }
 
-// The outline is the polygon of N edges through the corners i = 0..N. Only corners near the
-// canvas are computed and drawn: an edge is at most L long, so an edge can touch the canvas
-// only when both its corners lie within L plus the pen radius of it. From a corner at
-// distance D the next D / L corners are skipped unseen, so an ellipse of any size costs
-// about the corners that can show.
 void Drawing::drawEllipseOutline(int x, int y, int rx, int ry, int angle) {
-    const double a = angle * Pi / 180.0;
-    const double cosA = std::cos(a), sinA = std::sin(a);
-    int64_t n = std::llrint((double(rx) + double(ry)) * Pi / 2); // ties to even
-    if (n < 10) n = 10;
-    const double step = 2 * Pi / double(n);
-    const double edge = (std::fabs(double(rx)) + std::fabs(double(ry))) * step + 2;
-    const double reach = edge + drawablePenWidth() / 2.0 + 2;
-    const double w = width(), h = height();
-
-    m_points.clear();
-    const auto flush = [&] {
-        if (m_points.size() == 2 && m_points[0] == m_points[1])
-            m_painter.drawPoint(m_points[0]); // all corners on one pixel: a dot
-        else if (m_points.size() >= 2)
-            m_painter.drawPolyline(m_points.data(), int(m_points.size()));
-        m_points.clear();
-    };
-    for (int64_t i = 0; i <= n;) {
-        const double t = double(i) * step;
-        const double hh = rx * std::cos(t), g = ry * std::sin(t);
-        const double ox = hh * cosA + g * sinA, oy = g * cosA - hh * sinA;
-        // Distance before rounding (off by at most 1), so far corners never saturate.
-        const double fx = x + ox, fy = y + oy;
-        const double d = std::max({0.0, -fx, fx - (w - 1), -fy, fy - (h - 1)}) - 1;
-        if (d <= reach) {
-            const double px = x + double(RoundHalfEven(ox));
-            const double py = y + double(RoundHalfEven(oy));
-            const QPoint p{int(px), int(py)};
-            // A repeated corner adds nothing but keeps a lone dot a dot.
-            if (m_points.size() < 2 || m_points.back() != p || m_points[m_points.size() - 2] != p)
-                m_points.push_back(p);
-            ++i;
-        } else {
-            flush();
-            i += std::max<int64_t>(1, int64_t((d - reach) / edge));
-        }
-    }
-    flush();
+    m_pen.ellipse(penTarget(), x, y, rx, ry, angle);
 }
 
 void Drawing::Stamp_(int x, int y, int index, int halfSize, bool record) {
@@ -325,7 +251,6 @@ void Drawing::floodFill(int sx, int sy, QRgb color) {
         m_painter.end(); // someone shares the buffer: detach under a new painter
         m_image.bits();
         m_painter.begin(&m_image);
-        m_penApplied = false;
     }
     const int w = width(), h = height();
     uchar* const base = m_image.bits();

@@ -10,6 +10,7 @@
 
 #include "engine/colors.h"
 #include "engine/editor_state.h"
+#include "engine/pen_raster.h"
 #include "engine/random_source.h"
 #include "engine/replay_host.h"
 #include "engine/stamp_source.h"
@@ -101,6 +102,7 @@ private:
     void endPaint();
     void applyPen();
     int drawablePenWidth() const;
+    PenTarget penTarget();
     bool anyVisible(int64_t x, int64_t y, int64_t rx, int64_t ry) const;
     void drawSegment(int x1, int y1, int x2, int y2);
     void drawEllipseOutline(int x, int y, int rx, int ry, int angle);
@@ -123,12 +125,9 @@ private:
     int m_penWidth = 5;
     int m_brushColor = White;
 
-    QPainter m_painter;
+    QPainter m_painter; // stamps
     int m_paintDepth = 0;
-    bool m_penApplied = false;
-    int m_appliedPenColor = 0;
-    int m_appliedPenWidth = 0;
-    std::vector<QPoint> m_points; // ellipse corners, reused
+    PenRaster m_pen; // lines and ellipses
     std::vector<QImage> m_stampSources;
     std::unordered_map<uint64_t, QImage> m_stampCache; // (index, half size) -> scaled stamp
     size_t m_stampCacheBytes = 0;

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRgb>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace crayonix {
+
+/// 32-bit pixels a pen draws into (RGB32, or ARGB32 premultiplied with an opaque colour),
+/// and the drawing coordinates of their pixel (0, 0).
+struct PenTarget {
+    uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    int width = 0;
+    int height = 0;
+    int64_t left = 0;
+    int64_t top = 0;
+
+    /// The pixels of image (detaching it), with its pixel (0, 0) at origin.
+    static PenTarget of(QImage& image, QPoint origin = QPoint());
+};
+
+/// A corner of a polyline. Wider than int: ellipse corners may lie beyond the int range.
+struct PenPoint {
+    int64_t x = 0;
+    int64_t y = 0;
+    friend bool operator==(const PenPoint&, const PenPoint&) = default;
+};
+
+/// The width a pen is drawn with on a canvas of that size: below 0 counts as 0; a round pen
+/// wider than twice the canvas diagonal covers the whole canvas from any point on it, so
+/// wider pens draw the same clamped (and never wider than 2^24).
+int DrawablePenWidth(int64_t width, int canvasWidth, int canvasHeight);
+
+/// The canvas pen: solid, one colour, plain copy, round ends and round joins, whole-pixel
+/// ends. Pixel (x, y) is the unit square centred on the point (x, y).
+///
+/// Pixel rule:
+/// - Width w >= 2: a pixel is inked when its sample point lies within w / 2 of the segment
+///   (distance <= w / 2, decided exactly in integers). The sample point is the pixel's centre
+///   for odd w and the point (x + 1/2, y + 1/2) for even w, so a straight pen covers exactly w
+///   rows of a horizontal line and w columns of a vertical one; an even pen reaches one pixel
+///   farther up and left than down and right. A segment of no length inks a round dot.
+/// - Width 0 and 1: a one-pixel line. Along the major axis (x when |dx| >= |dy|) every column
+///   (row) from end to end inks the one pixel nearest the segment, ties toward the smaller
+///   coordinate; both ends are inked. A segment of no length inks its pixel.
+/// A polyline inks the union of its segments. Pixels are copied, never blended, so drawing a
+/// pixel twice changes nothing and segments are drawn one by one, as spans of rows straight
+/// into the pixel memory, clipped to the target.
+///
+/// Coordinates may lie anywhere within +-2^34 of the target; widths are those of
+/// DrawablePenWidth.
+class PenRaster {
+public:
+    /// The pen's width in pixels (see DrawablePenWidth) and its pixel value.
+    void setPen(int width, QRgb pixel);
+    int width() const { return m_width; }
+    QRgb pixel() const { return m_pixel; }
+
+    void line(const PenTarget& target, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    void polyline(const PenTarget& target, const PenPoint* points, size_t count);
+    /// The outline of the ellipse primitive: the closed polygon of N corners centred on (x, y)
+    /// with radii rx, ry, turned by angle degrees. Only the corners that can ink the target
+    /// are computed, so an ellipse of any size costs about the corners that show.
+    void ellipse(const PenTarget& target, int x, int y, int rx, int ry, int angle);
+
+private:
+    int m_width = 1;
+    QRgb m_pixel = 0xFF000000u;
+    int m_chordRadius = -1;
+    std::vector<int32_t> m_chord; // half chords of the pen's disc, in half pixels
+    std::vector<PenPoint> m_corners;
+};
+
+/// Pen strokes on a transparent picture over the part of a canvas (canvasWidth x canvasHeight)
+/// that they ink. The shape preview draws with it, so it shows the very pixels the canvas
+/// primitives draw: the same pen, and the same visibility tests (a line shows when one of its
+/// ends lies on the canvas; an ellipse when one of its eight points does).
+class PenLayer {
+public:
+    PenLayer(int canvasWidth, int canvasHeight, int penWidth, QRgb color);
+
+    void line(int x1, int y1, int x2, int y2);
+    void ellipse(int x, int y, int rx, int ry, int angle);
+    /// Draws the strokes with painter, as one picture at its place on the canvas.
+    void paint(QPainter& painter);
+    /// The strokes as a picture (ARGB32 premultiplied) and its top left corner on the canvas.
+    QImage render(QPoint& topLeft);
+
+private:
+    struct Stroke {
+        bool ellipse;
+        int f[5];
+    };
+    void grow(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+
+    int m_canvasWidth;
+    int m_canvasHeight;
+    PenRaster m_pen;
+    std::vector<Stroke> m_strokes;
+    int64_t m_left = 0, m_top = 0, m_right = -1, m_bottom = -1; // ink box, inclusive
+};
+
+} // namespace crayonix
