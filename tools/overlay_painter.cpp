@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/colors.h"
+#include "engine/pen_raster.h"
 #include "engine/rounding.h"
 #include "tools/canvas_input.h"
 
@@ -29,38 +30,43 @@ void paintSwatch(QPainter& painter, const EditorState& state, int viewportHeight
     painter.fillRect(box.adjusted(2, 2, -2, -2), toQColor(state.FGrabbedColor));
 }
 
+// The preview draws copy 0 of what the commit will draw, with the canvas pen: the same points,
+// the same rounding of the ellipse's box and so the same pixels.
 void paintShapePreview(QPainter& painter, const EditorState& state, const OverlayView& view) {
     int px = view.pointer.x(), py = view.pointer.y();
     const int sx = state.FStartX, sy = state.FStartY;
     if (state.FShift & ShiftKey) ConstrainShape(state.FPenMode, sx, sy, px, py);
 
-    QPen pen(toQColor(state.FStrokeColor), std::max(1, view.canvasPenWidth), Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    PenLayer layer(view.width, view.height, view.canvasPenWidth, toRgb(state.FStrokeColor));
     switch (state.FPenMode) {
     case 5:
-        painter.drawLine(sx, sy, px, py);
+        layer.line(sx, sy, px, py);
         break;
     case 6:
-        painter.drawLine(sx, sy, sx, py);
-        painter.drawLine(sx, sy, px, sy);
-        painter.drawLine(px, sy, px, py);
-        painter.drawLine(sx, py, px, py);
+        layer.line(sx, sy, sx, py);
+        layer.line(sx, sy, px, sy);
+        layer.line(px, sy, px, py);
+        layer.line(sx, py, px, py);
         break;
-    case 7:
-        painter.drawEllipse(QRectF(QPointF(sx, sy), QPointF(px, py)).normalized());
+    case 7: {
+        const int cx = RoundHalfEven((static_cast<long double>(sx) + px) / 2);
+        const int cy = RoundHalfEven((static_cast<long double>(sy) + py) / 2);
+        const int rx = RoundHalfEven(std::fabs(static_cast<long double>(px) - sx) / 2);
+        const int ry = RoundHalfEven(std::fabs(static_cast<long double>(py) - sy) / 2);
+        layer.ellipse(cx, cy, rx, ry, state.FMirrorCount > 0 ? 180 : 0);
         break;
+    }
     case 8: {
-        const int l = 2 * sx - px;
-        painter.drawLine(l, py, px, py);
-        painter.drawLine(sx, sy, px, py);
-        painter.drawLine(sx, sy, l, py);
+        const int l = RoundHalfEven(2.0L * sx - px);
+        layer.line(l, py, px, py);
+        layer.line(sx, sy, px, py);
+        layer.line(sx, sy, l, py);
         break;
     }
     default:
         break;
     }
+    layer.paint(painter);
 }
 
 } // namespace
