@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/rounding.h"
@@ -23,6 +24,7 @@ using UWide = unsigned __int128;
 // same code on 128 bits.
 constexpr int64_t NearRange = int64_t(1) << 22;
 constexpr int64_t WidestPen = int64_t(1) << 24;
+constexpr int64_t RowPadding = 64;
 
 template <class I> I floorDiv(I n, I d) { // d > 0
     I q = n / d;
@@ -46,6 +48,26 @@ int64_t isqrt(UWide n) {
     while (s > 0 && UWide(s) * UWide(s) > n) --s;
     while (UWide(s + 1) * UWide(s + 1) <= n) ++s;
     return s;
+}
+
+// floor(sqrt(n)) for 0 <= n < 2^52, in 64 bits.
+inline int64_t isqrtSmall(int64_t n) {
+    int64_t s = int64_t(std::sqrt(double(n))); // within one
+    if (s * s > n)
+        --s;
+    else if ((s + 1) * (s + 1) <= n)
+        ++s;
+    return s;
+}
+
+// floor and ceil to integers, inline (the library's are calls on plain x86-64).
+inline int64_t floorToInt(double v) {
+    const int64_t i = int64_t(v);
+    return i - (double(i) > v);
+}
+inline int64_t ceilToInt(double v) {
+    const int64_t i = int64_t(v);
+    return i + (double(i) < v);
 }
 
 // floor(n_k / d) for n_k = n + k * delta, k = 0, 1, 2, ..., d > 0: stepped without dividing.
@@ -122,6 +144,8 @@ void fillSpan(QRgb* p, int n, QRgb c) {
     for (; n > 0; --n) *p++ = c;
 }
 
+using RowSpans = PenRaster::RowSpans;
+
 // The target and the pen. Thick pens work in half pixels: pixel (x, y) samples the point
 // (2x + o, 2y + o) and ends lie on even numbers, with the pen's radius R = w.
 struct Frame {
@@ -131,13 +155,52 @@ struct Frame {
     int width;
     int R, o;
     const int32_t* chord;
+    const int32_t* rowLo; // per pixel row j from a disc's centre, -K..K: its chord is
+    const int32_t* rowHi; // centre x - rowLo[j] .. centre x + rowHi[j] (empty: far apart)
+    int64_t K;
     QRgb pixel;
+    // Spans of a polyline gathered per row: a span that meets the row's span so far joins it,
+    // and only one that does not (the polyline passing the row again elsewhere) writes the one
+    // before. Neighbouring segments of a thick polyline overlap almost wholly, so each pixel
+    // is written about once instead of once per segment. Null: spans are written at once.
+    RowSpans* spans;
 
     QRgb* row(int64_t y) const {
         return reinterpret_cast<QRgb*>(bits + qsizetype(y) * bytesPerLine);
     }
     void plot(int64_t x, int64_t y) const {
         if (x >= 0 && y >= 0 && x < w && y < h) row(y)[x] = pixel;
+    }
+    // Pixels l..r of row y, all on the target.
+    void span(int y, int l, int r) const {
+        if (!spans) {
+            fillSpan(row(y) + l, r - l + 1, pixel);
+            return;
+        }
+        int32_t& sl = spans->left[size_t(y)];
+        int32_t& sr = spans->right[size_t(y)];
+        if (sr < sl) {
+            spans->rows.push_back(y);
+        } else if (l <= sr + 1 && r >= sl - 1) {
+            sl = std::min(sl, l);
+            sr = std::max(sr, r);
+            return;
+        } else {
+            fillSpan(row(y) + sl, sr - sl + 1, pixel);
+        }
+        sl = l;
+        sr = r;
+    }
+    // Writes the gathered spans and forgets them.
+    void flush() const {
+        for (const int32_t y : spans->rows) {
+            int32_t& sl = spans->left[size_t(y)];
+            int32_t& sr = spans->right[size_t(y)];
+            fillSpan(row(y) + sl, sr - sl + 1, pixel);
+            sl = 1;
+            sr = 0;
+        }
+        spans->rows.clear();
     }
 };
 
@@ -229,8 +292,401 @@ template <class I> void capsule(const Frame& f, I ax, I ay, I bx, I by, bool sta
         }
         l = std::max<I>(l, 0);
         r = std::min<I>(r, last);
-        if (l <= r) fillSpan(f.row(int64_t(y)) + int64_t(l), int(r - l + 1), f.pixel);
+        if (l <= r) f.span(int(y), int(l), int(r));
     }
+}
+
+// floor(n / d), d > 0, from a floating estimate (inv = 1 / d) made exact in integers.
+inline int64_t floorDivBy(int64_t n, int64_t d, double inv) {
+    int64_t q = int64_t(double(n) * inv); // within one of the quotient (n < 2^52)
+    if (q * d > n)
+        --q;
+    else if ((q + 1) * d <= n)
+        ++q;
+    return q;
+}
+
+// The strip of a capsule (half pixels, A = (ax, ay), B - A = (dx, dy)): the points within R
+// of the line whose projection falls between A and B. Along a row both are bounds on x:
+// |cross(P - A, B - A)| <= m = floor(R |B - A|) (the cross product is whole, so this is
+// exact) and 0 <= (P - A).(B - A) <= |B - A|^2.
+struct Strip {
+    int64_t dx, dy, len2, m, crossBase, slabBase, o, last;
+    double crossInv, slabInv;
+
+    Strip(int64_t ax, int64_t ay, int64_t dx_, int64_t dy_, int64_t R, int64_t o_, int64_t last_)
+        : dx(dx_), dy(dy_), len2(dx * dx + dy * dy),
+          m(R * R <= (int64_t(1) << 52) / len2 ? isqrtSmall(R * R * len2)
+                                               : isqrt(UWide(R * R) * UWide(len2))),
+          crossBase((o_ - ax) * dy + ay * dx), // cross at row v: crossBase - v dx + 2 dy x
+          slabBase((o_ - ax) * dx - ay * dy),  // dot at row v: slabBase + v dy + 2 dx x
+          o(o_), last(last_), crossInv(dy != 0 ? 1.0 / double(2 * std::abs(dy)) : 0),
+          slabInv(dx != 0 ? 1.0 / double(2 * std::abs(dx)) : 0) {}
+
+    // The strip's piece of row y (first > second: none).
+    [[gnu::noinline]] std::pair<int64_t, int64_t> piece(int64_t y) const {
+        const int64_t v = 2 * y + o;
+        int64_t bl = 0, br = last;
+        const int64_t c = crossBase - v * dx;
+        if (dy == 0) {
+            if (c < -m || c > m) return {1, 0};
+        } else {
+            const int64_t a = 2 * std::abs(dy), b = dy > 0 ? c : -c;
+            bl = std::max(bl, -floorDivBy(m + b, a, crossInv));
+            br = std::min(br, floorDivBy(m - b, a, crossInv));
+        }
+        const int64_t d = slabBase + v * dy;
+        if (dx == 0) {
+            if (d < 0 || d > len2) return {1, 0};
+        } else {
+            const int64_t a = 2 * std::abs(dx);
+            const int64_t lo = dx > 0 ? -d : -len2 + d, hi = dx > 0 ? len2 - d : d;
+            bl = std::max(bl, -floorDivBy(-lo, a, slabInv));
+            br = std::min(br, floorDivBy(hi, a, slabInv));
+        }
+        return {bl, br};
+    }
+};
+
+// What the rows of a near capsule need, passed by value so that it stays in registers.
+struct NearRows {
+    int64_t x1, y1, x2, y2, last;
+    const int32_t* rowLo;
+    const int32_t* rowHi;
+    int64_t K; // the tables' reach: rows -K..K from a disc's centre
+    uchar* bits;
+    qsizetype bpl;
+    QRgb pixel;
+    RowSpans* spans;
+};
+
+// Pixels l..r of row y (clipped here): written, or joined to the row's span so far.
+inline void putRow(const NearRows& c, int64_t y, int64_t l, int64_t r) {
+    l = std::max<int64_t>(l, 0);
+    r = std::min(r, c.last);
+    if (l > r) return;
+    QRgb* const p = reinterpret_cast<QRgb*>(c.bits + qsizetype(y) * c.bpl);
+    if (!c.spans) {
+        fillSpan(p + l, int(r - l + 1), c.pixel);
+        return;
+    }
+    int32_t& sl = c.spans->left[size_t(y)];
+    int32_t& sr = c.spans->right[size_t(y)];
+    if (sr < sl) {
+        c.spans->rows.push_back(int32_t(y));
+    } else if (l <= sr + 1 && r >= sl - 1) {
+        l = std::min<int64_t>(l, sl);
+        r = std::max<int64_t>(r, sr);
+    } else {
+        fillSpan(p + sl, sr - sl + 1, c.pixel); // the polyline passes the row again elsewhere
+    }
+    sl = int32_t(l);
+    sr = int32_t(r);
+}
+
+// The hull of the end chords on row y (l > r: none).
+inline void endChords(const NearRows& c, int64_t y, int64_t& l, int64_t& r) {
+    constexpr int64_t None = int64_t(1) << 40;
+    l = None;
+    r = -None;
+    const int64_t ja = y - c.y1, jb = y - c.y2;
+    if (ja >= -c.K && ja <= c.K) {
+        l = c.x1 - c.rowLo[ja];
+        r = c.x1 + c.rowHi[ja];
+    }
+    if (jb >= -c.K && jb <= c.K) {
+        l = std::min(l, c.x2 - c.rowLo[jb]);
+        r = std::max(r, c.x2 + c.rowHi[jb]);
+    }
+}
+
+#if defined(__SSE2__)
+inline __m128i minEpi32(__m128i a, __m128i b) {
+    const __m128i m = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(m, b), _mm_andnot_si128(m, a));
+}
+inline __m128i maxEpi32(__m128i a, __m128i b) {
+    const __m128i m = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
+}
+#endif
+
+// Rows from..to of a capsule where the hull of its end chords is its span.
+void chordRows(const NearRows& c, int64_t from, int64_t to) {
+    for (int64_t y = from; y <= to; ++y) {
+        int64_t l, r;
+        endChords(c, y, l, r);
+        putRow(c, y, l, r);
+    }
+}
+
+// The hull of the end chords joined to the row spans of a polyline on every row of a capsule
+// (rows first..last, target height h), four rows at a time: a polyline's rows mostly just
+// widen their span a little. Rows that write a span or start one go one by one. Rows past
+// the capsule have no chords, and a row done twice changes nothing, so the groups of four
+// may reach past the rows asked for. False: not done (the tables do not reach that far).
+bool chordRowsJoined(const NearRows& c, int64_t first, int64_t last, int64_t h) {
+#if defined(__SSE2__)
+    if (h < 4) return false;
+    const int64_t g0 = std::min(first, h - 4), g1 = std::max(g0, last - 3); // group starts
+    if (g0 - c.y1 < -c.K || g1 + 3 - c.y1 > c.K || g0 - c.y2 < -c.K || g1 + 3 - c.y2 > c.K)
+        return false;
+    // In 32 bits: the ends lie within 2^22 of the target, empty chords 2^28 apart.
+    const int32_t* const aLo = c.rowLo - c.y1;
+    const int32_t* const aHi = c.rowHi - c.y1;
+    const int32_t* const bLo = c.rowLo - c.y2;
+    const int32_t* const bHi = c.rowHi - c.y2;
+    int32_t* const spanL = c.spans->left.data();
+    int32_t* const spanR = c.spans->right.data();
+    const __m128i x1 = _mm_set1_epi32(int32_t(c.x1)), x2 = _mm_set1_epi32(int32_t(c.x2));
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
+    const __m128i right = _mm_set1_epi32(int32_t(c.last));
+    const auto load = [](const int32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    for (int64_t g = g0;; g = std::min(g + 4, g1)) {
+        __m128i l = minEpi32(_mm_sub_epi32(x1, load(aLo + g)), _mm_sub_epi32(x2, load(bLo + g)));
+        __m128i r = maxEpi32(_mm_add_epi32(x1, load(aHi + g)), _mm_add_epi32(x2, load(bHi + g)));
+        l = maxEpi32(l, zero);
+        r = minEpi32(r, right);
+        const __m128i empty = _mm_cmpgt_epi32(l, r);
+        const __m128i sl = load(spanL + g), sr = load(spanR + g);
+        const __m128i apart = _mm_or_si128(
+            _mm_or_si128(_mm_cmpgt_epi32(sl, sr), _mm_cmpgt_epi32(l, _mm_add_epi32(sr, one))),
+            _mm_cmpgt_epi32(_mm_sub_epi32(sl, one), r));
+        const __m128i alone = _mm_andnot_si128(empty, apart);
+        const __m128i keep = _mm_or_si128(empty, alone);
+        // Rows that join their span widen it.
+        const __m128i nl = minEpi32(sl, l), nr = maxEpi32(sr, r);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanL + g),
+                         _mm_or_si128(_mm_and_si128(keep, sl), _mm_andnot_si128(keep, nl)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanR + g),
+                         _mm_or_si128(_mm_and_si128(keep, sr), _mm_andnot_si128(keep, nr)));
+        if (const int mask = _mm_movemask_epi8(alone)) {
+            for (int k = 0; k < 4; ++k) {
+                if (!(mask & (1 << (4 * k)))) continue;
+                int64_t kl, kr;
+                endChords(c, g + k, kl, kr);
+                putRow(c, g + k, kl, kr);
+            }
+        }
+        if (g == g1) break;
+    }
+    return true;
+#else
+    (void)c, (void)first, (void)last, (void)h;
+    return false;
+#endif
+}
+
+// The capsule of capsule<I> for ends near the target, in 64 bits and faster. Along a row,
+// the capsule's right end is that of the disc around some point S(s) of the segment; it is
+// concave in s, so it peaks at an end (the end discs' chords) unless the row passes the
+// point where a side of the strip touches those discs, which happens only on the rows the
+// side spans. Only those rows need the strip; elsewhere the span is the hull of the two end
+// chords, read from the pen's table of chords per row.
+void capsuleNear(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    const int64_t R = f.R, o = f.o, last = f.w - 1;
+    const int64_t top = ceilHalf<int64_t>(2 * std::min(y1, y2) - R - o);
+    const int64_t bottom = floorHalf<int64_t>(2 * std::max(y1, y2) + R - o);
+    const int64_t left = ceilHalf<int64_t>(2 * std::min(x1, x2) - R - o);
+    const int64_t right = floorHalf<int64_t>(2 * std::max(x1, x2) + R - o);
+    const int64_t r0 = std::max<int64_t>(top, 0), r1 = std::min<int64_t>(bottom, f.h - 1);
+    if (r0 > r1 || right < 0 || left > last) return;
+    const NearRows rows{
+        x1, y1, x2, y2, last, f.rowLo, f.rowHi, f.K, f.bits, f.bytesPerLine, f.pixel, f.spans};
+    const int64_t dx = 2 * (x2 - x1), dy = 2 * (y2 - y1);
+    if (dx == 0 && dy == 0) {
+        if (!f.spans || !chordRowsJoined(rows, r0, r1, f.h)) chordRows(rows, r0, r1);
+        return;
+    }
+    // The rows of the strip's two sides (v = 2y + o in half pixels between the ends' rows,
+    // shifted by R |dx| / |B - A|), with a margin for rounding.
+    const Strip strip(2 * x1, 2 * y1, dx, dy, R, o, last);
+    const double off = double(R) * double(std::abs(dx)) / std::sqrt(double(strip.len2));
+    const double lo = double(2 * std::min(y1, y2) - o), hi = double(2 * std::max(y1, y2) - o);
+    constexpr double Margin = 1e-6;
+    int64_t s0 = std::max(r0, ceilToInt((lo - off - Margin) / 2));
+    int64_t s1 = std::min(r1, floorToInt((hi - off + Margin) / 2));
+    int64_t t0 = std::max(r0, ceilToInt((lo + off - Margin) / 2));
+    int64_t t1 = std::min(r1, floorToInt((hi + off + Margin) / 2));
+    if (s0 > s1) { // the first range empty: only the second
+        s0 = t0;
+        s1 = t1;
+        t0 = 1;
+        t1 = 0;
+    } else if (t0 <= t1 && t0 <= s1 + 1) { // overlapping: one range
+        s1 = std::max(s1, t1);
+        t0 = 1;
+        t1 = 0;
+    }
+    // A polyline joins the chords of all rows first, then the strip's rows again whole.
+    const bool joined = f.spans && chordRowsJoined(rows, r0, r1, f.h);
+    int64_t y = r0;
+    for (const auto& [from, to] : {std::pair{s0, s1}, std::pair{t0, t1}}) {
+        if (from > to) continue;
+        if (!joined) chordRows(rows, y, from - 1);
+        for (int64_t row = from; row <= to; ++row) {
+            int64_t l, r;
+            endChords(rows, row, l, r);
+            const auto [bl, br] = strip.piece(row);
+            if (bl <= br) {
+                l = std::min(l, bl);
+                r = std::max(r, br);
+            }
+            putRow(rows, row, l, r);
+        }
+        y = to + 1;
+    }
+    if (!joined) chordRows(rows, y, r1);
+}
+
+// Thick polylines of short edges (an ellipse's) go in runs of corners whose y only rises or
+// only falls: on a row, the corners whose disc reaches it are then consecutive, and the
+// capsules between them overlap there, so their union on the row is the hull of those
+// corners' chords, except on the rows where a capsule's strip reaches past its end chords
+// (see capsuleNear), where its strip piece is added. Each corner's chords are gathered four
+// rows at a time, and each row of the run joins the polyline's spans once.
+constexpr int64_t RunEdge = 32;   // longest edge of a run along each axis, in pixels
+constexpr size_t RunCorners = 32; // most corners in a run
+
+// Gathers the chords of the disc at column x into the run rows at..at + n - 1 (lo and hi
+// point at the tables' row -K..K, n = 2K + 1; both may be read a few rows past).
+void gatherDisc(int32_t* runL, int32_t* runR, int64_t at, int64_t x, const int32_t* lo,
+                const int32_t* hi, int64_t n) {
+    int64_t g = 0;
+#if defined(__SSE2__)
+    const __m128i vx = _mm_set1_epi32(int32_t(x));
+    const auto load = [](const int32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    for (; g < n; g += 4) {
+        const __m128i l = minEpi32(load(runL + at + g), _mm_sub_epi32(vx, load(lo + g)));
+        const __m128i r = maxEpi32(load(runR + at + g), _mm_add_epi32(vx, load(hi + g)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(runL + at + g), l);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(runR + at + g), r);
+    }
+#endif
+    for (; g < n; ++g) {
+        runL[at + g] = std::min<int32_t>(runL[at + g], int32_t(x - lo[g]));
+        runR[at + g] = std::max<int32_t>(runR[at + g], int32_t(x + hi[g]));
+    }
+}
+
+// Joins the spans L[k]..R[k] (k = 0.. for rows first..last) to the polyline's row spans,
+// four rows at a time where they just widen them.
+void joinRows(const NearRows& c, const int32_t* L, const int32_t* R, int64_t first, int64_t last) {
+    int64_t y = first;
+#if defined(__SSE2__)
+    int32_t* const spanL = c.spans->left.data();
+    int32_t* const spanR = c.spans->right.data();
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
+    const __m128i right = _mm_set1_epi32(int32_t(c.last));
+    const auto load = [](const int32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    for (; y + 3 <= last; y += 4) {
+        const __m128i l = maxEpi32(load(L + (y - first)), zero);
+        const __m128i r = minEpi32(load(R + (y - first)), right);
+        const __m128i empty = _mm_cmpgt_epi32(l, r);
+        const __m128i sl = load(spanL + y), sr = load(spanR + y);
+        const __m128i apart = _mm_or_si128(
+            _mm_or_si128(_mm_cmpgt_epi32(sl, sr), _mm_cmpgt_epi32(l, _mm_add_epi32(sr, one))),
+            _mm_cmpgt_epi32(_mm_sub_epi32(sl, one), r));
+        const __m128i alone = _mm_andnot_si128(empty, apart);
+        const __m128i keep = _mm_or_si128(empty, alone);
+        const __m128i nl = minEpi32(sl, l), nr = maxEpi32(sr, r);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanL + y),
+                         _mm_or_si128(_mm_and_si128(keep, sl), _mm_andnot_si128(keep, nl)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanR + y),
+                         _mm_or_si128(_mm_and_si128(keep, sr), _mm_andnot_si128(keep, nr)));
+        if (const int mask = _mm_movemask_epi8(alone))
+            for (int k = 0; k < 4; ++k)
+                if (mask & (1 << (4 * k))) putRow(c, y + k, L[y + k - first], R[y + k - first]);
+    }
+#endif
+    for (; y <= last; ++y)
+        if (L[y - first] <= R[y - first]) putRow(c, y, L[y - first], R[y - first]);
+}
+
+// The corners c[0..n-1] of a run (target pixels).
+void thickRun(const Frame& f, const PenPoint* c, size_t n) {
+    const int64_t R = f.R, o = f.o, K = R / 2, last = f.w - 1;
+    int64_t ymin = c[0].y, ymax = c[0].y, xmin = c[0].x, xmax = c[0].x;
+    for (size_t i = 1; i < n; ++i) {
+        ymin = std::min(ymin, c[i].y);
+        ymax = std::max(ymax, c[i].y);
+        xmin = std::min(xmin, c[i].x);
+        xmax = std::max(xmax, c[i].x);
+    }
+    const int64_t base = ymin - K, rows = ymax - ymin + 2 * K + 1;
+    if (base > f.h - 1 || base + rows - 1 < 0 || xmin - K - 1 > last || xmax + K + 1 < 0) return;
+    RowSpans& sp = *f.spans;
+    constexpr int32_t None = int32_t(1) << 29;
+    sp.runLeft.assign(size_t(rows + 4), None);
+    sp.runRight.assign(size_t(rows + 4), -None);
+    int32_t* const runL = sp.runLeft.data();
+    int32_t* const runR = sp.runRight.data();
+    for (size_t i = 0; i < n; ++i)
+        if (i == 0 || c[i] != c[i - 1])
+            gatherDisc(runL, runR, c[i].y - K - base, c[i].x, f.rowLo - K, f.rowHi - K, 2 * K + 1);
+
+    const NearRows put{0,       0,      0, 0, last, f.rowLo, f.rowHi, f.K, f.bits, f.bytesPerLine,
+                       f.pixel, f.spans};
+    const int64_t top = std::max<int64_t>(base, 0),
+                  bottom = std::min<int64_t>(base + rows - 1, f.h - 1);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const PenPoint a = c[i], b = c[i + 1];
+        if (a == b) continue;
+        const int64_t dx = 2 * (b.x - a.x), dy = 2 * (b.y - a.y), len2 = dx * dx + dy * dy;
+        // Every point of the capsule lies within R' of A or B, 4 R'^2 = 4 R^2 + |B - A|^2: a
+        // pixel just past the run's span on a row can be inked only if its sample point is
+        // that close to one of them (all in half pixels, in integers). Only then is the
+        // strip's piece worked out.
+        const int64_t grown = 4 * R * R + len2;
+        const auto reaches = [&](int64_t y, bool right, bool left) {
+            const int64_t k = y - base, v = 2 * y + o;
+            for (const PenPoint e : {a, b}) {
+                const int64_t dv = v - 2 * e.y, h2 = grown - 4 * dv * dv; // 4 h^2
+                if (h2 < 0) continue;
+                const int64_t past = 2 * (runR[k] + 1) + o - 2 * e.x;   // to the right
+                const int64_t before = 2 * e.x - 2 * (runL[k] - 1) - o; // to the left
+                if (right && (past <= 0 || 4 * past * past <= h2)) return true;
+                if (left && (before <= 0 || 4 * before * before <= h2)) return true;
+            }
+            return false;
+        };
+        std::optional<Strip> strip;
+        // The upper side (rows shifted up by R |dx| / |B - A|) moves the right end of the rows
+        // when the segment runs down to the right or up to the left, else the left end; the
+        // lower side the other one. (A vertical segment's sides share their rows, so both ends
+        // are tried; a horizontal one's strip never passes its end chords.)
+        const double off = double(R) * double(std::abs(dx)) / std::sqrt(double(len2));
+        const double lo = double(2 * std::min(a.y, b.y) - o),
+                     hi = double(2 * std::max(a.y, b.y) - o);
+        const bool upperRight = (dx > 0) == (dy > 0);
+        constexpr double Margin = 1e-6;
+        for (const bool upper : {true, false}) {
+            const double side = upper ? -off : off;
+            const bool right = upper == upperRight, left = !right;
+            const int64_t from = std::max(top, ceilToInt((lo + side - Margin) / 2));
+            const int64_t to = std::min(bottom, floorToInt((hi + side + Margin) / 2));
+            for (int64_t y = from; y <= to; ++y) {
+                if (!reaches(y, right, left)) continue;
+                if (!strip) strip.emplace(2 * a.x, 2 * a.y, dx, dy, R, o, last);
+                const auto [bl, br] = strip->piece(y);
+                if (bl > br) continue;
+                const int64_t ja = y - a.y, jb = y - b.y;
+                if (f.rowLo[ja] + f.rowHi[ja] < 0 && f.rowLo[jb] + f.rowHi[jb] < 0) {
+                    putRow(put, y, bl, br); // no end chord on this row: the piece alone
+                    continue;
+                }
+                runL[y - base] = std::min<int32_t>(runL[y - base], int32_t(bl));
+                runR[y - base] = std::max<int32_t>(runR[y - base], int32_t(br));
+            }
+        }
+    }
+    joinRows(put, runL + (top - base), runR + (top - base), top, bottom);
 }
 
 // One segment in target pixels; startDisc false leaves out the round end at (x1, y1) where
@@ -245,15 +701,19 @@ void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, boo
         else
             thinLine<Wide>(f, x1, y1, x2, y2);
     } else if (small) {
-        capsule<int64_t>(f, 2 * x1, 2 * y1, 2 * x2, 2 * y2, startDisc);
+        capsuleNear(f, x1, y1, x2, y2);
     } else {
         capsule<Wide>(f, 2 * Wide(x1), 2 * Wide(y1), 2 * Wide(x2), 2 * Wide(y2), startDisc);
     }
 }
 
-Frame frameOf(const PenTarget& t, int width, const std::vector<int32_t>& chord, QRgb pixel) {
-    return Frame{t.bits, t.bytesPerLine,         t.width,      t.height, width,
-                 width,  width % 2 == 0 ? 1 : 0, chord.data(), pixel};
+Frame frameOf(const PenTarget& t, int width, const std::vector<int32_t>& chord,
+              const std::vector<int32_t>& rowLo, const std::vector<int32_t>& rowHi, QRgb pixel,
+              RowSpans* spans) {
+    const int64_t k = int64_t(rowLo.size() / 2);
+    return Frame{t.bits, t.bytesPerLine, t.width,      t.height,         width,
+                 width,  1 - width % 2,  chord.data(), rowLo.data() + k, rowHi.data() + k,
+                 k,      pixel,          spans};
 }
 
 } // namespace
@@ -283,27 +743,81 @@ void PenRaster::setPen(int width, QRgb pixel) {
         const int64_t R = m_width;
         m_chord.resize(size_t(R) + 1);
         for (int64_t d = 0; d <= R; ++d) m_chord[size_t(d)] = int32_t(isqrt(UWide(R * R - d * d)));
+        // Per pixel row j from the centre: the disc's row is 2j + o half pixels off it.
+        // Padded with empty chords, so that short segments read them without bounds checks.
+        const int64_t k = R / 2 + 1 + RowPadding, o = 1 - R % 2;
+        m_rowLo.assign(size_t(2 * k + 1), -(1 << 28)); // far apart: an empty chord
+        m_rowHi.assign(size_t(2 * k + 1), -(1 << 28));
+        for (int64_t j = -k; j <= k; ++j) {
+            const int64_t dv = 2 * j + o;
+            if (dv < -R || dv > R) continue;
+            const int64_t c = m_chord[size_t(std::abs(dv))];
+            const int64_t lo = (c + o) >> 1, hi = (c - o) >> 1;
+            if (lo + hi < 0) continue; // no sample point on this row
+            m_rowLo[size_t(j + k)] = int32_t(lo);
+            m_rowHi[size_t(j + k)] = int32_t(hi);
+        }
         m_chordRadius = m_width;
     }
 }
 
 void PenRaster::line(const PenTarget& t, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     if (!t.bits || t.width <= 0 || t.height <= 0) return;
-    segment(frameOf(t, m_width, m_chord, m_pixel), x1 - t.left, y1 - t.top, x2 - t.left, y2 - t.top,
-            true);
+    segment(frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pixel, nullptr), x1 - t.left,
+            y1 - t.top, x2 - t.left, y2 - t.top, true);
 }
 
 void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
     if (!t.bits || t.width <= 0 || t.height <= 0 || count == 0) return;
-    const Frame f = frameOf(t, m_width, m_chord, m_pixel);
-    bool drawn = false;
-    for (size_t i = 0; i + 1 < count; ++i) {
-        if (p[i] == p[i + 1]) continue;
-        segment(f, p[i].x - t.left, p[i].y - t.top, p[i + 1].x - t.left, p[i + 1].y - t.top,
-                !drawn);
-        drawn = true;
+    RowSpans* spans = nullptr;
+    if (m_width >= 2 && count > 2) {
+        spans = &m_spans;
+        if (spans->left.size() < size_t(t.height)) {
+            spans->left.resize(size_t(t.height), 1);
+            spans->right.resize(size_t(t.height), 0);
+        }
     }
-    if (!drawn) segment(f, p[0].x - t.left, p[0].y - t.top, p[0].x - t.left, p[0].y - t.top, true);
+    const Frame f = frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pixel, spans);
+    const auto at = [&](size_t i) { return PenPoint{p[i].x - t.left, p[i].y - t.top}; };
+    const auto near = [](PenPoint q) {
+        return q.x >= -NearRange && q.x <= NearRange && q.y >= -NearRange && q.y <= NearRange;
+    };
+    // An edge that can join a run.
+    const bool runs = spans && f.w <= NearRange && f.h <= NearRange;
+    const auto short_ = [&](PenPoint a, PenPoint b) {
+        return near(a) && near(b) && std::abs(b.x - a.x) <= RunEdge &&
+               std::abs(b.y - a.y) <= RunEdge;
+    };
+    std::vector<PenPoint>& run = m_corners2;
+    bool drawn = false;
+    for (size_t i = 0; i + 1 < count;) {
+        const PenPoint a = at(i), b = at(i + 1);
+        if (runs && short_(a, b)) {
+            // Corners i..e while y keeps its direction.
+            run.assign({a, b});
+            int64_t dir = b.y - a.y;
+            size_t e = i + 1;
+            while (e + 1 < count && run.size() < RunCorners) {
+                const PenPoint q = at(e + 1);
+                const int64_t step = q.y - run.back().y;
+                if (!short_(run.back(), q) || (dir > 0 && step < 0) || (dir < 0 && step > 0)) break;
+                if (dir == 0) dir = step;
+                run.push_back(q);
+                ++e;
+            }
+            thickRun(f, run.data(), run.size());
+            drawn = true;
+            i = e;
+            continue;
+        }
+        if (a != b) {
+            segment(f, a.x, a.y, b.x, b.y, !drawn);
+            drawn = true;
+        }
+        ++i;
+    }
+    if (!drawn) segment(f, at(0).x, at(0).y, at(0).x, at(0).y, true);
+    if (spans) f.flush();
 }
 
 // The polygon of N edges through the corners i = 0..N. Only corners near the target are

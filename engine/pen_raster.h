@@ -69,12 +69,23 @@ public:
     /// are computed, so an ellipse of any size costs about the corners that show.
     void ellipse(const PenTarget& target, int x, int y, int rx, int ry, int angle);
 
+    /// Spans of one polyline gathered per row (right < left: none yet), the rows that have
+    /// one, and the rows of a run of its edges.
+    struct RowSpans {
+        std::vector<int32_t> left, right;
+        std::vector<int32_t> rows;
+        std::vector<int32_t> runLeft, runRight;
+    };
+
 private:
     int m_width = 1;
     QRgb m_pixel = 0xFF000000u;
     int m_chordRadius = -1;
-    std::vector<int32_t> m_chord; // half chords of the pen's disc, in half pixels
+    std::vector<int32_t> m_chord;          // half chords of the pen's disc, in half pixels
+    std::vector<int32_t> m_rowLo, m_rowHi; // its chords per pixel row, in pixels
     std::vector<PenPoint> m_corners;
+    std::vector<PenPoint> m_corners2; // a run of a polyline
+    RowSpans m_spans;                 // reused by polylines
 };
 
 /// Pen strokes on a transparent picture over the part of a canvas (canvasWidth x canvasHeight)

@@ -127,6 +127,37 @@ TEST(PenRaster, RandomSegmentsFollowThePixelRule) {
     }
 }
 
+// Random polylines: short steps (drawn in runs), long jumps, turns back, repeated corners,
+// corners off the target, every width parity.
+TEST(PenRaster, PolylinesAreTheUnionOfTheirSegments) {
+    std::mt19937 rng(77);
+    const auto rnd = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::vector<PenPoint> corners{{rnd(-30, 110), rnd(-30, 90)}};
+        const int n = rnd(1, 60);
+        for (int k = 1; k < n; ++k) {
+            const int kind = rnd(0, 9);
+            const int step = kind == 0 ? 80 : kind == 1 ? 0 : rnd(1, 6);
+            corners.push_back(
+                {corners.back().x + rnd(-step, step), corners.back().y + rnd(-step, step)});
+        }
+        const int w = i % 10 == 0 ? rnd(40, 90) : rnd(0, 24);
+        QImage got(80, 60, QImage::Format_RGB32);
+        got.fill(Qt::white);
+        PenRaster pen;
+        pen.setPen(w, Ink);
+        pen.polyline(PenTarget::of(got, QPoint(7, -3)), corners.data(), corners.size());
+        std::vector<RefPoint> ref;
+        for (const PenPoint& c : corners) ref.push_back({c.x, c.y});
+        std::vector<std::pair<RefPoint, RefPoint>> edges = refEdges(ref);
+        if (edges.empty()) edges.push_back({ref[0], ref[0]});
+        ASSERT_EQ(firstDifference(got, refPicture(80, 60, 7, -3, edges, w, Ink)), "")
+            << "polyline " << i << " of " << corners.size() << " corners, w " << w;
+    }
+}
+
 // Ellipses through the primitive: the pixels of the whole polygon, only the visible corners
 // computed.
 TEST(PenRaster, EllipseIsTheUnionOfItsEdges) {

@@ -1,0 +1,173 @@
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/drawing.h"
+#include "engine/rounding.h"
+
+using namespace crayonix;
+
+// The canvas pen against a bare QPainter drawing the same primitives with its round wide pen,
+// as the canvas drew them before: thick ellipses, and the mirrored pen of one mouse move.
+namespace {
+
+constexpr int W = 1000, H = 700;
+
+class NoStamps : public StampSource {
+public:
+    QImage stamp(int) const override {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    }
+};
+
+struct Setup {
+    EditorState state;
+    NoStamps stamps;
+    ReplayHost host;
+    RandomSource random;
+    Drawing d{state, stamps, host, random};
+    Setup() {
+        d.resetCanvas(W, H);
+        d.setOverlaySize(W, H);
+        state.FNoise = 0;
+    }
+};
+
+QPen roundPen(int color, int width) {
+    return QPen(QColor(toRgb(color)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A hundred ellipse gestures of radii 300 x 200 with a 20-fold mirror, pen 19: 2,000 lines.
+const Script& thickEllipses() {
+    static const Script script = [] {
+        Setup s;
+        s.state.FMirrorCount = 10; // ten turns, each with its mirror image
+        s.d.setPenWidth(19);
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> jitter(-150, 150), colour(0, 0xFFFFFF);
+        for (int g = 0; g < 100; ++g) {
+            const int cx = W / 2 + jitter(rng), cy = H / 2 + jitter(rng);
+            s.d.setPenColor(colour(rng));
+            s.d.Ellipse(cx - 300, cy - 200, cx + 300, cy + 200);
+        }
+        return s.state.FScript;
+    }();
+    return script;
+}
+
+void BM_ThickEllipsesReplay(benchmark::State& st) {
+    Setup s;
+    s.state.FScript = thickEllipses();
+    for (auto _ : st) {
+        s.d.Draw(0, false);
+        benchmark::DoNotOptimize(s.d.image().constBits());
+    }
+    st.counters["ellipses"] = s.state.FScript.count();
+}
+BENCHMARK(BM_ThickEllipsesReplay)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same polygons (corners computed outside the loop) drawn by QPainter.
+void BM_ThickEllipsesQPainter(benchmark::State& st) {
+    struct Outline {
+        int color, width;
+        std::vector<QPoint> corners;
+    };
+    std::vector<Outline> outlines;
+    for (const std::string& line : thickEllipses().lines()) {
+        const Command c = ReadCommand(line);
+        if (c.kind != KindEllipse) continue;
+        const int* f = c.f;
+        const double a = f[4] * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+        const long n = std::max(10L, std::lrint((f[2] + f[3]) * M_PI / 2));
+        Outline o{f[5], f[6], {}};
+        for (long i = 0; i <= n; ++i) {
+            const double t = i * (2 * M_PI / n), h = f[2] * std::cos(t), g = f[3] * std::sin(t);
+            o.corners.emplace_back(f[0] + RoundHalfEven(h * ca + g * sa),
+                                   f[1] + RoundHalfEven(g * ca - h * sa));
+        }
+        outlines.push_back(std::move(o));
+    }
+    QImage img(W, H, QImage::Format_RGB32);
+    for (auto _ : st) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (const Outline& o : outlines) {
+            p.setPen(roundPen(o.color, o.width));
+            p.drawPolyline(o.corners.data(), int(o.corners.size()));
+        }
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_ThickEllipsesQPainter)->Unit(benchmark::kMillisecond);
+
+// Short pen moves across the canvas, as a quick hand gives them.
+std::vector<QLine> penMoves() {
+    std::vector<QLine> moves;
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> step(-6, 6);
+    int x = 300, y = 200;
+    for (int i = 0; i < 1024; ++i) {
+        const int nx = std::clamp(x + step(rng), 100, W - 100);
+        const int ny = std::clamp(y + step(rng), 100, H - 100);
+        moves.emplace_back(x, y, nx, ny);
+        x = nx;
+        y = ny;
+    }
+    return moves;
+}
+
+// One Normal Pen mouse move: a line with 20 mirror copies, pen 19, drawn and recorded.
+void BM_MirrorPenMove(benchmark::State& st) {
+    Setup s;
+    s.state.FMirrorCount = 10;
+    s.d.setPenWidth(19);
+    s.d.setPenColor(255);
+    const std::vector<QLine> moves = penMoves();
+    size_t i = 0;
+    for (auto _ : st) {
+        const QLine& m = moves[i++ % moves.size()];
+        s.d.Line(m.x1(), m.y1(), m.x2(), m.y2(), true);
+        if (s.state.FScript.count() > 100000) s.state.FScript.clear();
+    }
+    benchmark::DoNotOptimize(s.d.image().constBits());
+}
+BENCHMARK(BM_MirrorPenMove)->Unit(benchmark::kMicrosecond);
+
+// Baseline: QPainter drawing the same 20 segments (computed outside the loop) per move.
+void BM_MirrorPenMoveQPainter(benchmark::State& st) {
+    Setup s;
+    s.state.FMirrorCount = 10;
+    s.d.setPenWidth(19);
+    s.d.setPenColor(255);
+    std::vector<std::vector<QLine>> copies;
+    for (const QLine& m : penMoves()) {
+        s.state.FScript.clear();
+        s.d.Line(m.x1(), m.y1(), m.x2(), m.y2(), true);
+        std::vector<QLine> lines;
+        for (const std::string& text : s.state.FScript.lines()) {
+            const Command c = ReadCommand(text);
+            lines.emplace_back(c.f[0], c.f[1], c.f[2], c.f[3]);
+        }
+        copies.push_back(std::move(lines));
+    }
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    size_t i = 0;
+    for (auto _ : st) {
+        QPainter p(&img);
+        p.setPen(roundPen(255, 19));
+        for (const QLine& l : copies[i++ % copies.size()]) p.drawLine(l);
+    }
+    benchmark::DoNotOptimize(img.constBits());
+    st.counters["copies"] = double(copies[0].size());
+}
+BENCHMARK(BM_MirrorPenMoveQPainter)->Unit(benchmark::kMicrosecond);
+
+} // namespace
