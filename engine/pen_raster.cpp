@@ -25,6 +25,7 @@ using UWide = unsigned __int128;
 constexpr int64_t NearRange = int64_t(1) << 22;
 constexpr int64_t WidestPen = int64_t(1) << 24;
 constexpr int64_t RowPadding = 64;
+constexpr int32_t NoSpan = int32_t(1) << 30; // a row without a span: NoSpan..-NoSpan
 
 template <class I> I floorDiv(I n, I d) { // d > 0
     I q = n / d;
@@ -155,8 +156,11 @@ struct Frame {
     int width;
     int R, o;
     const int32_t* chord;
-    const int32_t* rowLo; // per pixel row j from a disc's centre, -K..K: its chord is
-    const int32_t* rowHi; // centre x - rowLo[j] .. centre x + rowHi[j] (empty: far apart)
+    const int32_t* rowLo;  // per pixel row j from a disc's centre, -K..K: its chord is
+    const int32_t* rowHi;  // centre x - rowLo[j] .. centre x + rowHi[j] (empty: far apart)
+    const int64_t* pastLo; // squared distance (half pixels) from the centre to the sample
+    const int64_t* pastHi; // of the first pixel left (right) of that chord, or the nearest
+    int64_t slack;         // the least of those minus R^2
     int64_t K;
     QRgb pixel;
     // Spans of a polyline gathered per row: a span that meets the row's span so far joins it,
@@ -179,28 +183,29 @@ struct Frame {
         }
         int32_t& sl = spans->left[size_t(y)];
         int32_t& sr = spans->right[size_t(y)];
-        if (sr < sl) {
-            spans->rows.push_back(y);
-        } else if (l <= sr + 1 && r >= sl - 1) {
+        spans->top = std::min<int64_t>(spans->top, y);
+        spans->bottom = std::max<int64_t>(spans->bottom, y);
+        if (sl > sr || (l <= sr + 1 && r >= sl - 1)) { // none yet, or they meet
             sl = std::min(sl, l);
             sr = std::max(sr, r);
             return;
-        } else {
-            fillSpan(row(y) + sl, sr - sl + 1, pixel);
         }
+        fillSpan(row(y) + sl, sr - sl + 1, pixel); // the polyline passes the row again elsewhere
         sl = l;
         sr = r;
     }
     // Writes the gathered spans and forgets them.
     void flush() const {
-        for (const int32_t y : spans->rows) {
+        for (int64_t y = spans->top; y <= spans->bottom; ++y) {
             int32_t& sl = spans->left[size_t(y)];
             int32_t& sr = spans->right[size_t(y)];
+            if (sl > sr) continue;
             fillSpan(row(y) + sl, sr - sl + 1, pixel);
-            sl = 1;
-            sr = 0;
+            sl = NoSpan;
+            sr = -NoSpan;
         }
-        spans->rows.clear();
+        spans->top = INT64_MAX;
+        spans->bottom = INT64_MIN;
     }
 };
 
@@ -314,7 +319,8 @@ struct Strip {
     int64_t dx, dy, len2, m, crossBase, slabBase, o, last;
     double crossInv, slabInv;
 
-    Strip(int64_t ax, int64_t ay, int64_t dx_, int64_t dy_, int64_t R, int64_t o_, int64_t last_)
+    [[gnu::noinline]] Strip(int64_t ax, int64_t ay, int64_t dx_, int64_t dy_, int64_t R, int64_t o_,
+                            int64_t last_)
         : dx(dx_), dy(dy_), len2(dx * dx + dy * dy),
           m(R * R <= (int64_t(1) << 52) / len2 ? isqrtSmall(R * R * len2)
                                                : isqrt(UWide(R * R) * UWide(len2))),
@@ -370,16 +376,16 @@ inline void putRow(const NearRows& c, int64_t y, int64_t l, int64_t r) {
         fillSpan(p + l, int(r - l + 1), c.pixel);
         return;
     }
+    c.spans->top = std::min(c.spans->top, y);
+    c.spans->bottom = std::max(c.spans->bottom, y);
     int32_t& sl = c.spans->left[size_t(y)];
     int32_t& sr = c.spans->right[size_t(y)];
-    if (sr < sl) {
-        c.spans->rows.push_back(int32_t(y));
-    } else if (l <= sr + 1 && r >= sl - 1) {
-        l = std::min<int64_t>(l, sl);
-        r = std::max<int64_t>(r, sr);
-    } else {
-        fillSpan(p + sl, sr - sl + 1, c.pixel); // the polyline passes the row again elsewhere
+    if (sl > sr || (l <= sr + 1 && r >= sl - 1)) { // none yet, or they meet
+        sl = int32_t(std::min<int64_t>(l, sl));
+        sr = int32_t(std::max<int64_t>(r, sr));
+        return;
     }
+    fillSpan(p + sl, sr - sl + 1, c.pixel); // the polyline passes the row again elsewhere
     sl = int32_t(l);
     sr = int32_t(r);
 }
@@ -409,6 +415,34 @@ inline __m128i maxEpi32(__m128i a, __m128i b) {
     const __m128i m = _mm_cmpgt_epi32(a, b);
     return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
 }
+
+// Joins the spans l..r of the four rows from y (clipped to 0..last here; l > r: none) to the
+// polyline's row spans. Returns the rows, as a movemask, whose span lies apart from the
+// row's span so far: those go one by one.
+inline int joinFour(RowSpans& spans, int64_t y, __m128i l, __m128i r, __m128i last) {
+    int32_t* const pl = spans.left.data() + y;
+    int32_t* const pr = spans.right.data() + y;
+    const __m128i one = _mm_set1_epi32(1);
+    l = maxEpi32(l, _mm_setzero_si128());
+    r = minEpi32(r, last);
+    const __m128i empty = _mm_cmpgt_epi32(l, r);
+    const __m128i sl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pl));
+    const __m128i sr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pr));
+    const __m128i apart =
+        _mm_andnot_si128(_mm_cmpgt_epi32(sl, sr), // none yet: joins
+                         _mm_or_si128(_mm_cmpgt_epi32(l, _mm_add_epi32(sr, one)),
+                                      _mm_cmpgt_epi32(_mm_sub_epi32(sl, one), r)));
+    const __m128i alone = _mm_andnot_si128(empty, apart);
+    const __m128i keep = _mm_or_si128(empty, alone);
+    const __m128i nl = minEpi32(sl, l), nr = maxEpi32(sr, r);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pl),
+                     _mm_or_si128(_mm_and_si128(keep, sl), _mm_andnot_si128(keep, nl)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pr),
+                     _mm_or_si128(_mm_and_si128(keep, sr), _mm_andnot_si128(keep, nr)));
+    spans.top = std::min(spans.top, y);
+    spans.bottom = std::max(spans.bottom, y + 3);
+    return _mm_movemask_epi8(alone);
+}
 #endif
 
 // Rows from..to of a capsule where the hull of its end chords is its span.
@@ -436,33 +470,17 @@ bool chordRowsJoined(const NearRows& c, int64_t first, int64_t last, int64_t h) 
     const int32_t* const aHi = c.rowHi - c.y1;
     const int32_t* const bLo = c.rowLo - c.y2;
     const int32_t* const bHi = c.rowHi - c.y2;
-    int32_t* const spanL = c.spans->left.data();
-    int32_t* const spanR = c.spans->right.data();
     const __m128i x1 = _mm_set1_epi32(int32_t(c.x1)), x2 = _mm_set1_epi32(int32_t(c.x2));
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
     const __m128i right = _mm_set1_epi32(int32_t(c.last));
     const auto load = [](const int32_t* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
     for (int64_t g = g0;; g = std::min(g + 4, g1)) {
-        __m128i l = minEpi32(_mm_sub_epi32(x1, load(aLo + g)), _mm_sub_epi32(x2, load(bLo + g)));
-        __m128i r = maxEpi32(_mm_add_epi32(x1, load(aHi + g)), _mm_add_epi32(x2, load(bHi + g)));
-        l = maxEpi32(l, zero);
-        r = minEpi32(r, right);
-        const __m128i empty = _mm_cmpgt_epi32(l, r);
-        const __m128i sl = load(spanL + g), sr = load(spanR + g);
-        const __m128i apart = _mm_or_si128(
-            _mm_or_si128(_mm_cmpgt_epi32(sl, sr), _mm_cmpgt_epi32(l, _mm_add_epi32(sr, one))),
-            _mm_cmpgt_epi32(_mm_sub_epi32(sl, one), r));
-        const __m128i alone = _mm_andnot_si128(empty, apart);
-        const __m128i keep = _mm_or_si128(empty, alone);
-        // Rows that join their span widen it.
-        const __m128i nl = minEpi32(sl, l), nr = maxEpi32(sr, r);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanL + g),
-                         _mm_or_si128(_mm_and_si128(keep, sl), _mm_andnot_si128(keep, nl)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanR + g),
-                         _mm_or_si128(_mm_and_si128(keep, sr), _mm_andnot_si128(keep, nr)));
-        if (const int mask = _mm_movemask_epi8(alone)) {
+        const __m128i l =
+            minEpi32(_mm_sub_epi32(x1, load(aLo + g)), _mm_sub_epi32(x2, load(bLo + g)));
+        const __m128i r =
+            maxEpi32(_mm_add_epi32(x1, load(aHi + g)), _mm_add_epi32(x2, load(bHi + g)));
+        if (const int mask = joinFour(*c.spans, g, l, r, right)) {
             for (int k = 0; k < 4; ++k) {
                 if (!(mask & (1 << (4 * k)))) continue;
                 int64_t kl, kr;
@@ -550,26 +568,27 @@ void capsuleNear(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 constexpr int64_t RunEdge = 32;   // longest edge of a run along each axis, in pixels
 constexpr size_t RunCorners = 32; // most corners in a run
 
-// Gathers the chords of the disc at column x into the run rows at..at + n - 1 (lo and hi
-// point at the tables' row -K..K, n = 2K + 1; both may be read a few rows past).
-void gatherDisc(int32_t* runL, int32_t* runR, int64_t at, int64_t x, const int32_t* lo,
-                const int32_t* hi, int64_t n) {
+// Gathers the chords of the discs at columns xa..xb of one row (the corners of a level
+// stretch) into the run rows at..at + n - 1 (lo and hi point at the tables' row -K, n = 2K + 1;
+// both may be read a few rows past).
+void gatherDiscs(int32_t* runL, int32_t* runR, int64_t at, int64_t xa, int64_t xb,
+                 const int32_t* lo, const int32_t* hi, int64_t n) {
     int64_t g = 0;
 #if defined(__SSE2__)
-    const __m128i vx = _mm_set1_epi32(int32_t(x));
+    const __m128i va = _mm_set1_epi32(int32_t(xa)), vb = _mm_set1_epi32(int32_t(xb));
     const auto load = [](const int32_t* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
     for (; g < n; g += 4) {
-        const __m128i l = minEpi32(load(runL + at + g), _mm_sub_epi32(vx, load(lo + g)));
-        const __m128i r = maxEpi32(load(runR + at + g), _mm_add_epi32(vx, load(hi + g)));
+        const __m128i l = minEpi32(load(runL + at + g), _mm_sub_epi32(va, load(lo + g)));
+        const __m128i r = maxEpi32(load(runR + at + g), _mm_add_epi32(vb, load(hi + g)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(runL + at + g), l);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(runR + at + g), r);
     }
 #endif
     for (; g < n; ++g) {
-        runL[at + g] = std::min<int32_t>(runL[at + g], int32_t(x - lo[g]));
-        runR[at + g] = std::max<int32_t>(runR[at + g], int32_t(x + hi[g]));
+        runL[at + g] = std::min<int32_t>(runL[at + g], int32_t(xa - lo[g]));
+        runR[at + g] = std::max<int32_t>(runR[at + g], int32_t(xb + hi[g]));
     }
 }
 
@@ -578,32 +597,18 @@ void gatherDisc(int32_t* runL, int32_t* runR, int64_t at, int64_t x, const int32
 void joinRows(const NearRows& c, const int32_t* L, const int32_t* R, int64_t first, int64_t last) {
     int64_t y = first;
 #if defined(__SSE2__)
-    int32_t* const spanL = c.spans->left.data();
-    int32_t* const spanR = c.spans->right.data();
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
+    // The last group ends at the last row; a row joined twice changes nothing.
     const __m128i right = _mm_set1_epi32(int32_t(c.last));
     const auto load = [](const int32_t* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
-    for (; y + 3 <= last; y += 4) {
-        const __m128i l = maxEpi32(load(L + (y - first)), zero);
-        const __m128i r = minEpi32(load(R + (y - first)), right);
-        const __m128i empty = _mm_cmpgt_epi32(l, r);
-        const __m128i sl = load(spanL + y), sr = load(spanR + y);
-        const __m128i apart = _mm_or_si128(
-            _mm_or_si128(_mm_cmpgt_epi32(sl, sr), _mm_cmpgt_epi32(l, _mm_add_epi32(sr, one))),
-            _mm_cmpgt_epi32(_mm_sub_epi32(sl, one), r));
-        const __m128i alone = _mm_andnot_si128(empty, apart);
-        const __m128i keep = _mm_or_si128(empty, alone);
-        const __m128i nl = minEpi32(sl, l), nr = maxEpi32(sr, r);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanL + y),
-                         _mm_or_si128(_mm_and_si128(keep, sl), _mm_andnot_si128(keep, nl)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(spanR + y),
-                         _mm_or_si128(_mm_and_si128(keep, sr), _mm_andnot_si128(keep, nr)));
-        if (const int mask = _mm_movemask_epi8(alone))
+    for (int64_t end = last - 3; y <= end; y = y + 4 > end && y < end ? end : y + 4) {
+        if (const int mask =
+                joinFour(*c.spans, y, load(L + (y - first)), load(R + (y - first)), right))
             for (int k = 0; k < 4; ++k)
                 if (mask & (1 << (4 * k))) putRow(c, y + k, L[y + k - first], R[y + k - first]);
     }
+    if (last - first >= 3) return;
 #endif
     for (; y <= last; ++y)
         if (L[y - first] <= R[y - first]) putRow(c, y, L[y - first], R[y - first]);
@@ -627,9 +632,17 @@ void thickRun(const Frame& f, const PenPoint* c, size_t n) {
     sp.runRight.assign(size_t(rows + 4), -None);
     int32_t* const runL = sp.runLeft.data();
     int32_t* const runR = sp.runRight.data();
-    for (size_t i = 0; i < n; ++i)
-        if (i == 0 || c[i] != c[i - 1])
-            gatherDisc(runL, runR, c[i].y - K - base, c[i].x, f.rowLo - K, f.rowHi - K, 2 * K + 1);
+    for (size_t i = 0; i < n;) {
+        // A level stretch of corners: one pass for the hull of their discs.
+        int64_t xa = c[i].x, xb = c[i].x;
+        size_t e = i + 1;
+        for (; e < n && c[e].y == c[i].y; ++e) {
+            xa = std::min(xa, c[e].x);
+            xb = std::max(xb, c[e].x);
+        }
+        gatherDiscs(runL, runR, c[i].y - K - base, xa, xb, f.rowLo - K, f.rowHi - K, 2 * K + 1);
+        i = e;
+    }
 
     const NearRows put{0,       0,      0, 0, last, f.rowLo, f.rowHi, f.K, f.bits, f.bytesPerLine,
                        f.pixel, f.spans};
@@ -637,8 +650,9 @@ void thickRun(const Frame& f, const PenPoint* c, size_t n) {
                   bottom = std::min<int64_t>(base + rows - 1, f.h - 1);
     for (size_t i = 0; i + 1 < n; ++i) {
         const PenPoint a = c[i], b = c[i + 1];
-        if (a == b) continue;
+        if (a.y == b.y) continue; // level (or no length): the strip never passes its end chords
         const int64_t dx = 2 * (b.x - a.x), dy = 2 * (b.y - a.y), len2 = dx * dx + dy * dy;
+        if (len2 < 4 * f.slack) continue; // too short to reach any sample past its chords
         // Every point of the capsule lies within R' of A or B, 4 R'^2 = 4 R^2 + |B - A|^2: a
         // pixel just past the run's span on a row can be inked only if its sample point is
         // that close to one of them (all in half pixels, in integers). Only then is the
@@ -671,7 +685,10 @@ void thickRun(const Frame& f, const PenPoint* c, size_t n) {
             const bool right = upper == upperRight, left = !right;
             const int64_t from = std::max(top, ceilToInt((lo + side - Margin) / 2));
             const int64_t to = std::min(bottom, floorToInt((hi + side + Margin) / 2));
+            const int64_t* const past = right ? f.pastHi : f.pastLo;
             for (int64_t y = from; y <= to; ++y) {
+                // Quick: not even the first sample past a or b's own chord is close enough.
+                if (grown < 4 * past[y - a.y] && grown < 4 * past[y - b.y]) continue;
                 if (!reaches(y, right, left)) continue;
                 if (!strip) strip.emplace(2 * a.x, 2 * a.y, dx, dy, R, o, last);
                 const auto [bl, br] = strip->piece(y);
@@ -708,12 +725,26 @@ void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, boo
 }
 
 Frame frameOf(const PenTarget& t, int width, const std::vector<int32_t>& chord,
-              const std::vector<int32_t>& rowLo, const std::vector<int32_t>& rowHi, QRgb pixel,
-              RowSpans* spans) {
+              const std::vector<int32_t>& rowLo, const std::vector<int32_t>& rowHi,
+              const std::vector<int64_t>& pastLo, const std::vector<int64_t>& pastHi, int64_t slack,
+              QRgb pixel, RowSpans* spans) {
     const int64_t k = int64_t(rowLo.size() / 2);
-    return Frame{t.bits, t.bytesPerLine, t.width,      t.height,         width,
-                 width,  1 - width % 2,  chord.data(), rowLo.data() + k, rowHi.data() + k,
-                 k,      pixel,          spans};
+    return Frame{t.bits,
+                 t.bytesPerLine,
+                 t.width,
+                 t.height,
+                 width,
+                 width,
+                 1 - width % 2,
+                 chord.data(),
+                 rowLo.data() + k,
+                 rowHi.data() + k,
+                 pastLo.data() + k,
+                 pastHi.data() + k,
+                 slack,
+                 k,
+                 pixel,
+                 spans};
 }
 
 } // namespace
@@ -748,23 +779,32 @@ void PenRaster::setPen(int width, QRgb pixel) {
         const int64_t k = R / 2 + 1 + RowPadding, o = 1 - R % 2;
         m_rowLo.assign(size_t(2 * k + 1), -(1 << 28)); // far apart: an empty chord
         m_rowHi.assign(size_t(2 * k + 1), -(1 << 28));
+        m_pastLo.resize(size_t(2 * k + 1));
+        m_pastHi.resize(size_t(2 * k + 1));
         for (int64_t j = -k; j <= k; ++j) {
             const int64_t dv = 2 * j + o;
+            m_pastLo[size_t(j + k)] = m_pastHi[size_t(j + k)] = o * o + dv * dv; // no chord
             if (dv < -R || dv > R) continue;
             const int64_t c = m_chord[size_t(std::abs(dv))];
             const int64_t lo = (c + o) >> 1, hi = (c - o) >> 1;
             if (lo + hi < 0) continue; // no sample point on this row
             m_rowLo[size_t(j + k)] = int32_t(lo);
             m_rowHi[size_t(j + k)] = int32_t(hi);
+            m_pastLo[size_t(j + k)] = (2 * lo + 2 - o) * (2 * lo + 2 - o) + dv * dv;
+            m_pastHi[size_t(j + k)] = (2 * hi + 2 + o) * (2 * hi + 2 + o) + dv * dv;
         }
+        m_slack = INT64_MAX;
+        for (size_t j = 0; j < m_pastLo.size(); ++j)
+            m_slack = std::min({m_slack, m_pastLo[j] - R * R, m_pastHi[j] - R * R});
         m_chordRadius = m_width;
     }
 }
 
 void PenRaster::line(const PenTarget& t, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     if (!t.bits || t.width <= 0 || t.height <= 0) return;
-    segment(frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pixel, nullptr), x1 - t.left,
-            y1 - t.top, x2 - t.left, y2 - t.top, true);
+    segment(frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pastLo, m_pastHi, m_slack, m_pixel,
+                    nullptr),
+            x1 - t.left, y1 - t.top, x2 - t.left, y2 - t.top, true);
 }
 
 void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
@@ -773,11 +813,12 @@ void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
     if (m_width >= 2 && count > 2) {
         spans = &m_spans;
         if (spans->left.size() < size_t(t.height)) {
-            spans->left.resize(size_t(t.height), 1);
-            spans->right.resize(size_t(t.height), 0);
+            spans->left.resize(size_t(t.height), NoSpan);
+            spans->right.resize(size_t(t.height), -NoSpan);
         }
     }
-    const Frame f = frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pixel, spans);
+    const Frame f =
+        frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pastLo, m_pastHi, m_slack, m_pixel, spans);
     const auto at = [&](size_t i) { return PenPoint{p[i].x - t.left, p[i].y - t.top}; };
     const auto near = [](PenPoint q) {
         return q.x >= -NearRange && q.x <= NearRange && q.y >= -NearRange && q.y <= NearRange;
@@ -846,7 +887,9 @@ void PenRaster::ellipse(const PenTarget& t, int x, int y, int rx, int ry, int an
         const double ox = hh * cosA + g * sinA, oy = g * cosA - hh * sinA;
         // Distance before rounding (off by at most 1), so far corners never saturate.
         const double fx = x + ox, fy = y + oy;
-        const double d = std::max({0.0, left - fx, fx - right, top - fy, fy - bottom}) - 1;
+        const double d = std::max(std::max(0.0, std::max(left - fx, fx - right)),
+                                  std::max(top - fy, fy - bottom)) -
+                         1;
         if (d <= reach) {
             const PenPoint p{int64_t(x) + RoundHalfEven(ox), int64_t(y) + RoundHalfEven(oy)};
             if (m_corners.empty() || m_corners.back() != p) m_corners.push_back(p);

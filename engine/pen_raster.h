@@ -69,11 +69,11 @@ public:
     /// are computed, so an ellipse of any size costs about the corners that show.
     void ellipse(const PenTarget& target, int x, int y, int rx, int ry, int angle);
 
-    /// Spans of one polyline gathered per row (right < left: none yet), the rows that have
-    /// one, and the rows of a run of its edges.
+    /// Spans of one polyline gathered per row (none yet: left = 2^30, right = -2^30), the
+    /// rows that may have one, and the rows of a run of its edges.
     struct RowSpans {
         std::vector<int32_t> left, right;
-        std::vector<int32_t> rows;
+        int64_t top = INT64_MAX, bottom = INT64_MIN;
         std::vector<int32_t> runLeft, runRight;
     };
 
@@ -81,8 +81,10 @@ private:
     int m_width = 1;
     QRgb m_pixel = 0xFF000000u;
     int m_chordRadius = -1;
-    std::vector<int32_t> m_chord;          // half chords of the pen's disc, in half pixels
-    std::vector<int32_t> m_rowLo, m_rowHi; // its chords per pixel row, in pixels
+    std::vector<int32_t> m_chord;            // half chords of the pen's disc, in half pixels
+    std::vector<int32_t> m_rowLo, m_rowHi;   // its chords per pixel row, in pixels
+    std::vector<int64_t> m_pastLo, m_pastHi; // squared distance of the samples just past them
+    int64_t m_slack = 0;                     // the least of those minus R^2
     std::vector<PenPoint> m_corners;
     std::vector<PenPoint> m_corners2; // a run of a polyline
     RowSpans m_spans;                 // reused by polylines
