@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CRAYONIX_AVX2 1
+#endif
 
 namespace crayonix {
 
@@ -136,11 +140,42 @@ template <class I> struct RowBound {
     }
 };
 
+bool narrowVectors = false; // set by tests: the 16-byte kernels even where AVX2 is there
+
+// Whether the AVX2 kernels run (checked once).
+bool wideVectors() {
+#if defined(CRAYONIX_AVX2)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && !narrowVectors;
+#else
+    return false;
+#endif
+}
+
+#if defined(CRAYONIX_AVX2)
+[[gnu::target("avx2")]] inline __m256i load8(const int32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::target("avx2")]] void fillSpanWide(QRgb* p, int n, QRgb c) {
+    const __m256i v = _mm256_set1_epi32(int(c));
+    for (; n > 8; n -= 8, p += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + n - 8), v); // the last eight, again
+}
+#endif
+
 // Sets n pixels from p on to c.
 void fillSpan(QRgb* p, int n, QRgb c) {
+#if defined(CRAYONIX_AVX2)
+    if (n >= 8 && wideVectors()) return fillSpanWide(p, n, c);
+#endif
 #if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(int(c));
-    for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(int(c));
+        for (; n > 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), v); // the last four, again
+        return;
+    }
 #endif
     for (; n > 0; --n) *p++ = c;
 }
@@ -570,9 +605,28 @@ constexpr size_t RunCorners = 32; // most corners in a run
 
 // Gathers the chords of the discs at columns xa..xb of one row (the corners of a level
 // stretch) into the run rows at..at + n - 1 (lo and hi point at the tables' row -K, n = 2K + 1;
-// both may be read a few rows past).
+// both may be read and written up to seven rows past).
+#if defined(CRAYONIX_AVX2)
+[[gnu::target("avx2")]] void gatherDiscsWide(int32_t* runL, int32_t* runR, int64_t at, int64_t xa,
+                                             int64_t xb, const int32_t* lo, const int32_t* hi,
+                                             int64_t n) {
+    const __m256i va = _mm256_set1_epi32(int32_t(xa)), vb = _mm256_set1_epi32(int32_t(xb));
+    for (int64_t g = 0; g < n; g += 8) {
+        const __m256i l =
+            _mm256_min_epi32(load8(runL + at + g), _mm256_sub_epi32(va, load8(lo + g)));
+        const __m256i r =
+            _mm256_max_epi32(load8(runR + at + g), _mm256_add_epi32(vb, load8(hi + g)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(runL + at + g), l);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(runR + at + g), r);
+    }
+}
+#endif
+
 void gatherDiscs(int32_t* runL, int32_t* runR, int64_t at, int64_t xa, int64_t xb,
                  const int32_t* lo, const int32_t* hi, int64_t n) {
+#if defined(CRAYONIX_AVX2)
+    if (wideVectors()) return gatherDiscsWide(runL, runR, at, xa, xb, lo, hi, n);
+#endif
     int64_t g = 0;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi32(int32_t(xa)), vb = _mm_set1_epi32(int32_t(xb));
@@ -594,7 +648,44 @@ void gatherDiscs(int32_t* runL, int32_t* runR, int64_t at, int64_t xa, int64_t x
 
 // Joins the spans L[k]..R[k] (k = 0.. for rows first..last) to the polyline's row spans,
 // four rows at a time where they just widen them.
+#if defined(CRAYONIX_AVX2)
+// joinRows for eight rows at a time (at least eight rows).
+[[gnu::target("avx2")]] void joinRowsWide(const NearRows& c, const int32_t* L, const int32_t* R,
+                                          int64_t first, int64_t last) {
+    RowSpans& spans = *c.spans;
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    const __m256i right = _mm256_set1_epi32(int32_t(c.last));
+    // The last group ends at the last row; a row joined twice changes nothing.
+    for (int64_t y = first, end = last - 7; y <= end; y = y + 8 > end && y < end ? end : y + 8) {
+        int32_t* const pl = spans.left.data() + y;
+        int32_t* const pr = spans.right.data() + y;
+        const __m256i l = _mm256_max_epi32(load8(L + (y - first)), zero);
+        const __m256i r = _mm256_min_epi32(load8(R + (y - first)), right);
+        const __m256i empty = _mm256_cmpgt_epi32(l, r);
+        const __m256i sl = load8(pl), sr = load8(pr);
+        const __m256i apart =
+            _mm256_andnot_si256(_mm256_cmpgt_epi32(sl, sr), // none yet: joins
+                                _mm256_or_si256(_mm256_cmpgt_epi32(l, _mm256_add_epi32(sr, one)),
+                                                _mm256_cmpgt_epi32(_mm256_sub_epi32(sl, one), r)));
+        const __m256i alone = _mm256_andnot_si256(empty, apart);
+        const __m256i keep = _mm256_or_si256(empty, alone);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pl),
+                            _mm256_blendv_epi8(_mm256_min_epi32(sl, l), sl, keep));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pr),
+                            _mm256_blendv_epi8(_mm256_max_epi32(sr, r), sr, keep));
+        spans.top = std::min(spans.top, y);
+        spans.bottom = std::max(spans.bottom, y + 7);
+        if (const int mask = _mm256_movemask_epi8(alone))
+            for (int k = 0; k < 8; ++k)
+                if (mask & (1 << (4 * k))) putRow(c, y + k, L[y + k - first], R[y + k - first]);
+    }
+}
+#endif
+
 void joinRows(const NearRows& c, const int32_t* L, const int32_t* R, int64_t first, int64_t last) {
+#if defined(CRAYONIX_AVX2)
+    if (last - first >= 7 && wideVectors()) return joinRowsWide(c, L, R, first, last);
+#endif
     int64_t y = first;
 #if defined(__SSE2__)
     // The last group ends at the last row; a row joined twice changes nothing.
@@ -628,8 +719,8 @@ void thickRun(const Frame& f, const PenPoint* c, size_t n) {
     if (base > f.h - 1 || base + rows - 1 < 0 || xmin - K - 1 > last || xmax + K + 1 < 0) return;
     RowSpans& sp = *f.spans;
     constexpr int32_t None = int32_t(1) << 29;
-    sp.runLeft.assign(size_t(rows + 4), None);
-    sp.runRight.assign(size_t(rows + 4), -None);
+    sp.runLeft.assign(size_t(rows + 8), None);
+    sp.runRight.assign(size_t(rows + 8), -None);
     int32_t* const runL = sp.runLeft.data();
     int32_t* const runR = sp.runRight.data();
     for (size_t i = 0; i < n;) {
@@ -767,6 +858,10 @@ int DrawablePenWidth(int64_t width, int canvasWidth, int canvasHeight) {
     return static_cast<int>(std::clamp<int64_t>(width, 0, std::min(limit, WidestPen)));
 }
 
+void PenRaster::allowWideVectors(bool allow) {
+    narrowVectors = !allow;
+}
+
 void PenRaster::setPen(int width, QRgb pixel) {
     m_width = std::clamp<int>(width, 0, int(WidestPen));
     m_pixel = pixel;
@@ -819,45 +914,40 @@ void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
     }
     const Frame f =
         frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pastLo, m_pastHi, m_slack, m_pixel, spans);
-    const auto at = [&](size_t i) { return PenPoint{p[i].x - t.left, p[i].y - t.top}; };
-    const auto near = [](PenPoint q) {
-        return q.x >= -NearRange && q.x <= NearRange && q.y >= -NearRange && q.y <= NearRange;
-    };
-    // An edge that can join a run.
+    std::vector<PenPoint>& q = m_relative; // the corners in target pixels
+    q.resize(count);
+    for (size_t i = 0; i < count; ++i) q[i] = {p[i].x - t.left, p[i].y - t.top};
+    // Edges that can join a run: short, near the target.
     const bool runs = spans && f.w <= NearRange && f.h <= NearRange;
-    const auto short_ = [&](PenPoint a, PenPoint b) {
-        return near(a) && near(b) && std::abs(b.x - a.x) <= RunEdge &&
-               std::abs(b.y - a.y) <= RunEdge;
+    const auto runEdge = [&](size_t i) {
+        const PenPoint a = q[i], b = q[i + 1];
+        return std::abs(b.x - a.x) <= RunEdge && std::abs(b.y - a.y) <= RunEdge &&
+               std::abs(a.x) <= NearRange && std::abs(a.y) <= NearRange;
     };
-    std::vector<PenPoint>& run = m_corners2;
     bool drawn = false;
     for (size_t i = 0; i + 1 < count;) {
-        const PenPoint a = at(i), b = at(i + 1);
-        if (runs && short_(a, b)) {
+        if (runs && runEdge(i)) {
             // Corners i..e while y keeps its direction.
-            run.assign({a, b});
-            int64_t dir = b.y - a.y;
+            int64_t dir = q[i + 1].y - q[i].y;
             size_t e = i + 1;
-            while (e + 1 < count && run.size() < RunCorners) {
-                const PenPoint q = at(e + 1);
-                const int64_t step = q.y - run.back().y;
-                if (!short_(run.back(), q) || (dir > 0 && step < 0) || (dir < 0 && step > 0)) break;
+            while (e + 1 < count && e - i + 1 < RunCorners && runEdge(e)) {
+                const int64_t step = q[e + 1].y - q[e].y;
+                if ((dir > 0 && step < 0) || (dir < 0 && step > 0)) break;
                 if (dir == 0) dir = step;
-                run.push_back(q);
                 ++e;
             }
-            thickRun(f, run.data(), run.size());
+            thickRun(f, q.data() + i, e - i + 1);
             drawn = true;
             i = e;
             continue;
         }
-        if (a != b) {
-            segment(f, a.x, a.y, b.x, b.y, !drawn);
+        if (q[i] != q[i + 1]) {
+            segment(f, q[i].x, q[i].y, q[i + 1].x, q[i + 1].y, !drawn);
             drawn = true;
         }
         ++i;
     }
-    if (!drawn) segment(f, at(0).x, at(0).y, at(0).x, at(0).y, true);
+    if (!drawn) segment(f, q[0].x, q[0].y, q[0].x, q[0].y, true);
     if (spans) f.flush();
 }
 
@@ -876,6 +966,11 @@ void PenRaster::ellipse(const PenTarget& t, int x, int y, int rx, int ry, int an
     const double left = double(t.left), top = double(t.top);
     const double right = left + t.width - 1, bottom = top + t.height - 1;
 
+    // Every corner lies within |rx| + |ry| of the centre: if that box is near the target, every
+    // corner is, and none needs its own test.
+    const double box = std::fabs(double(rx)) + std::fabs(double(ry));
+    const bool allNear = x - box >= left - reach && x + box <= right + reach &&
+                         y - box >= top - reach && y + box <= bottom + reach;
     m_corners.clear();
     const auto flush = [&] {
         if (!m_corners.empty()) polyline(t, m_corners.data(), m_corners.size());
@@ -887,9 +982,10 @@ void PenRaster::ellipse(const PenTarget& t, int x, int y, int rx, int ry, int an
         const double ox = hh * cosA + g * sinA, oy = g * cosA - hh * sinA;
         // Distance before rounding (off by at most 1), so far corners never saturate.
         const double fx = x + ox, fy = y + oy;
-        const double d = std::max(std::max(0.0, std::max(left - fx, fx - right)),
-                                  std::max(top - fy, fy - bottom)) -
-                         1;
+        const double d = allNear ? 0
+                                 : std::max(std::max(0.0, std::max(left - fx, fx - right)),
+                                            std::max(top - fy, fy - bottom)) -
+                                       1;
         if (d <= reach) {
             const PenPoint p{int64_t(x) + RoundHalfEven(ox), int64_t(y) + RoundHalfEven(oy)};
             if (m_corners.empty() || m_corners.back() != p) m_corners.push_back(p);

@@ -69,6 +69,9 @@ public:
     /// are computed, so an ellipse of any size costs about the corners that show.
     void ellipse(const PenTarget& target, int x, int y, int rx, int ry, int angle);
 
+    /// Tests: false draws with the 16-byte vector kernels even where AVX2 is there.
+    static void allowWideVectors(bool allow);
+
     /// Spans of one polyline gathered per row (none yet: left = 2^30, right = -2^30), the
     /// rows that may have one, and the rows of a run of its edges.
     struct RowSpans {
@@ -86,7 +89,7 @@ private:
     std::vector<int64_t> m_pastLo, m_pastHi; // squared distance of the samples just past them
     int64_t m_slack = 0;                     // the least of those minus R^2
     std::vector<PenPoint> m_corners;
-    std::vector<PenPoint> m_corners2; // a run of a polyline
+    std::vector<PenPoint> m_relative; // a polyline's corners on its target
     RowSpans m_spans;                 // reused by polylines
 };
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <climits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -40,6 +41,14 @@ std::string describe(RefPoint a, RefPoint b, int w) {
     return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ")-(" + std::to_string(b.x) +
            "," + std::to_string(b.y) + ") w " + std::to_string(w);
 }
+
+// Draws with the 16-byte vector kernels while alive, where the machine has wider ones.
+struct NarrowVectors {
+    NarrowVectors() { PenRaster::allowWideVectors(false); }
+    ~NarrowVectors() { PenRaster::allowWideVectors(true); }
+    NarrowVectors(const NarrowVectors&) = delete;
+    NarrowVectors& operator=(const NarrowVectors&) = delete;
+};
 
 } // namespace
 
@@ -130,31 +139,36 @@ TEST(PenRaster, RandomSegmentsFollowThePixelRule) {
 // Random polylines: short steps (drawn in runs), long jumps, turns back, repeated corners,
 // corners off the target, every width parity.
 TEST(PenRaster, PolylinesAreTheUnionOfTheirSegments) {
-    std::mt19937 rng(77);
-    const auto rnd = [&](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(rng);
-    };
-    for (int i = 0; i < 300; ++i) {
-        std::vector<PenPoint> corners{{rnd(-30, 110), rnd(-30, 90)}};
-        const int n = rnd(1, 60);
-        for (int k = 1; k < n; ++k) {
-            const int kind = rnd(0, 9);
-            const int step = kind == 0 ? 80 : kind == 1 ? 0 : rnd(1, 6);
-            corners.push_back(
-                {corners.back().x + rnd(-step, step), corners.back().y + rnd(-step, step)});
+    for (const bool narrow : {false, true}) {
+        std::optional<NarrowVectors> kernels;
+        if (narrow) kernels.emplace();
+        std::mt19937 rng(77);
+        const auto rnd = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        for (int i = 0; i < 300; ++i) {
+            std::vector<PenPoint> corners{{rnd(-30, 110), rnd(-30, 90)}};
+            const int n = rnd(1, 60);
+            for (int k = 1; k < n; ++k) {
+                const int kind = rnd(0, 9);
+                const int step = kind == 0 ? 80 : kind == 1 ? 0 : rnd(1, 6);
+                corners.push_back(
+                    {corners.back().x + rnd(-step, step), corners.back().y + rnd(-step, step)});
+            }
+            const int w = i % 10 == 0 ? rnd(40, 90) : rnd(0, 24);
+            QImage got(80, 60, QImage::Format_RGB32);
+            got.fill(Qt::white);
+            PenRaster pen;
+            pen.setPen(w, Ink);
+            pen.polyline(PenTarget::of(got, QPoint(7, -3)), corners.data(), corners.size());
+            std::vector<RefPoint> ref;
+            for (const PenPoint& c : corners) ref.push_back({c.x, c.y});
+            std::vector<std::pair<RefPoint, RefPoint>> edges = refEdges(ref);
+            if (edges.empty()) edges.push_back({ref[0], ref[0]});
+            ASSERT_EQ(firstDifference(got, refPicture(80, 60, 7, -3, edges, w, Ink)), "")
+                << "polyline " << i << " of " << corners.size() << " corners, w " << w
+                << (narrow ? ", narrow vectors" : "");
         }
-        const int w = i % 10 == 0 ? rnd(40, 90) : rnd(0, 24);
-        QImage got(80, 60, QImage::Format_RGB32);
-        got.fill(Qt::white);
-        PenRaster pen;
-        pen.setPen(w, Ink);
-        pen.polyline(PenTarget::of(got, QPoint(7, -3)), corners.data(), corners.size());
-        std::vector<RefPoint> ref;
-        for (const PenPoint& c : corners) ref.push_back({c.x, c.y});
-        std::vector<std::pair<RefPoint, RefPoint>> edges = refEdges(ref);
-        if (edges.empty()) edges.push_back({ref[0], ref[0]});
-        ASSERT_EQ(firstDifference(got, refPicture(80, 60, 7, -3, edges, w, Ink)), "")
-            << "polyline " << i << " of " << corners.size() << " corners, w " << w;
     }
 }
 
@@ -166,18 +180,22 @@ TEST(PenRaster, EllipseIsTheUnionOfItsEdges) {
     } cases[] = {{60, 40, 30, 20, 0, 1},      {60, 40, 30, 20, 33, 19},  {60, 40, 2, 1, 0, 3},
                  {0, 0, 90, 45, 10, 6},       {60, 40, 0, 0, 0, 4},      {60, 40, 0, 0, 0, 1},
                  {-50, 30, 120, 700, 77, 12}, {60, 40, -25, 12, 200, 2}, {130, 90, 70, 60, 45, 9}};
-    for (const Case& k : cases) {
-        QImage img(120, 80, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        PenRaster pen;
-        pen.setPen(k.width, Ink);
-        pen.ellipse(PenTarget::of(img), k.x, k.y, k.rx, k.ry, k.angle);
-        const QImage want =
-            refPicture(120, 80, 0, 0, refEdges(refEllipseCorners(k.x, k.y, k.rx, k.ry, k.angle)),
-                       k.width, Ink);
-        EXPECT_EQ(firstDifference(img, want), "") << k.x << "," << k.y << " r " << k.rx << ","
-                                                  << k.ry << " a " << k.angle << " w " << k.width;
-    }
+    for (const Case& k : cases)
+        for (const bool narrow : {false, true}) {
+            std::optional<NarrowVectors> kernels;
+            if (narrow) kernels.emplace();
+            QImage img(120, 80, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            PenRaster pen;
+            pen.setPen(k.width, Ink);
+            pen.ellipse(PenTarget::of(img), k.x, k.y, k.rx, k.ry, k.angle);
+            const QImage want = refPicture(
+                120, 80, 0, 0, refEdges(refEllipseCorners(k.x, k.y, k.rx, k.ry, k.angle)), k.width,
+                Ink);
+            EXPECT_EQ(firstDifference(img, want), "")
+                << k.x << "," << k.y << " r " << k.rx << "," << k.ry << " a " << k.angle << " w "
+                << k.width;
+        }
 }
 
 // A closed outline keeps a fill inside: no gap lets it leak, not even at a corner.
