@@ -72,34 +72,59 @@ void BM_ThickEllipsesReplay(benchmark::State& st) {
 }
 BENCHMARK(BM_ThickEllipsesReplay)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same polygons (corners computed outside the loop) drawn by QPainter.
-void BM_ThickEllipsesQPainter(benchmark::State& st) {
-    struct Outline {
-        int color, width;
-        std::vector<QPoint> corners;
+// The canvas's ellipse outline as it was drawn before: the same corners, only those near the
+// canvas, handed to QPainter's wide round pen.
+void qpainterEllipseOutline(QPainter& p, std::vector<QPoint>& points, int w, int h, int x, int y,
+                            int rx, int ry, int angle, int penWidth) {
+    constexpr double Pi = 3.14159265358979323846;
+    const double a = angle * Pi / 180.0;
+    const double cosA = std::cos(a), sinA = std::sin(a);
+    int64_t n = std::llrint((double(rx) + double(ry)) * Pi / 2);
+    if (n < 10) n = 10;
+    const double step = 2 * Pi / double(n);
+    const double edge = (std::fabs(double(rx)) + std::fabs(double(ry))) * step + 2;
+    const double reach = edge + penWidth / 2.0 + 2;
+    points.clear();
+    const auto flush = [&] {
+        if (points.size() == 2 && points[0] == points[1])
+            p.drawPoint(points[0]);
+        else if (points.size() >= 2)
+            p.drawPolyline(points.data(), int(points.size()));
+        points.clear();
     };
-    std::vector<Outline> outlines;
-    for (const std::string& line : thickEllipses().lines()) {
-        const Command c = ReadCommand(line);
-        if (c.kind != KindEllipse) continue;
-        const int* f = c.f;
-        const double a = f[4] * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
-        const long n = std::max(10L, std::lrint((f[2] + f[3]) * M_PI / 2));
-        Outline o{f[5], f[6], {}};
-        for (long i = 0; i <= n; ++i) {
-            const double t = i * (2 * M_PI / n), h = f[2] * std::cos(t), g = f[3] * std::sin(t);
-            o.corners.emplace_back(f[0] + RoundHalfEven(h * ca + g * sa),
-                                   f[1] + RoundHalfEven(g * ca - h * sa));
+    for (int64_t i = 0; i <= n;) {
+        const double t = double(i) * step;
+        const double hh = rx * std::cos(t), g = ry * std::sin(t);
+        const double ox = hh * cosA + g * sinA, oy = g * cosA - hh * sinA;
+        const double fx = x + ox, fy = y + oy;
+        const double d = std::max({0.0, -fx, fx - (w - 1), -fy, fy - (h - 1)}) - 1;
+        if (d <= reach) {
+            const QPoint q{x + RoundHalfEven(ox), y + RoundHalfEven(oy)};
+            if (points.size() < 2 || points.back() != q || points[points.size() - 2] != q)
+                points.push_back(q);
+            ++i;
+        } else {
+            flush();
+            i += std::max<int64_t>(1, int64_t((d - reach) / edge));
         }
-        outlines.push_back(std::move(o));
     }
+    flush();
+}
+
+// Baseline: the same script replayed as before, ellipse outlines drawn by QPainter.
+void BM_ThickEllipsesQPainter(benchmark::State& st) {
+    const Script& script = thickEllipses();
     QImage img(W, H, QImage::Format_RGB32);
+    std::vector<QPoint> points;
     for (auto _ : st) {
         img.fill(Qt::white);
         QPainter p(&img);
-        for (const Outline& o : outlines) {
-            p.setPen(roundPen(o.color, o.width));
-            p.drawPolyline(o.corners.data(), int(o.corners.size()));
+        for (const std::string& line : script.lines()) {
+            const Command c = ReadCommand(line);
+            if (c.kind != KindEllipse) continue;
+            const int* f = c.f;
+            p.setPen(roundPen(f[5], f[6]));
+            qpainterEllipseOutline(p, points, W, H, f[0], f[1], f[2], f[3], f[4], f[6]);
         }
         p.end();
         benchmark::DoNotOptimize(img.constBits());
