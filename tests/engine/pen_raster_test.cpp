@@ -9,6 +9,7 @@
 
 #include "drawing_fixture.h"
 #include "engine/pen_raster.h"
+#include "engine/script.h"
 #include "pen_reference.h"
 
 using namespace crayonix;
@@ -294,4 +295,95 @@ TEST(PenRaster, LayerMatchesTheCanvasPen) {
     small.line(100, 100, 110, 105);
     EXPECT_EQ(small.render(at).size(), QSize(15, 10));
     EXPECT_EQ(at, QPoint(98, 98));
+}
+
+namespace {
+
+// Whether (x, y) lies on an edge: a pixel of another colour touches it.
+bool onEdge(const QImage& img, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.rect().contains(x + dx, y + dy) && img.pixel(x + dx, y + dy) != img.pixel(x, y))
+                return true;
+    return false;
+}
+
+// Whether (x, y) lies within a pixel of an edge.
+bool nearEdge(const QImage& img, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.rect().contains(x + dx, y + dy) && onEdge(img, x + dx, y + dy)) return true;
+    return false;
+}
+
+} // namespace
+
+// Pictures look as they did with QPainter's pen: they differ only within a pixel of the edges
+// of strokes (where strokes overlap, one edge moving can uncover a pixel of the one beneath),
+// and by little ink.
+TEST(PenRaster, DrawingsMatchQPainterWithinAPixel) {
+    constexpr int W = 400, H = 300;
+    std::mt19937 rng(5);
+    const auto rnd = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    const int widths[] = {0, 1, 2, 3, 4, 5, 8, 13, 19, 40};
+    Canvas c(W, H);
+    QImage ref(W, H, QImage::Format_RGB32);
+    ref.fill(Qt::white);
+    QPainter p(&ref);
+    const auto pen = [&](int colour, int width) {
+        p.setPen(QPen(QColor(toRgb(colour)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    for (int stroke = 0; stroke < 40; ++stroke) { // pen strokes, dots among them
+        const int colour = rnd(0, 0xFFFFFF), width = widths[rnd(0, 9)];
+        int x = rnd(0, W - 1), y = rnd(0, H - 1);
+        pen(colour, width);
+        for (int k = rnd(1, 25); k > 0; --k) {
+            const int nx = std::clamp(x + rnd(-9, 9), 0, W - 1);
+            const int ny = k == 1 && stroke % 5 == 0 ? y : std::clamp(y + rnd(-9, 9), 0, H - 1);
+            const int ex = k == 1 && stroke % 5 == 0 ? x : nx; // some strokes end in a dot
+            c.state.FScript.append(LineText(x, y, ex, ny, colour, width));
+            if (x == ex && y == ny)
+                p.drawPoint(x, y);
+            else
+                p.drawLine(x, y, ex, ny);
+            x = ex;
+            y = ny;
+        }
+    }
+    for (int e = 0; e < 14; ++e) { // ellipses, all their corners on the canvas's side
+        const int colour = rnd(0, 0xFFFFFF), width = widths[rnd(1, 8)];
+        const int x = rnd(60, W - 60), y = rnd(60, H - 60), rx = rnd(2, 110), ry = rnd(2, 90);
+        const int angle = rnd(0, 359);
+        c.state.FScript.append(EllipseText(x, y, rx, ry, angle, colour, width));
+        pen(colour, width);
+        QPolygon poly;
+        for (const RefPoint q : refEllipseCorners(x, y, rx, ry, angle))
+            poly << QPoint(int(q.x), int(q.y));
+        p.drawPolyline(poly);
+    }
+    for (int l = 0; l < 6; ++l) { // long lines from edge to edge
+        const int colour = rnd(0, 0xFFFFFF), width = widths[rnd(0, 9)];
+        const int x1 = 0, y1 = rnd(0, H - 1), x2 = W - 1, y2 = rnd(0, H - 1);
+        c.state.FScript.append(LineText(x1, y1, x2, y2, colour, width));
+        pen(colour, width);
+        p.drawLine(x1, y1, x2, y2);
+    }
+    p.end();
+    c.d.Draw(0, false);
+    const QImage& ours = c.d.image();
+
+    int differing = 0, inked = 0, refInked = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            inked += ours.pixel(x, y) != qRgb(255, 255, 255);
+            refInked += ref.pixel(x, y) != qRgb(255, 255, 255);
+            if (ours.pixel(x, y) == ref.pixel(x, y)) continue;
+            ++differing;
+            ASSERT_TRUE(nearEdge(ours, x, y) && nearEdge(ref, x, y)) << "at " << x << "," << y;
+        }
+    EXPECT_GT(inked, 20000);
+    EXPECT_NEAR(inked, refInked, refInked / 50);
+    EXPECT_LT(differing, inked / 8);
 }
