@@ -293,7 +293,7 @@ template <class I> inline void discChord(const Frame& f, I cx, I cy, I v, I& l, 
 // whose sample point lies within R of A, of B, or of the segment between them (the strip of
 // half width R along it, between the perpendiculars at A and B). The capsule is convex, so
 // the pieces of a row overlap and their hull is its span.
-template <class I> void capsule(const Frame& f, I ax, I ay, I bx, I by, bool startDisc) {
+template <class I> void capsule(const Frame& f, I ax, I ay, I bx, I by) {
     const I R = f.R, o = f.o;
     I y0 = ceilHalf<I>(std::min(ay, by) - R - o), y1 = floorHalf<I>(std::max(ay, by) + R - o);
     const I x0 = ceilHalf<I>(std::min(ax, bx) - R - o), x1 = floorHalf<I>(std::max(ax, bx) + R - o);
@@ -317,7 +317,7 @@ template <class I> void capsule(const Frame& f, I ax, I ay, I bx, I by, bool sta
     const I last = f.w - 1;
     for (I y = y0; y <= y1; ++y, v += 2) {
         I l = f.w, r = -1;
-        if (startDisc) discChord(f, ax, ay, v, l, r);
+        discChord(f, ax, ay, v, l, r);
         discChord(f, bx, by, v, l, r);
         if (band) {
             I bl = 0, br = last;
@@ -389,7 +389,7 @@ struct Strip {
     }
 };
 
-// What the rows of a near capsule need, passed by value so that it stays in registers.
+// What the rows of a near capsule need.
 struct NearRows {
     int64_t x1, y1, x2, y2, last;
     const int32_t* rowLo;
@@ -603,10 +603,8 @@ void capsuleNear(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 constexpr int64_t RunEdge = 32;   // longest edge of a run along each axis, in pixels
 constexpr size_t RunCorners = 32; // most corners in a run
 
-// Gathers the chords of the discs at columns xa..xb of one row (the corners of a level
-// stretch) into the run rows at..at + n - 1 (lo and hi point at the tables' row -K, n = 2K + 1;
-// both may be read and written up to seven rows past).
 #if defined(CRAYONIX_AVX2)
+// gatherDiscs for eight rows at a time.
 [[gnu::target("avx2")]] void gatherDiscsWide(int32_t* runL, int32_t* runR, int64_t at, int64_t xa,
                                              int64_t xb, const int32_t* lo, const int32_t* hi,
                                              int64_t n) {
@@ -622,6 +620,9 @@ constexpr size_t RunCorners = 32; // most corners in a run
 }
 #endif
 
+// Gathers the chords of the discs at columns xa..xb of one row (the corners of a level
+// stretch) into the run rows at..at + n - 1 (lo and hi point at the tables' row -K, n = 2K + 1;
+// both may be read and written up to seven rows past).
 void gatherDiscs(int32_t* runL, int32_t* runR, int64_t at, int64_t xa, int64_t xb,
                  const int32_t* lo, const int32_t* hi, int64_t n) {
 #if defined(CRAYONIX_AVX2)
@@ -646,8 +647,6 @@ void gatherDiscs(int32_t* runL, int32_t* runR, int64_t at, int64_t xa, int64_t x
     }
 }
 
-// Joins the spans L[k]..R[k] (k = 0.. for rows first..last) to the polyline's row spans,
-// four rows at a time where they just widen them.
 #if defined(CRAYONIX_AVX2)
 // joinRows for eight rows at a time (at least eight rows).
 [[gnu::target("avx2")]] void joinRowsWide(const NearRows& c, const int32_t* L, const int32_t* R,
@@ -682,6 +681,8 @@ void gatherDiscs(int32_t* runL, int32_t* runR, int64_t at, int64_t xa, int64_t x
 }
 #endif
 
+// Joins the spans L[k]..R[k] (k = 0.. for rows first..last) to the polyline's row spans,
+// four rows at a time where they just widen them.
 void joinRows(const NearRows& c, const int32_t* L, const int32_t* R, int64_t first, int64_t last) {
 #if defined(CRAYONIX_AVX2)
     if (last - first >= 7 && wideVectors()) return joinRowsWide(c, L, R, first, last);
@@ -797,9 +798,8 @@ void thickRun(const Frame& f, const PenPoint* c, size_t n) {
     joinRows(put, runL + (top - base), runR + (top - base), top, bottom);
 }
 
-// One segment in target pixels; startDisc false leaves out the round end at (x1, y1) where
-// the segment before already drew it.
-void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool startDisc) {
+// One segment in target pixels.
+void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     const auto near = [](int64_t v) { return v >= -NearRange && v <= NearRange; };
     const bool small =
         near(x1) && near(y1) && near(x2) && near(y2) && f.w <= NearRange && f.h <= NearRange;
@@ -811,15 +811,13 @@ void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2, boo
     } else if (small) {
         capsuleNear(f, x1, y1, x2, y2);
     } else {
-        capsule<Wide>(f, 2 * Wide(x1), 2 * Wide(y1), 2 * Wide(x2), 2 * Wide(y2), startDisc);
+        capsule<Wide>(f, 2 * Wide(x1), 2 * Wide(y1), 2 * Wide(x2), 2 * Wide(y2));
     }
 }
 
-Frame frameOf(const PenTarget& t, int width, const std::vector<int32_t>& chord,
-              const std::vector<int32_t>& rowLo, const std::vector<int32_t>& rowHi,
-              const std::vector<int64_t>& pastLo, const std::vector<int64_t>& pastHi, int64_t slack,
-              QRgb pixel, RowSpans* spans) {
-    const int64_t k = int64_t(rowLo.size() / 2);
+Frame frameOf(const PenTarget& t, int width, const PenRaster::Tables& d, QRgb pixel,
+              RowSpans* spans) {
+    const int64_t k = int64_t(d.lo.size() / 2);
     return Frame{t.bits,
                  t.bytesPerLine,
                  t.width,
@@ -827,12 +825,12 @@ Frame frameOf(const PenTarget& t, int width, const std::vector<int32_t>& chord,
                  width,
                  width,
                  1 - width % 2,
-                 chord.data(),
-                 rowLo.data() + k,
-                 rowHi.data() + k,
-                 pastLo.data() + k,
-                 pastHi.data() + k,
-                 slack,
+                 d.chord.data(),
+                 d.lo.data() + k,
+                 d.hi.data() + k,
+                 d.pastLo.data() + k,
+                 d.pastHi.data() + k,
+                 d.slack,
                  k,
                  pixel,
                  spans};
@@ -865,41 +863,41 @@ void PenRaster::allowWideVectors(bool allow) {
 void PenRaster::setPen(int width, QRgb pixel) {
     m_width = std::clamp<int>(width, 0, int(WidestPen));
     m_pixel = pixel;
-    if (m_width >= 2 && m_chordRadius != m_width) {
-        const int64_t R = m_width;
-        m_chord.resize(size_t(R) + 1);
-        for (int64_t d = 0; d <= R; ++d) m_chord[size_t(d)] = int32_t(isqrt(UWide(R * R - d * d)));
-        // Per pixel row j from the centre: the disc's row is 2j + o half pixels off it.
-        // Padded with empty chords, so that short segments read them without bounds checks.
-        const int64_t k = R / 2 + 1 + RowPadding, o = 1 - R % 2;
-        m_rowLo.assign(size_t(2 * k + 1), -(1 << 28)); // far apart: an empty chord
-        m_rowHi.assign(size_t(2 * k + 1), -(1 << 28));
-        m_pastLo.resize(size_t(2 * k + 1));
-        m_pastHi.resize(size_t(2 * k + 1));
-        for (int64_t j = -k; j <= k; ++j) {
-            const int64_t dv = 2 * j + o;
-            m_pastLo[size_t(j + k)] = m_pastHi[size_t(j + k)] = o * o + dv * dv; // no chord
-            if (dv < -R || dv > R) continue;
-            const int64_t c = m_chord[size_t(std::abs(dv))];
-            const int64_t lo = (c + o) >> 1, hi = (c - o) >> 1;
-            if (lo + hi < 0) continue; // no sample point on this row
-            m_rowLo[size_t(j + k)] = int32_t(lo);
-            m_rowHi[size_t(j + k)] = int32_t(hi);
-            m_pastLo[size_t(j + k)] = (2 * lo + 2 - o) * (2 * lo + 2 - o) + dv * dv;
-            m_pastHi[size_t(j + k)] = (2 * hi + 2 + o) * (2 * hi + 2 + o) + dv * dv;
+    Tables& d = m_tables;
+    if (m_width < 2 || d.radius == m_width) return;
+    const int64_t R = m_width, o = 1 - R % 2;
+    d.radius = m_width;
+    d.chord.resize(size_t(R) + 1);
+    for (int64_t v = 0; v <= R; ++v) d.chord[size_t(v)] = int32_t(isqrt(UWide(R * R - v * v)));
+    // Per pixel row j from the centre, 2j + o half pixels off it. Padded with empty chords
+    // (far apart), so that short segments read them without bounds checks.
+    const int64_t k = R / 2 + 1 + RowPadding;
+    const size_t n = size_t(2 * k + 1);
+    d.lo.assign(n, -(1 << 28));
+    d.hi.assign(n, -(1 << 28));
+    d.pastLo.resize(n);
+    d.pastHi.resize(n);
+    d.slack = INT64_MAX;
+    for (int64_t j = -k; j <= k; ++j) {
+        const size_t i = size_t(j + k);
+        const int64_t dv = 2 * j + o;
+        d.pastLo[i] = d.pastHi[i] = o * o + dv * dv; // no chord: the nearest sample
+        const int64_t c = dv >= -R && dv <= R ? d.chord[size_t(std::abs(dv))] : -1;
+        const int64_t lo = (c + o) >> 1, hi = (c - o) >> 1;
+        if (c >= 0 && lo + hi >= 0) { // a sample point on this row
+            d.lo[i] = int32_t(lo);
+            d.hi[i] = int32_t(hi);
+            d.pastLo[i] = (2 * lo + 2 - o) * (2 * lo + 2 - o) + dv * dv;
+            d.pastHi[i] = (2 * hi + 2 + o) * (2 * hi + 2 + o) + dv * dv;
         }
-        m_slack = INT64_MAX;
-        for (size_t j = 0; j < m_pastLo.size(); ++j)
-            m_slack = std::min({m_slack, m_pastLo[j] - R * R, m_pastHi[j] - R * R});
-        m_chordRadius = m_width;
+        d.slack = std::min({d.slack, d.pastLo[i] - R * R, d.pastHi[i] - R * R});
     }
 }
 
 void PenRaster::line(const PenTarget& t, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     if (!t.bits || t.width <= 0 || t.height <= 0) return;
-    segment(frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pastLo, m_pastHi, m_slack, m_pixel,
-                    nullptr),
-            x1 - t.left, y1 - t.top, x2 - t.left, y2 - t.top, true);
+    segment(frameOf(t, m_width, m_tables, m_pixel, nullptr), x1 - t.left, y1 - t.top, x2 - t.left,
+            y2 - t.top);
 }
 
 void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
@@ -912,8 +910,7 @@ void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
             spans->right.resize(size_t(t.height), -NoSpan);
         }
     }
-    const Frame f =
-        frameOf(t, m_width, m_chord, m_rowLo, m_rowHi, m_pastLo, m_pastHi, m_slack, m_pixel, spans);
+    const Frame f = frameOf(t, m_width, m_tables, m_pixel, spans);
     std::vector<PenPoint>& q = m_relative; // the corners in target pixels
     q.resize(count);
     for (size_t i = 0; i < count; ++i) q[i] = {p[i].x - t.left, p[i].y - t.top};
@@ -942,12 +939,12 @@ void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
             continue;
         }
         if (q[i] != q[i + 1]) {
-            segment(f, q[i].x, q[i].y, q[i + 1].x, q[i + 1].y, !drawn);
+            segment(f, q[i].x, q[i].y, q[i + 1].x, q[i + 1].y);
             drawn = true;
         }
         ++i;
     }
-    if (!drawn) segment(f, q[0].x, q[0].y, q[0].x, q[0].y, true);
+    if (!drawn) segment(f, q[0].x, q[0].y, q[0].x, q[0].y);
     if (spans) f.flush();
 }
 

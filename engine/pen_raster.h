@@ -49,12 +49,13 @@ int DrawablePenWidth(int64_t width, int canvasWidth, int canvasHeight);
 /// - Width 0 and 1: a one-pixel line. Along the major axis (x when |dx| >= |dy|) every column
 ///   (row) from end to end inks the one pixel nearest the segment, ties toward the smaller
 ///   coordinate; both ends are inked. A segment of no length inks its pixel.
-/// A polyline inks the union of its segments. Pixels are copied, never blended, so drawing a
-/// pixel twice changes nothing and segments are drawn one by one, as spans of rows straight
-/// into the pixel memory, clipped to the target.
+/// A polyline inks the union of its segments (round joins).
 ///
-/// Coordinates may lie anywhere within +-2^34 of the target; widths are those of
-/// DrawablePenWidth.
+/// Pixels are copied, never blended, so a pixel inked twice stays the same: a segment is
+/// drawn as spans of rows straight into the pixel memory, clipped to the target, and a thick
+/// polyline gathers its spans per row first, so that each pixel is written about once however
+/// much its segments overlap. Ends may lie anywhere within +-2^34 of the target (far ends are
+/// drawn exactly, on 128-bit numbers); widths are those of DrawablePenWidth.
 class PenRaster {
 public:
     /// The pen's width in pixels (see DrawablePenWidth) and its pixel value.
@@ -62,7 +63,9 @@ public:
     int width() const { return m_width; }
     QRgb pixel() const { return m_pixel; }
 
+    /// The segment from (x1, y1) to (x2, y2), in drawing coordinates.
     void line(const PenTarget& target, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    /// The segments between consecutive points (one point: its dot).
     void polyline(const PenTarget& target, const PenPoint* points, size_t count);
     /// The outline of the ellipse primitive: the closed polygon of N corners centred on (x, y)
     /// with radii rx, ry, turned by angle degrees. Only the corners that can ink the target
@@ -80,14 +83,20 @@ public:
         std::vector<int32_t> runLeft, runRight;
     };
 
+    /// The pen's disc as tables, made when its width changes.
+    struct Tables {
+        int radius = -1;                     // R: the width, in half pixels
+        std::vector<int32_t> chord;          // half chord at each row offset 0..R, in half pixels
+        std::vector<int32_t> lo, hi;         // per pixel row j from the centre: the chord's pixels
+                                             // run from centre x - lo to centre x + hi
+        std::vector<int64_t> pastLo, pastHi; // squared distance of the sample just past them
+        int64_t slack = 0;                   // the least of those minus R^2
+    };
+
 private:
     int m_width = 1;
     QRgb m_pixel = 0xFF000000u;
-    int m_chordRadius = -1;
-    std::vector<int32_t> m_chord;            // half chords of the pen's disc, in half pixels
-    std::vector<int32_t> m_rowLo, m_rowHi;   // its chords per pixel row, in pixels
-    std::vector<int64_t> m_pastLo, m_pastHi; // squared distance of the samples just past them
-    int64_t m_slack = 0;                     // the least of those minus R^2
+    Tables m_tables;
     std::vector<PenPoint> m_corners;
     std::vector<PenPoint> m_relative; // a polyline's corners on its target
     RowSpans m_spans;                 // reused by polylines
