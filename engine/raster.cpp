@@ -1,7 +1,5 @@
 #include "engine/raster.h"
 
-#include <QPen>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,13 +15,8 @@ namespace crayonix {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
 // Bounds that keep hostile script lines cheap without changing what the editor's own lines
 // draw:
-// - Lines reach the painter clipped to the canvas plus the pen once any coordinate lies
-//   farther out than this; inside it they are drawn as they are.
-constexpr int64_t FarCoordinate = 1 << 20;
 // - Scaled stamps up to this half size are cached whole; larger ones (only transforms make
 //   them) are sampled for the visible part only, so memory stays at the canvas size.
 constexpr int CachedStampHalfSize = 512;
@@ -64,7 +57,6 @@ void Raster::beginBatch() {
     m_painter.begin(&m_image);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBrush(Qt::NoBrush);
-    m_penApplied = false;
 }
 
 void Raster::endBatch() {
@@ -126,101 +118,33 @@ void Raster::Fill_(int x, int y, int color, bool record) {
 
 // ---- The pen -----------------------------------------------------------------
 
-// A negative width draws as 0 (one pixel). A round pen wider than twice the canvas diagonal
-// already covers the whole canvas from any point on it, so wider pens draw the same clamped.
 int Raster::drawableWidth(int penWidth) const {
-    const int64_t w = width(), h = height();
-    const int64_t limit =
-        2 * static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(w * w + h * h)))) + 2;
-    return static_cast<int>(std::clamp<int64_t>(penWidth, 0, limit));
+    return drawablePenWidth(penWidth, width(), height());
 }
 
 void Raster::applyPen(Pen pen) {
-    const Pen drawn{pen.color, drawableWidth(pen.width)};
-    if (m_penApplied && m_appliedPen.color == drawn.color && m_appliedPen.width == drawn.width)
-        return;
-    m_painter.setPen(
-        QPen(QColor(toRgb(drawn.color)), drawn.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    m_penApplied = true;
-    m_appliedPen = drawn;
+    m_pen.setPen(drawableWidth(pen.width), toRgb(pen.color));
+}
+
+// The pen writes straight into the picture's memory; a shared buffer is detached first, under
+// a new painter, as for the fill.
+PenTarget Raster::penTarget() {
+    if (m_batchDepth > 0 && !m_image.isDetached()) {
+        m_painter.end();
+        m_image.bits();
+        m_painter.begin(&m_image);
+    }
+    return PenTarget::of(m_image);
 }
 
 void Raster::strokeSegment(int x1, int y1, int x2, int y2, Pen pen) {
     applyPen(pen);
-    // A segment of no length with round ends is a disc of the pen's width (Qt's line drawing
-    // leaves it out; its point drawing does not).
-    if (x1 == x2 && y1 == y2) {
-        m_painter.drawPoint(x1, y1);
-        return;
-    }
-    const auto far = [](int64_t v) { return v < -FarCoordinate || v > FarCoordinate; };
-    if (!far(x1) && !far(y1) && !far(x2) && !far(y2)) {
-        m_painter.drawLine(x1, y1, x2, y2);
-        return;
-    }
-    // One end is on the canvas (visibility test); cut the segment where it leaves the
-    // canvas grown by the pen, keeping its direction.
-    if (!InImage_(x1, y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const double margin = drawableWidth(pen.width) + 2.0;
-    const double px = x1, py = y1, dx = double(x2) - x1, dy = double(y2) - y1;
-    double t = 1;
-    const auto limit = [&](double p, double d, double lo, double hi) {
-        if (d > 0) t = std::min(t, (hi - p) / d);
-        if (d < 0) t = std::min(t, (lo - p) / d);
-    };
-    limit(px, dx, -margin, width() - 1 + margin);
-    limit(py, dy, -margin, height() - 1 + margin);
-    m_painter.drawLine(QLineF(px, py, px + t * dx, py + t * dy));
+    m_pen.line(penTarget(), x1, y1, x2, y2);
 }
 
-// The outline is the polygon of N edges through the corners i = 0..N. Only corners near the
-// canvas are computed and drawn: an edge is at most L long, so an edge can touch the canvas
-// only when both its corners lie within L plus the pen radius of it. From a corner at
-// distance D the next D / L corners are skipped unseen, so an ellipse of any size costs
-// about the corners that can show.
 void Raster::strokeEllipse(int x, int y, int rx, int ry, int angle, Pen pen) {
     applyPen(pen);
-    const double a = angle * Pi / 180.0;
-    const double cosA = std::cos(a), sinA = std::sin(a);
-    int64_t n = std::llrint((double(rx) + double(ry)) * Pi / 2); // ties to even
-    if (n < 10) n = 10;
-    const double step = 2 * Pi / double(n);
-    const double edge = (std::fabs(double(rx)) + std::fabs(double(ry))) * step + 2;
-    const double reach = edge + drawableWidth(pen.width) / 2.0 + 2;
-    const double w = width(), h = height();
-
-    m_points.clear();
-    const auto flush = [&] {
-        if (m_points.size() == 2 && m_points[0] == m_points[1])
-            m_painter.drawPoint(m_points[0]); // all corners on one pixel: a dot
-        else if (m_points.size() >= 2)
-            m_painter.drawPolyline(m_points.data(), int(m_points.size()));
-        m_points.clear();
-    };
-    for (int64_t i = 0; i <= n;) {
-        const double t = double(i) * step;
-        const double hh = rx * std::cos(t), g = ry * std::sin(t);
-        const double ox = hh * cosA + g * sinA, oy = g * cosA - hh * sinA;
-        // Distance before rounding (off by at most 1), so far corners never saturate.
-        const double fx = x + ox, fy = y + oy;
-        const double d = std::max({0.0, -fx, fx - (w - 1), -fy, fy - (h - 1)}) - 1;
-        if (d <= reach) {
-            const double px = x + double(RoundHalfEven(ox));
-            const double py = y + double(RoundHalfEven(oy));
-            const QPoint p{int(px), int(py)};
-            // A repeated corner adds nothing but keeps a lone dot a dot.
-            if (m_points.size() < 2 || m_points.back() != p || m_points[m_points.size() - 2] != p)
-                m_points.push_back(p);
-            ++i;
-        } else {
-            flush();
-            i += std::max<int64_t>(1, int64_t((d - reach) / edge));
-        }
-    }
-    flush();
+    m_pen.ellipse(penTarget(), x, y, rx, ry, angle);
 }
 
 // ---- Stamps ------------------------------------------------------------------
@@ -293,7 +217,6 @@ void Raster::floodFill(int sx, int sy, QRgb color) {
         m_painter.end(); // someone shares the buffer: detach under a new painter
         m_image.bits();
         m_painter.begin(&m_image);
-        m_penApplied = false;
     }
     const int w = width(), h = height();
     uchar* const base = m_image.bits();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/colors.h"
+#include "engine/pen_raster.h"
 #include "engine/stamp_cache.h"
 
 namespace crayonix {
@@ -75,6 +76,7 @@ private:
     // The pen: the one place that strokes lines and ellipse outlines.
     int drawableWidth(int width) const;
     void applyPen(Pen pen);
+    PenTarget penTarget();
     void strokeSegment(int x1, int y1, int x2, int y2, Pen pen);
     void strokeEllipse(int x, int y, int rx, int ry, int angle, Pen pen);
 
@@ -85,11 +87,9 @@ private:
     StampCache& m_stamps;
     Script* m_record;
 
-    QPainter m_painter;
+    QPainter m_painter; // stamps
     int m_batchDepth = 0;
-    bool m_penApplied = false;
-    Pen m_appliedPen;
-    std::vector<QPoint> m_points; // ellipse corners, reused
+    PenRaster m_pen; // lines and ellipse outlines
 };
 
 } // namespace crayonix

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/colors.h"
+#include "engine/pen_raster.h"
 #include "engine/rounding.h"
 #include "tools/shape_outline.h"
 
@@ -29,24 +30,32 @@ void paintSwatch(QPainter& painter, const EditorState& state, int viewportHeight
     painter.fillRect(box.adjusted(2, 2, -2, -2), toQColor(state.FGrabbedColor));
 }
 
+// The preview draws copy 0 of what the commit will draw, with the canvas pen: the same points,
+// the same rounding of the ellipse's box and so the same pixels.
 void paintShapePreview(QPainter& painter, const EditorState& state, const OverlayView& view) {
     int px = view.pointer.x(), py = view.pointer.y();
     const int sx = state.FStartX, sy = state.FStartY;
     if (state.FShift & ShiftKey) constrainShape(state.FPenMode, sx, sy, px, py);
 
-    QPen pen(toQColor(state.FStrokeColor), std::max(1, view.canvasPenWidth), Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    PenLayer layer(view.width, view.height, view.canvasPenWidth, toRgb(state.FStrokeColor));
     const ShapeOutline shape = shapeOutline(state.FPenMode, sx, sy, px, py);
+    // Copy 0 of the commit: its ellipse has the box's rounded centre and radii.
     if (shape.ellipse) {
         const Segment& b = shape.box;
-        painter.drawEllipse(QRectF(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2)).normalized());
+        const int cx = RoundHalfEven((static_cast<long double>(b.x1) + b.x2) / 2);
+        const int cy = RoundHalfEven((static_cast<long double>(b.y1) + b.y2) / 2);
+        const int rx = RoundHalfEven(std::fabs(static_cast<long double>(b.x2) - b.x1) / 2);
+        const int ry = RoundHalfEven(std::fabs(static_cast<long double>(b.y2) - b.y1) / 2);
+        layer.ellipse(cx, cy, rx, ry, state.FMirrorCount > 0 ? 180 : 0);
     }
     for (int i = 0; i < shape.edgeCount; ++i) {
         const Segment& e = shape.edges[size_t(i)];
-        painter.drawLine(int(e.x1), int(e.y1), int(e.x2), int(e.y2));
+        layer.line(RoundHalfEven(static_cast<long double>(e.x1)),
+                   RoundHalfEven(static_cast<long double>(e.y1)),
+                   RoundHalfEven(static_cast<long double>(e.x2)),
+                   RoundHalfEven(static_cast<long double>(e.y2)));
     }
+    layer.paint(painter);
 }
 
 } // namespace

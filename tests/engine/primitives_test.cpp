@@ -8,6 +8,7 @@
 
 #include "drawing_fixture.h"
 #include "engine/rounding.h"
+#include "pen_reference.h"
 
 using namespace crayonix;
 using namespace crayonix::test;
@@ -91,7 +92,7 @@ TEST(Primitives, EllipseVisibilityUsesTheEightPoints) {
     EXPECT_EQ(c.lines().size(), 1u);
 }
 
-// Only the corners near the canvas are drawn; the pixels must equal the whole polygon.
+// Only the corners near the canvas are drawn; the pixels must equal the whole polygon's.
 TEST(Primitives, EllipseMatchesTheFullPolygon) {
     struct Case {
         int x, y, rx, ry, angle, width;
@@ -103,24 +104,9 @@ TEST(Primitives, EllipseMatchesTheFullPolygon) {
     for (const auto& k : cases) {
         Canvas c(200, 200);
         c.d.raster().Ellipse_(k.x, k.y, k.rx, k.ry, k.angle, Pen{255, k.width}, false);
-
-        QImage ref(200, 200, QImage::Format_RGB32);
-        ref.fill(Qt::white);
-        QPainter p(&ref);
-        p.setPen(QPen(QColor(Red), k.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const double a = k.angle * M_PI / 180;
-        const long n = std::max(10L, std::lrint((k.rx + k.ry) * M_PI / 2));
-        QPolygon poly;
-        for (long i = 0; i <= n; ++i) {
-            const double t = i * (2 * M_PI / n), h = k.rx * std::cos(t), g = k.ry * std::sin(t);
-            poly << QPoint(k.x + RoundHalfEven(h * std::cos(a) + g * std::sin(a)),
-                           k.y + RoundHalfEven(g * std::cos(a) - h * std::sin(a)));
-        }
-        if (std::all_of(poly.begin(), poly.end(), [&](QPoint q) { return q == poly[0]; }))
-            p.drawPoint(poly[0]); // a polygon on one pixel is a dot
-        else
-            p.drawPolyline(poly);
-        p.end();
+        const QImage ref =
+            refPicture(200, 200, 0, 0, refEdges(refEllipseCorners(k.x, k.y, k.rx, k.ry, k.angle)),
+                       k.width, Red);
         EXPECT_EQ(c.d.image(), ref) << k.x << "," << k.y << " r " << k.rx << "," << k.ry;
     }
 }
