@@ -31,8 +31,10 @@ char upperAscii(char c) {
 
 void Script::loadText(std::string_view text) {
     m_lines.clear();
-    // A UTF-8 byte order mark (added by some text editors) is not part of the first line.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // UTF-8 byte order marks (added by some text editors) are not part of the first line.
+    // Every one goes: writing never writes one, so a mark left in the first word would make
+    // a line that draws nothing here draw after a save and reopen.
+    while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t start = 0;
     const size_t n = text.size();
     while (start < n) {

@@ -20,7 +20,8 @@ public:
     void reserve(size_t n) { m_lines.reserve(n); }
     const std::vector<std::string>& lines() const { return m_lines; }
 
-    /// Replaces the list with the lines of a text; LF, CR and CR LF all end a line.
+    /// Replaces the list with the lines of a text; LF, CR and CR LF all end a line, and the
+    /// UTF-8 byte order marks at its start are dropped. What toText writes loads back equal.
     void loadText(std::string_view text);
     /// Every line followed by LF, the last one too.
     std::string toText() const;

@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 
 #include "engine/picture_files.h"
+#include "engine/replay.h"
+#include "tests/support/fakes.h"
 
 using namespace crayonix;
 
@@ -117,6 +119,51 @@ TEST(PictureFiles, ReadsEveryLineEnd) {
         QString error;
         ASSERT_TRUE(readScriptFile(path, s, error));
         EXPECT_EQ(s.lines(), (std::vector<std::string>{"Break", "Fill(1,1,0)", "Slide"}));
+    }
+}
+
+// A script read and written back draws the same. Writing never writes a byte order mark, so
+// reading drops every one at the start of the text: a second mark left in the first command
+// word would make that line draw nothing when opened and draw after a save and reopen.
+TEST(PictureFiles, AScriptReadAndWrittenBackDrawsTheSame) {
+    const QByteArray mark("\xEF\xBB\xBF"), fill("Fill(1,1:255);\n");
+    struct Case {
+        QByteArray text;
+        int lines;
+        bool redAtFirst; // whether the first open already draws the fill
+    } cases[] = {
+        {mark + fill, 1, true},
+        {mark + mark + fill, 1, true},
+        {mark + mark + mark + mark + "\r\n" + fill, 2, true},
+        {mark + mark, 0, false},
+        // A mark inside the text belongs to its line, read and written alike.
+        {fill + mark + "Fill(1,1:0);\n", 2, true},
+        {mark + "\n" + mark + fill, 2, false},
+    };
+    QTemporaryDir dir;
+    test::FakeStamps source;
+    StampCache stamps(source);
+    const auto draw = [&](const Script& script) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CanvasState state;
+        renderLines(script, 0, script.count(), image, state, stamps);
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toHex().toStdString());
+        QString error;
+        Script opened, reopened;
+        writeBytes(dir.filePath("a.txt"), c.text);
+        ASSERT_TRUE(readScriptFile(dir.filePath("a.txt"), opened, error));
+        EXPECT_EQ(opened.count(), c.lines);
+        ASSERT_TRUE(writeScriptFile(dir.filePath("b.txt"), opened, error));
+        EXPECT_FALSE(readAll(dir.filePath("b.txt")).startsWith(mark));
+        ASSERT_TRUE(readScriptFile(dir.filePath("b.txt"), reopened, error));
+        EXPECT_EQ(reopened.lines(), opened.lines());
+        const QImage first = draw(opened);
+        EXPECT_EQ(first, draw(reopened));
+        EXPECT_EQ(first.pixel(4, 4) == qRgb(255, 0, 0), c.redAtFirst);
     }
 }
 
