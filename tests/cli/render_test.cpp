@@ -129,7 +129,7 @@ TEST(Render, ExitCodes) {
     struct Case {
         QStringList args;
         int code;
-        const char* inMessage;
+        QByteArray inMessage; // owns its text: some are made from the folder's path
     } cases[] = {
         {{}, 2, "usage:"},
         {{"--bogus", script}, 2, "--bogus"},
@@ -146,7 +146,7 @@ TEST(Render, ExitCodes) {
         {{script, script}, 2, "more than one"},
         {{"--transform", "no-such-op", script}, 2, "no-such-op"},
         {{dir.filePath("missing.txt")}, 1, "missing.txt"},
-        {{dir.path()}, 1, qPrintable(dir.path())},
+        {{dir.path()}, 1, dir.path().toUtf8()},
         {{"-o", dir.filePath("no/such/dir/out.png"), script}, 1, "out.png"},
     };
     for (const auto& k : cases) {
