@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <climits>
+#include <unistd.h>
 
 namespace crayonix {
 
@@ -30,7 +33,28 @@ QByteArray writeFormatFor(const QString& path) {
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
+QString tooLarge(QSize size, qint64 byteLimit) {
+    const auto megapixels = [](double pixels) { return QString::number(pixels / 1e6, 'f', 1); };
+    return QStringLiteral("The picture is too large: %1 x %2 pixels (%3 megapixels). This "
+                          "computer opens pictures of up to %4 megapixels.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(megapixels(double(size.width()) * size.height()))
+        .arg(megapixels(double(byteLimit / 4)));
+}
+
+bool fits(QSize size, qint64 byteLimit) {
+    return qint64(size.width()) * size.height() <= byteLimit / 4;
+}
+
 } // namespace
+
+qint64 pictureByteLimit() {
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 cap = qint64(2) << 30;
+    if (pages <= 0 || pageSize <= 0) return cap;
+    return std::min(qint64(pages) * pageSize / 8, cap);
+}
 
 QString openPictureFilter() {
     QStringList patterns;
@@ -83,19 +107,45 @@ QString findScriptFile(const QString& picture) {
     return QFileInfo(replaced).isFile() ? replaced : QString();
 }
 
-bool readPicture(const QString& path, QImage& image, QString& error) {
+bool readPicture(const QString& path, QImage& image, QString& error, qint64 byteLimit) {
     image = QImage();
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    const QSize announced = reader.size();
+    if (announced.isValid() && !fits(announced, byteLimit)) {
+        error = cannotOpen(path, tooLarge(announced, byteLimit));
+        return false;
+    }
+    // Qt's own limit (128 MB) refuses a 48-megapixel photo. The reader may decode into up to
+    // 8 bytes a pixel (16-bit channels) before the canvas takes 4. The limit is shared by
+    // every reader of the process, so it is only ever raised.
+    const int megabytes = int(std::min<qint64>((2 * byteLimit + (1 << 20) - 1) >> 20, INT_MAX));
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < megabytes) QImageReader::setAllocationLimit(megabytes);
     QImage read = reader.read();
     if (read.isNull()) {
         error = cannotOpen(path, reader.errorString());
         return false;
     }
+    if (!fits(read.size(), byteLimit)) {
+        error = cannotOpen(path, tooLarge(read.size(), byteLimit));
+        return false;
+    }
+    const QString noMemory = QStringLiteral("Not enough memory for a picture of this size.");
+    if (!read.hasAlphaChannel()) {
+        // Converted in place where the depth allows: a large photo is not held twice.
+        read.convertTo(QImage::Format_RGB32);
+        if (read.isNull()) {
+            error = cannotOpen(path, noMemory);
+            return false;
+        }
+        image = std::move(read);
+        return true;
+    }
     // Transparent parts show as the white of a new canvas.
     image = QImage(read.size(), QImage::Format_RGB32);
     if (image.isNull()) {
-        error = cannotOpen(path, QStringLiteral("Not enough memory for a picture of this size."));
+        error = cannotOpen(path, noMemory);
         return false;
     }
     image.fill(Qt::white);

@@ -36,9 +36,14 @@ QString scriptFileFor(const QString& picture);
 /// extension: name.txt); "" when neither exists.
 QString findScriptFile(const QString& picture);
 
+/// The most bytes an opened picture may take as a canvas (4 per pixel): an eighth of this
+/// machine's memory, at most 2 GiB so that pixel indexes stay far within int.
+qint64 pictureByteLimit();
 /// Reads a picture in any format the image plugins know, flattened onto white in RGB32.
-/// On failure image is null and error names the file and the reader's reason.
-bool readPicture(const QString& path, QImage& image, QString& error);
+/// On failure image is null and error names the file and the reader's reason; a picture
+/// whose canvas would take more than byteLimit bytes is refused, saying how large it is.
+bool readPicture(const QString& path, QImage& image, QString& error,
+                 qint64 byteLimit = pictureByteLimit());
 /// Writes a picture in the format of its extension through QSaveFile (JPEG at quality 90);
 /// on failure the previous file is untouched and reason holds the writer's or the file's
 /// reason, without the file's name.

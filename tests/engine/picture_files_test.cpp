@@ -203,6 +203,67 @@ TEST(PictureFiles, BadPicturesNameTheFileAndTheReason) {
     }
 }
 
+// Phone photos decode to more than Qt's default reader limit of 128 MB; they open whole.
+TEST(PictureFiles, OpensPhonePhotosAtFullSize) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QSize size;
+        QImage::Format format;
+    } cases[] = {
+        {"square.png", {6000, 6000}, QImage::Format_RGB32},
+        {"deep.png", {6000, 3000}, QImage::Format_RGBX64}, // 16 bits a channel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        const QPoint last(c.size.width() - 1, c.size.height() - 1);
+        {
+            QImage photo(c.size, c.format);
+            photo.fill(QColor(20, 140, 60));
+            photo.setPixelColor(last, Qt::red);
+            ASSERT_TRUE(photo.save(path, "PNG", 90));
+        }
+        QImage back;
+        QString error;
+        ASSERT_TRUE(readPicture(path, back, error)) << error.toStdString();
+        EXPECT_EQ(back.size(), c.size);
+        EXPECT_EQ(back.format(), QImage::Format_RGB32);
+        EXPECT_EQ(back.pixel(0, 0), qRgb(20, 140, 60));
+        EXPECT_EQ(back.pixel(last), qRgb(255, 0, 0));
+    }
+}
+
+TEST(PictureFiles, APictureTooLargeForTheCanvasSaysHowLarge) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("p.png");
+    ASSERT_TRUE(QImage(300, 200, QImage::Format_RGB32).save(png));
+    // Only a header, promising 30000 x 30000 pixels: refused before anything is decoded.
+    writeBytes(dir.filePath("huge.ppm"), "P6 30000 30000 255\n\x10\x20\x30");
+    struct Case {
+        const char* name;
+        qint64 limit;
+        const char* size; // "" when it opens
+    } cases[] = {
+        {"p.png", 300 * 200 * 4, ""},
+        {"p.png", 300 * 200 * 4 - 4, "300 x 200 pixels (0.1 megapixels)"},
+        {"huge.ppm", pictureByteLimit(), "30000 x 30000 pixels (900.0 megapixels)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " " << c.limit);
+        QImage back;
+        QString error;
+        const bool opened = readPicture(dir.filePath(c.name), back, error, c.limit);
+        EXPECT_EQ(opened, !*c.size) << error.toStdString();
+        if (opened) continue;
+        EXPECT_TRUE(back.isNull());
+        EXPECT_TRUE(error.contains(c.name)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("too large: ") + c.size)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::number(c.limit / 4 / 1e6, 'f', 1) + " megapixels"))
+            << error.toStdString();
+    }
+}
+
 TEST(PictureFiles, TransparentPixelsOpenAsWhite) {
     QTemporaryDir dir;
     QImage img(8, 8, QImage::Format_ARGB32);
