@@ -1,0 +1,167 @@
+#include "fuzz/checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <array>
+
+#include "engine/drawing.h"
+#include "engine/picture_files.h"
+#include "transforms/transform_ops.h"
+
+namespace crayonix::fuzz {
+
+namespace {
+
+// Small and odd, so that most shapes reach past the edges.
+constexpr int Width = 61;
+constexpr int Height = 47;
+// Pictures of up to 512 x 512 pixels: big enough for every decoder path, small enough to
+// keep a run short.
+constexpr qint64 PictureBytes = 512 * 512 * 4;
+// As many as the playback timer plays in one tick.
+constexpr int LinesPerStep = 10;
+
+// Stamps with opaque, half and fully transparent pixels.
+class Stamps : public StampSource {
+public:
+    QImage stamp(int index) const override {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.fillRect(4, 4, 24, 24, QColor::fromHsv(index * 18 % 360, 200, 220));
+        p.fillRect(0, 0, 32, 3, QColor(0, 0, 0, 128));
+        return img;
+    }
+};
+
+struct Editor {
+    EditorState state;
+    Stamps stamps;
+    ReplayHost host;
+    RandomSource random;
+    Drawing drawing{state, stamps, host, random};
+
+    Editor(const Script& script, int width, int height) {
+        drawing.resetCanvas(width, height);
+        state.FScript = script;
+    }
+};
+
+bool readsBackToItself(const Script& script) {
+    Script back;
+    back.loadText(script.toText());
+    return back.lines() == script.lines();
+}
+
+// Play as the timer does: up to LinesPerStep lines a tick, a tick ends at a frame.
+QImage played(Editor& e) {
+    e.drawing.image().fill(Qt::white);
+    e.state.FPlayIndex = 0;
+    const int count = e.state.FScript.count();
+    while (e.state.FPlayIndex < count) {
+        for (int i = 0; i < LinesPerStep; ++i)
+            if (e.drawing.replay().Draw_(e.state.FPlayIndex, false, false) == KindSlide) break;
+    }
+    return e.drawing.image().copy();
+}
+
+bool writeFile(const QString& path, std::string_view bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+// The canvas an opened picture gives, as FileOps::Open makes it.
+QImage openedCanvas(const QImage& picture, const Script& script) {
+    Editor e(script, 1, 1);
+    e.drawing.setImage(picture);
+    if (!script.empty()) e.drawing.replay().Draw(0, true);
+    return e.drawing.image();
+}
+
+} // namespace
+
+std::string checkScript(std::string_view input) {
+    Script script;
+    script.loadText(input);
+    if (!readsBackToItself(script)) return "the written script reads back different";
+
+    Editor e(script, Width, Height);
+    e.drawing.replay().Draw(0, true);
+    const QImage rendered = e.drawing.image().copy();
+    {
+        QImage alone(Width, Height, QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        CanvasState state;
+        StampCache stamps(e.stamps);
+        renderLines(script, 0, script.count(), alone, state, stamps);
+        if (alone != rendered) return "renderLines draws another picture than Draw";
+    }
+    if (played(e) != rendered) return "playback ends on another picture than the render";
+
+    static constexpr std::array ops = {
+        "move:10,0",  "move:-100,0", "move:0,10", "move:0,-100", "center",    "zoom:1.1",
+        "zoom:2",     "zoom:0.9",    "zoom:0.5",  "flip-h",      "flip-v",    "rotate:2",
+        "rotate:-45", "invert",      "zoom:-2",   "rotate:3",    "zoom:3,0.2"};
+    for (const char* op : ops) {
+        e.state.FScript = script;
+        std::string error;
+        if (!applyTransformOp(e.drawing, 0, op, error)) return std::string(op) + ": " + error;
+        const Script& changed = e.state.FScript;
+        if (changed.count() != script.count()) return std::string(op) + " changed the line count";
+        for (int i = 0; i < script.count(); ++i)
+            if (readCommand(changed[i]).kind != readCommand(script[i]).kind)
+                return std::string(op) + " changed the kind of line " + std::to_string(i);
+        if (!readsBackToItself(changed))
+            return std::string(op) + ": the written script reads back different";
+    }
+    return {};
+}
+
+std::string checkPicture(std::string_view input, const QString& folder) {
+    static constexpr std::array suffixes = {"png", "bmp", "gif", "jpg", "ppm", "xpm", "ico"};
+    if (input.empty()) return {};
+    const char* suffix = suffixes[static_cast<unsigned char>(input[0]) % suffixes.size()];
+    input.remove_prefix(1);
+    const size_t separator = input.find(PictureScriptSeparator);
+    QDir dir(folder);
+    const QString picturePath = dir.filePath(QStringLiteral("in.") + suffix);
+    for (const QString& name : dir.entryList(QDir::Files)) dir.remove(name);
+    if (!writeFile(picturePath, input.substr(0, separator))) return "cannot write the input";
+    if (separator != std::string_view::npos &&
+        !writeFile(picturePath + ".txt", input.substr(separator + PictureScriptSeparator.size())))
+        return "cannot write the input";
+
+    QImage picture;
+    QString error;
+    if (!readPicture(picturePath, picture, error, PictureBytes)) {
+        if (!picture.isNull()) return "a failed open leaves a picture";
+        if (!error.contains(QStringLiteral("in.")) || error.section('\n', 1).trimmed().isEmpty())
+            return "a failed open does not name the file and the reason: " + error.toStdString();
+        return {};
+    }
+    if (picture.format() != QImage::Format_RGB32 ||
+        qint64(picture.width()) * picture.height() * 4 > PictureBytes)
+        return "an opened picture is not an RGB32 canvas within the limit";
+    Script script;
+    const QString scriptPath = findScriptFile(picturePath);
+    if (!scriptPath.isEmpty() && !readScriptFile(scriptPath, script, error))
+        return "the script beside the picture does not read: " + error.toStdString();
+    const QImage canvas = openedCanvas(picture, script);
+
+    const QString saved = dir.filePath(QStringLiteral("saved.png"));
+    if (!savePictureWithScript(saved, canvas, script, error))
+        return "the opened drawing does not save: " + error.toStdString();
+    QImage again;
+    Script scriptAgain;
+    if (!readPicture(saved, again, error, PictureBytes) ||
+        !readScriptFile(findScriptFile(saved), scriptAgain, error))
+        return "the saved drawing does not open: " + error.toStdString();
+    if (again != canvas) return "the saved picture opens different";
+    if (scriptAgain.lines() != script.lines()) return "the saved script reads back different";
+    if (openedCanvas(again, scriptAgain) != canvas) return "the saved drawing opens different";
+    return {};
+}
+
+} // namespace crayonix::fuzz
