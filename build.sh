@@ -2,6 +2,8 @@
 # Builds Crayonix and either starts it or runs every test.
 #   ./build.sh run [picture]   build and start Crayonix
 #   ./build.sh test            build everything and run every test (and the format check)
+#   ./build.sh sanitize        build everything with clang, ASan and UBSan; run every test
+#   ./build.sh fuzz [SECONDS]  run each libFuzzer target for SECONDS (default 60)
 # Installs the Debian packages it needs with apt-get when they are missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -39,6 +41,21 @@ format_check() {
     clang-format-14 --dry-run --Werror $files
 }
 
+# The sanitizer and fuzzer build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and
+# libFuzzer's coverage on everything, in its own folder. Leaks fail, but for the third-party
+# ones listed in tests/lsan_suppressions.txt.
+configure_sanitize() {
+    packages+=(clang-14 libclang-rt-14-dev)
+    install_missing
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DCRAYONIX_FUZZ=ON "${launcher[@]}" >/dev/null
+    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+    export LSAN_OPTIONS="suppressions=$here/tests/lsan_suppressions.txt:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+}
+
 # Qt wants a private runtime folder (the build lists tests by running them); CI and root
 # shells often have none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -64,8 +81,30 @@ test)
     cd build/test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
     ;;
+sanitize)
+    configure_sanitize
+    cmake --build build/sanitize --parallel "$(nproc)"
+    cd build/sanitize
+    # The build's own tests (label build) compile the tree again without sanitizers.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -LE build
+    ;;
+fuzz)
+    seconds="${1:-60}"
+    configure_sanitize
+    cmake --build build/sanitize --parallel "$(nproc)" --target crayonix_fuzz_script crayonix_fuzz_picture
+    for target in script picture; do
+        # New inputs go to the build folder; the seeds in fuzz/corpus stay as they are.
+        corpus="build/sanitize/fuzz/corpus-$target" findings="build/sanitize/fuzz/findings-$target/"
+        mkdir -p "$corpus" "$findings"
+        echo "== fuzz $target for $seconds s"
+        "build/sanitize/fuzz/crayonix_fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+            -dict="fuzz/$target.dict" -artifact_prefix="$findings" -print_final_stats=1 \
+            "$corpus" "fuzz/corpus/$target" ||
+            { echo "A failing input is in $findings: add it to fuzz/regressions/$target/." >&2; exit 1; }
+    done
+    ;;
 *)
-    echo "usage: ./build.sh run [picture] | ./build.sh test" >&2
+    echo "usage: ./build.sh run [picture] | test | sanitize | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
