@@ -555,7 +555,8 @@ void MainWindow::setPaintTimerRunning(bool running) {
 // ---- ReplayHost --------------------------------------------------------------------------
 
 void MainWindow::hideViews() {
-    // A full render paints white over an opened picture.
+    // A full render paints white over an opened picture (a frame shown during playback
+    // comes here too, after Play already did).
     if (m_animation) m_animation->clearBackground();
     // The canvas and the overlay stop painting until the render is complete.
     m_scbMain->setUpdatesEnabled(false);

@@ -274,7 +274,7 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
     }
     const std::pair<ToolBarId, int> bars[] = {{ToolBarId::ToolBar1, 8},   {ToolBarId::tlbStamp, 20},
                                               {ToolBarId::tlbMirror, 16}, {ToolBarId::tlbEdit, 16},
-                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 4}};
+                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 5}};
     for (const auto& [bar, buttons] : bars) {
         std::vector<int> positions;
         for (const ActionEntry& entry : actionTable())
