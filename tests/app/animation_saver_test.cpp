@@ -17,6 +17,9 @@
 #include "app/main_window.h"
 #include "app/window_files.h"
 #include "app/window_settings.h"
+#include "assets/pictures.h"
+#include "engine/replay.h"
+#include "engine/stamp_cache.h"
 #include "export/frame_plan.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
@@ -101,6 +104,17 @@ protected:
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
 };
 
+// The first lines lines of the script rendered without a window, onto white.
+QImage renderPrefix(const Script& script, int lines, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CanvasState canvas;
+    pictures::ResourceStampSource source;
+    StampCache stamps(source);
+    renderLines(script, 0, lines, image, canvas, stamps);
+    return image;
+}
+
 QImage bluePicture(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(qRgb(0, 0, 255));
@@ -152,7 +166,12 @@ TEST_F(SaveAnimationTest, WritesThePlaybackAndEndsOnTheCanvas) {
     ASSERT_TRUE(dialogs.errors.isEmpty()) << qPrintable(dialogs.errors.join('|'));
     const std::vector<ReadFrame> webp = expectPlayback(path("cat.webp"));
     ASSERT_EQ(webp.size(), gif.size());
+    const FramePlan plan = planFrames(state().FScript, state().FUndoCount);
+    ASSERT_EQ(plan.frames.size(), webp.size());
     for (size_t i = 0; i < webp.size(); ++i) {
+        EXPECT_EQ(webp[i].image,
+                  renderPrefix(state().FScript, plan.frames[i].lines, canvas().size()))
+            << "frame " << i;
         EXPECT_EQ(webp[i].image, gif[i].image) << "frame " << i; // two colours: GIF is exact
         EXPECT_NEAR(webp[i].delayMs, gif[i].delayMs, 10) << "frame " << i;
     }
