@@ -20,7 +20,7 @@ constexpr const char* HandlerNames[] = {
     "actMoveDownExecute",  "actCenterExecute",   "actZoomInExecute",     "actZoomOutExecute",
     "actFlipHExecute",     "actFlipVExecute",    "actRotateLeftExecute", "actRotateRightExecute",
     "actInvertExecute",    "actOpenExecute",     "actSaveExecute",       "actPlayExecute",
-    "actPauseExecute",     "actStopExecute",     "actSlideExecute"};
+    "actPauseExecute",     "actStopExecute",     "actSlideExecute",      "actSaveAnimationExecute"};
 static_assert(std::size(HandlerNames) == ActionHandlerCount);
 
 constexpr const char* ToolBarNames[] = {"ToolBar1", "tlbStamp", "tlbMirror",
@@ -156,6 +156,9 @@ std::vector<ActionEntry> makeTable() {
     t.back().visible = false;
     t.push_back(
         plain(A::Slide, "actSlide", "Add Frame", 37, {}, H::actSlideExecute, {{T::ToolBar6, 3}}));
+    // Stays during playback: what is playing can be saved at once (the whole drawing).
+    t.push_back(plain(A::SaveAnimation, "actSaveAnimation", "Save Animation", 47, {"Ctrl+Shift+S"},
+                      H::actSaveAnimationExecute, {{T::ToolBar6, 4}}));
 
     // Entry i is action i: the ids index the table.
     for (int i = 0; i < static_cast<int>(t.size()); ++i)

@@ -76,6 +76,7 @@ enum class ActionId : int {
     Pause,
     Stop,
     Slide,
+    SaveAnimation,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -113,6 +114,7 @@ enum class ActionHandler : int {
     actPauseExecute,
     actStopExecute,
     actSlideExecute,
+    actSaveAnimationExecute,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);

@@ -17,14 +17,34 @@ QString startFolder(const DialogPlace& place) {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
+// The extension of a filter's first pattern: "gif" for "GIF animation (*.gif)".
+QString filterSuffix(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0) return {};
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter[end].isLetterOrNumber()) ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+
 QString runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const DialogPlace& place,
-                  const QString& filter) {
+                  const QString& filter, bool suffixFromFilter = false) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(QLatin1String(DefaultPictureSuffix));
+    if (suffixFromFilter) {
+        // The filter that fits the proposed name is chosen; a typed name without extension
+        // gets the chosen filter's.
+        const QString suffix = QFileInfo(place.fileName).suffix();
+        for (const QString& f : dialog.nameFilters())
+            if (!suffix.isEmpty() && filterSuffix(f).compare(suffix, Qt::CaseInsensitive) == 0)
+                dialog.selectNameFilter(f);
+        dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& f) { dialog.setDefaultSuffix(filterSuffix(f)); });
+    }
     dialog.setDirectory(startFolder(place));
     if (!place.fileName.isEmpty()) dialog.selectFile(QFileInfo(place.fileName).fileName());
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -56,6 +76,10 @@ QString QtFileDialogs::chooseOpenFile(const DialogPlace& place, const QString& f
 
 QString QtFileDialogs::chooseSaveFile(const DialogPlace& place, const QString& filter) {
     return runDialog(m_parent, QFileDialog::AcceptSave, place, filter);
+}
+
+QString QtFileDialogs::chooseAnimationFile(const DialogPlace& place, const QString& filter) {
+    return runDialog(m_parent, QFileDialog::AcceptSave, place, filter, true);
 }
 
 void QtFileDialogs::showError(const QString& text) {

@@ -28,6 +28,11 @@ public:
     virtual QString chooseOpenFile(const DialogPlace& place, const QString& filter) = 0;
     /// dlgSavePicture (asks before overwriting): the chosen file, or "" when cancelled.
     virtual QString chooseSaveFile(const DialogPlace& place, const QString& filter) = 0;
+    /// The save dialog of an animation (asks before overwriting): a name without extension
+    /// gets the chosen filter's. The chosen file, or "" when cancelled.
+    virtual QString chooseAnimationFile(const DialogPlace& place, const QString& filter) {
+        return chooseSaveFile(place, filter);
+    }
     /// A failed open or save.
     virtual void showError(const QString& text) = 0;
 };
@@ -39,6 +44,7 @@ public:
     Answer askSaveChanges() override;
     QString chooseOpenFile(const DialogPlace& place, const QString& filter) override;
     QString chooseSaveFile(const DialogPlace& place, const QString& filter) override;
+    QString chooseAnimationFile(const DialogPlace& place, const QString& filter) override;
     void showError(const QString& text) override;
 
 private:

@@ -129,6 +129,7 @@ bool FileOps::Open(const QString& fileName) {
     }
     m_drawing.setImage(picture);
     m_host.canvasResized();
+    m_host.pictureShown(m_drawing.image()); // a script rendered below paints white over it
     m_host.setSlideStripVisible(false);
 
     const QString scriptFile = findScriptFile(name);

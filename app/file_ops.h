@@ -28,6 +28,8 @@ public:
     /// The colours changed: the swatches and the width and noise gauges repaint.
     virtual void colorsChanged() {}
     virtual void processPendingRepaints() {}
+    /// The canvas shows this opened picture; what is drawn next goes over it.
+    virtual void pictureShown(const QImage& /*picture*/) {}
 };
 
 /// Clear, open, save, the save question, dropped files and the command line.

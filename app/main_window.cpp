@@ -22,6 +22,7 @@
 
 #include "app/action_table.h"
 #include "app/actions.h"
+#include "app/animation_saver.h"
 #include "app/history_wiring.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    m_animation.reset(); // a running export is cancelled and waited for
 }
 
 Playback& MainWindow::playback() {
@@ -145,7 +147,17 @@ void MainWindow::wireFiles() {
     files.pnbSlide = m_pnbSlide;
     files.panels = m_panels;
     files.setResizeAttached = [this](bool attached) { setResizeAttached(attached); };
+    files.pictureShown = [this](const QImage& picture) { m_animation->setBackground(picture); };
     m_files = std::make_unique<WindowFiles>(files);
+
+    AnimationSaverContext animation;
+    animation.state = &m_state;
+    animation.drawing = &m_drawing;
+    animation.stamps = &m_stamps;
+    animation.files = &m_files->fileOps();
+    animation.dialogParent = this;
+    animation.actSaveAnimation = action(ActionId::SaveAnimation);
+    m_animation = std::make_unique<AnimationSaver>(animation);
 
     WindowSettingsContext settings;
     settings.state = &m_state;
@@ -264,7 +276,10 @@ void MainWindow::bindHandlers() {
     actions.bind(H::actUndoExecute, [this](ActionId sender) {
         m_history->actUndoExecute(sender == ActionId::Undo ? HistoryStep::Undo : HistoryStep::Redo);
     });
-    actions.bind(H::actPlayExecute, [this](ActionId) { playback().actPlayExecute(); });
+    actions.bind(H::actPlayExecute, [this](ActionId) {
+        m_animation->clearBackground(); // Play paints the canvas white
+        playback().actPlayExecute();
+    });
     actions.bind(H::actPauseExecute, [this](ActionId) { playback().actPauseExecute(); });
     actions.bind(H::actStopExecute, [this](ActionId) { playback().actStopExecute(); });
     actions.bind(H::actSlideExecute, [this](ActionId) { m_history->frames().actSlideExecute(); });
@@ -274,6 +289,8 @@ void MainWindow::bindHandlers() {
                  [this](ActionId) { m_files->fileOps().actClearColorExecute(); });
     actions.bind(H::actOpenExecute, [this](ActionId) { m_files->fileOps().actOpenExecute(); });
     actions.bind(H::actSaveExecute, [this](ActionId) { m_files->fileOps().actSaveExecute(); });
+    actions.bind(H::actSaveAnimationExecute,
+                 [this](ActionId) { m_animation->actSaveAnimationExecute(); });
 
     // Whole-drawing transforms: Shift (bit 0 of FShift) picks the large step.
     const auto move = [this](int dx, int dy) {
@@ -364,6 +381,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    m_animation->cancelAndWait(); // closing stops an unfinished animation; no file is left
     FormHide();
     QMainWindow::closeEvent(event);
 }
@@ -537,6 +555,9 @@ void MainWindow::setPaintTimerRunning(bool running) {
 // ---- ReplayHost --------------------------------------------------------------------------
 
 void MainWindow::hideViews() {
+    // A full render paints white over an opened picture (a frame shown during playback
+    // comes here too, after Play already did).
+    if (m_animation) m_animation->clearBackground();
     // The canvas and the overlay stop painting until the render is complete.
     m_scbMain->setUpdatesEnabled(false);
 }

@@ -28,6 +28,7 @@ class QTimer;
 namespace crayonix {
 
 class ActionList;
+class AnimationSaver;
 class CanvasView;
 class FrameStrip;
 class HistoryWiring;
@@ -65,6 +66,8 @@ public:
     WindowFiles& files() { return *m_files; }
     /// The settings file FormShow reads and FormHide writes.
     WindowSettings& settings() { return *m_settings; }
+    /// Save Animation and the picture under the drawing.
+    AnimationSaver& animation() { return *m_animation; }
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<HistoryWiring> m_history;
     std::unique_ptr<WindowFiles> m_files;
     std::unique_ptr<WindowSettings> m_settings;
+    std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go
     bool m_shown = false;
     bool m_resizeAttached = true;
     DelayClock m_delayClock;

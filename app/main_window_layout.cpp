@@ -270,7 +270,7 @@ QWidget* MainWindow::buildRightColumn() {
     layout->addWidget(m_pnbPenNoise);
 
     title("Panel13", "Play", layout);                             // caption of the play bar
-    layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138)); // Play, Pause, Stop, Add Frame
+    layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138)); // Play ... Save Animation
 
     auto* about = new LinkLabel(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("lblAbout"));

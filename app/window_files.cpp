@@ -77,4 +77,8 @@ void WindowFiles::processPendingRepaints() {
     m_ctx.dialogParent->repaint();
 }
 
+void WindowFiles::pictureShown(const QImage& picture) {
+    if (m_ctx.pictureShown) m_ctx.pictureShown(picture);
+}
+
 } // namespace crayonix

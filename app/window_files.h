@@ -37,6 +37,8 @@ struct WindowFilesContext {
     Panels* panels = nullptr; // the colour swatches
     /// Attaches (true) or detaches FormResize.
     std::function<void(bool attached)> setResizeAttached;
+    /// The canvas shows an opened picture (the drawing goes over it).
+    std::function<void(const QImage& picture)> pictureShown;
 };
 
 /// Opening, saving, clearing, the save question, dropped files and the command line, on the
@@ -69,6 +71,7 @@ public:
     void resetSlideHandle() override;
     void colorsChanged() override;
     void processPendingRepaints() override;
+    void pictureShown(const QImage& picture) override;
 
 private:
     WindowFilesContext m_ctx;

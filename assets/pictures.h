@@ -8,12 +8,12 @@
 
 namespace crayonix::pictures {
 
-inline constexpr int MainCount = 47;   // imlMain
+inline constexpr int MainCount = 48;   // imlMain, with Save Animation (47)
 inline constexpr int StampCount = 20;  // imlStamp
 inline constexpr int PaletteCount = 3; // imlColor
 
 /// Action icon by its index in the action table (imlMain), 32 x 32 logical, with a
-/// 64 x 64 picture for 2x screens. Null outside 0..46.
+/// 64 x 64 picture for 2x screens. Null outside 0..47.
 QIcon mainIcon(int index);
 /// Stamp picture (imlStamp), 32 x 32 ARGB32 premultiplied, exact pixels. Null
 /// outside 0..19.

@@ -4,13 +4,16 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "assets/pictures.h"
 #include "cli/render_options.h"
 #include "engine/drawing.h"
 #include "engine/picture_files.h"
+#include "export/animation_export.h"
 #include "transforms/transform_ops.h"
 
 using namespace crayonix;
@@ -48,6 +51,50 @@ bool readScriptInto(const QString& path, Script& script, QString& error) {
         return false;
     }
     return true;
+}
+
+// "frame 12 of 340" on one line of the terminal, at most ten times a second.
+class ProgressLine {
+public:
+    ProgressLine() : m_shown(isatty(fileno(stderr)) == 1) {}
+    ~ProgressLine() {
+        if (m_written) std::fputc('\n', stderr);
+    }
+    void frame(int done, int total) {
+        if (!m_shown) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (done < total && m_written && now - m_last < std::chrono::milliseconds(100)) return;
+        m_last = now;
+        m_written = true;
+        std::fprintf(stderr, "\rcrayonix-render: animation frame %d of %d", done, total);
+        std::fflush(stderr);
+    }
+
+private:
+    bool m_shown;
+    bool m_written = false;
+    std::chrono::steady_clock::time_point m_last;
+};
+
+// The playback of the script as the editor has it now (transformed, lines undone).
+int animate(const RenderOptions& options, const EditorState& state, const StampSource& stamps) {
+    AnimationJob job;
+    job.script = state.FScript;
+    job.undoCount = state.FUndoCount;
+    job.size = QSize(options.width, options.height);
+    job.format = *animationFormatForFile(options.animation);
+    job.maxSeconds = options.maxSeconds;
+    AnimationResult result;
+    {
+        ProgressLine progress;
+        result = exportAnimation(job, stamps, options.animation,
+                                 [&](int done, int total) { progress.frame(done, total); });
+    }
+    if (!result.ok()) {
+        printError(QStringLiteral("cannot write %1: %2").arg(options.animation, result.reason));
+        return FileError;
+    }
+    return Ok;
 }
 
 int render(const RenderOptions& options) {
@@ -93,6 +140,7 @@ int render(const RenderOptions& options) {
         printError(QStringLiteral("cannot write %1: %2").arg(options.output, reason));
         return FileError;
     }
+    if (!options.animation.isEmpty()) return animate(options, state, stamps);
     return Ok;
 }
 

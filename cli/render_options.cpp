@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <limits>
+
+#include "export/animation_encoder.h"
 
 namespace crayonix::cli {
 
@@ -28,6 +31,14 @@ bool parseCount(const QString& text, long long& value) {
     if (!ok) // too many digits: saturate
         value = text.startsWith(u'-') ? std::numeric_limits<long long>::min()
                                       : std::numeric_limits<long long>::max();
+    return true;
+}
+
+bool parseSeconds(const QString& text, double& seconds) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0) return false;
+    seconds = value;
     return true;
 }
 
@@ -90,13 +101,17 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
                                        QStringLiteral("OP"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QString(), QStringLiteral("FILE"));
+    const QCommandLineOption animate(QStringLiteral("animate"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption maxSeconds(QStringLiteral("max-seconds"), QString(),
+                                        QStringLiteral("S"));
     const QCommandLineOption printScript(QStringLiteral("print-script"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     QCommandLineParser parser;
-    parser.addOptions({size, undo, transform, output, printScript, help});
+    parser.addOptions({size, undo, transform, output, animate, maxSeconds, printScript, help});
     // Qt skips the first argument, the program's name.
     if (!parser.parse(QStringList{QStringLiteral("crayonix-render")} + args)) {
-        error = refusal(parser, args, {size, undo, transform, output}, {printScript, help});
+        error = refusal(parser, args, {size, undo, transform, output, animate, maxSeconds},
+                        {printScript, help});
         return false;
     }
 
@@ -126,6 +141,27 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
         }
         options.output = v;
     }
+    for (const QString& v : parser.values(animate)) {
+        if (v.isEmpty() || !animationFormatForFile(v)) {
+            error = QStringLiteral("cannot tell the animation format of \"%1\" "
+                                   "(use .gif or .webp)")
+                        .arg(v);
+            return false;
+        }
+        options.animation = v;
+    }
+    for (const QString& v : parser.values(maxSeconds)) {
+        if (!parseSeconds(v, options.maxSeconds)) {
+            error = QStringLiteral("--max-seconds wants a number of seconds, 0 or more, "
+                                   "not \"%1\"")
+                        .arg(v);
+            return false;
+        }
+    }
+    if (parser.isSet(maxSeconds) && options.animation.isEmpty() && !options.help) {
+        error = QStringLiteral("--max-seconds needs --animate");
+        return false;
+    }
 
     const QStringList scripts = parser.positionalArguments();
     if (scripts.size() > 1) {
@@ -143,7 +179,8 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
 
 QString usageLine() {
     return QStringLiteral("usage: crayonix-render [--size WxH] [--undo N] [--transform OP]... "
-                          "[--print-script] [-o FILE] SCRIPT\n");
+                          "[--print-script] [-o FILE] [--animate FILE [--max-seconds S]] "
+                          "SCRIPT\n");
 }
 
 QString helpText() {
@@ -161,6 +198,13 @@ Renders a Crayonix drawing script onto a white canvas exactly as the editor repl
   --print-script    write the script (after the transforms) to stdout, one line each
   -o FILE           write the canvas to FILE; the format follows the extension: .png,
                     .bmp, .jpg, .jpeg or .xpm. The file is replaced only when complete.
+  --animate FILE    write the playback as an animation to FILE: .gif or .webp by the
+                    extension (WebP lossless). The white canvas, then the picture after
+                    each stroke, each later frame at once, as the editor plays it; the
+                    last picture is held 2 s. Undone lines are left out. The file is
+                    replaced only when complete; on a terminal, stderr shows the progress.
+  --max-seconds S   the longest animation in seconds (default 30; 0: no limit). A longer
+                    one shows several strokes per picture; frames keep their pauses.
   -h, --help        show this text
 
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 on bad arguments.

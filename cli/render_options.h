@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "export/frame_plan.h"
+
 namespace crayonix::cli {
 
 /// What one run of crayonix-render does, as read from its arguments.
@@ -16,8 +18,10 @@ struct RenderOptions {
     long long undo = 0;                  // clamped to 0..Count once the script is read
     std::vector<std::string> transforms; // applied in order
     bool printScript = false;
-    QString output; // empty: no picture written; its extension names the format
-    QString script; // a path, or "-" for stdin
+    QString output;    // empty: no picture written; its extension names the format
+    QString animation; // empty: no animation written; its extension names the format
+    double maxSeconds = DefaultMaxSeconds; // the animation's longest length; 0: no limit
+    QString script;                        // a path, or "-" for stdin
     bool help = false;
 };
 
@@ -28,6 +32,8 @@ inline constexpr int MaxCanvasSide = 16384;
 bool parseSize(const QString& text, int& width, int& height);
 /// Parses a decimal integer; values beyond the 64-bit range saturate. False if not one.
 bool parseCount(const QString& text, long long& value);
+/// Parses a length in seconds: a finite number, 0 or more. False if not one.
+bool parseSeconds(const QString& text, double& seconds);
 /// Image format of a file name the renderer writes ("png", "bmp", "jpg", "xpm"), empty when
 /// it writes no such file.
 QByteArray formatForFile(const QString& path);

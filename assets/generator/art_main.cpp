@@ -463,6 +463,56 @@ void addFrame(QPainter& p) {
     plusBadge(p, QPointF(24.5, 23.5), 6.5);
 }
 
+// A film frame playing (a green play sign in it) going onto a small disk: the playback saved.
+void saveAnimation(QPainter& p) {
+    QPainterPath film;
+    film.addRoundedRect(QRectF(1.5, 3.5, 24, 19), 2, 2);
+    outlined(p, film, QColor(0x45, 0x4f, 0x5c), Line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::Paper);
+    for (int i = 0; i < 5; ++i) {
+        p.drawRoundedRect(QRectF(3.7 + i * 4.4, 4.8, 2.4, 2), 0.5, 0.5);
+        p.drawRoundedRect(QRectF(3.7 + i * 4.4, 19.2, 2.4, 2), 0.5, 0.5);
+    }
+    QPainterPath frame;
+    frame.addRect(QRectF(4, 8.5, 19, 9));
+    QLinearGradient sky(0, 8, 0, 18);
+    sky.setColorAt(0, ink::Sky);
+    sky.setColorAt(1, QColor(0xe1, 0xf5, 0xfe));
+    outlined(p, frame, sky, 0);
+    QPainterPath play;
+    play.moveTo(10, 9.6);
+    play.lineTo(10, 16.4);
+    play.lineTo(16, 13);
+    play.closeSubpath();
+    outlined(p, play, ink::Green, 1.0);
+
+    // The disk: the Save icon's, small.
+    const QRectF disk(17.5, 16.5, 13, 13);
+    QPainterPath body;
+    body.moveTo(disk.left() + 1.5, disk.top());
+    body.lineTo(disk.right() - 2.5, disk.top());
+    body.lineTo(disk.right(), disk.top() + 2.5);
+    body.lineTo(disk.right(), disk.bottom() - 1.5);
+    body.quadTo(disk.right(), disk.bottom(), disk.right() - 1.5, disk.bottom());
+    body.lineTo(disk.left() + 1.5, disk.bottom());
+    body.quadTo(disk.left(), disk.bottom(), disk.left(), disk.bottom() - 1.5);
+    body.lineTo(disk.left(), disk.top() + 1.5);
+    body.quadTo(disk.left(), disk.top(), disk.left() + 1.5, disk.top());
+    body.closeSubpath();
+    outlined(p, body, glossy(ink::Blue, disk), 1.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xdd, 0xe3, 0xea));
+    p.drawRect(QRectF(disk.left() + 3, disk.top() + 0.8, 6, 3.6));
+    p.setBrush(ink::Outline);
+    p.drawRect(QRectF(disk.left() + 6.6, disk.top() + 1.4, 1.5, 2.4));
+    p.setBrush(ink::Paper);
+    p.drawRoundedRect(QRectF(disk.left() + 2.2, disk.top() + 7, disk.width() - 4.4, 5), 0.8, 0.8);
+    p.setPen(QPen(ink::Red, 1.1));
+    p.drawLine(QPointF(disk.left() + 3.6, disk.top() + 9),
+               QPointF(disk.right() - 3.6, disk.top() + 9));
+}
+
 void clearWithColour(QPainter& p) {
     page(p, QRectF(2.5, 2.5, 20, 25), glossy(ink::Sky, QRectF(2, 2, 21, 26)));
     // A paint roller over the page.
@@ -649,6 +699,8 @@ void drawMainIcon(QPainter& p, int index) {
         return rotate(p, true);
     case 46:
         return moveToCentre(p);
+    case 47:
+        return saveAnimation(p);
     default:
         return;
     }

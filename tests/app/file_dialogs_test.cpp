@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -96,4 +97,43 @@ TEST(QtFileDialogs, DefaultSuffix) {
     EXPECT_EQ(withDefaultSuffix("/a.b/cat"), "/a.b/cat.bmp");
     EXPECT_EQ(withDefaultSuffix("/a/cat.png"), "/a/cat.png");
     EXPECT_EQ(withDefaultSuffix(""), "");
+}
+
+// The animation dialog picks the filter of the proposed name, and a name typed without
+// extension gets the chosen filter's.
+TEST(QtFileDialogs, AnimationDialogSuffixFollowsTheFilter) {
+    QTemporaryDir dir;
+    QWidget parent;
+    QtFileDialogs dialogs(&parent);
+    const QString filter = "GIF animation (*.gif);;WebP animation (*.webp)";
+    struct Case {
+        QString proposed;
+        QString filter, suffix;
+    } cases[] = {
+        {dir.filePath("cat.gif"), "GIF animation (*.gif)", "gif"},
+        {dir.filePath("cat.WEBP"), "WebP animation (*.webp)", "webp"},
+        {QString(), "GIF animation (*.gif)", "gif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.proposed));
+        QString selected, suffix, switched;
+        QFileDialog::AcceptMode mode{};
+        whenShown<QFileDialog>([&](QFileDialog* d) {
+            selected = d->selectedNameFilter();
+            suffix = d->defaultSuffix();
+            mode = d->acceptMode();
+            // The user picks the other filter with the keyboard.
+            auto* types = d->findChild<QComboBox*>("fileTypeCombo");
+            if (types) {
+                QTest::keyClick(types, types->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+                switched = d->defaultSuffix();
+            }
+            d->reject();
+        });
+        EXPECT_EQ(dialogs.chooseAnimationFile({dir.path(), c.proposed}, filter), QString());
+        EXPECT_EQ(selected, c.filter);
+        EXPECT_EQ(suffix, c.suffix);
+        EXPECT_EQ(switched, c.suffix == "gif" ? "webp" : "gif");
+        EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    }
 }

@@ -154,6 +154,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         {"actRotateLeft", "Rotate Left (5 degrees) (Shift+Left)", 44, "Shift+Left", 0, 0},
         {"actCenter", "Move to Center", 46, "", 0, 0},
         {"actSlide", "Add Frame", 37, "", 0, 0},
+        {"actSaveAnimation", "Save Animation (Ctrl+Shift+S)", 47, "Ctrl+Shift+S", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +173,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         }
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(actionTable().size(), 66u);
+    EXPECT_EQ(actionTable().size(), 67u);
     EXPECT_FALSE(act("actPause")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
     EXPECT_EQ(act("actZoomIn")->shortcuts().size(), 2);
@@ -195,13 +196,16 @@ TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
     // Hidden actions take no cell: the play bar reflows when playback shows Pause and Stop.
     ToolGrid* play = get<ToolGrid>("ToolBar6");
     EXPECT_EQ(play->button(3)->pos(), QPoint(1, 36));
+    EXPECT_EQ(play->button(4)->pos(), QPoint(1, 70)); // Save Animation, under Add Frame
+    EXPECT_EQ(play->button(4)->defaultAction(), act("actSaveAnimation"));
     act("actPlay")->setVisible(false);
     act("actPause")->setVisible(true);
     act("actStop")->setVisible(true);
+    act("actSlide")->setVisible(false);
     EXPECT_TRUE(play->button(0)->isHidden());
     EXPECT_EQ(play->button(1)->pos(), QPoint(1, 2));
     EXPECT_EQ(play->button(2)->pos(), QPoint(1, 36));
-    EXPECT_EQ(play->button(3)->pos(), QPoint(1, 70));
+    EXPECT_EQ(play->button(4)->pos(), QPoint(1, 70)); // in the same cell during playback
 }
 
 TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
@@ -270,7 +274,7 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
     }
     const std::pair<ToolBarId, int> bars[] = {{ToolBarId::ToolBar1, 8},   {ToolBarId::tlbStamp, 20},
                                               {ToolBarId::tlbMirror, 16}, {ToolBarId::tlbEdit, 16},
-                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 4}};
+                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 5}};
     for (const auto& [bar, buttons] : bars) {
         std::vector<int> positions;
         for (const ActionEntry& entry : actionTable())
