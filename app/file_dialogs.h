@@ -30,6 +30,10 @@ public:
     virtual QString chooseSaveFile(const DialogPlace& place, const QString& filter) = 0;
     /// A failed open or save.
     virtual void showError(const QString& text) = 0;
+    /// A question with Yes (the default) and No; a box dismissed otherwise is No.
+    virtual Answer askYesNo(const QString& text) = 0;
+    /// Something the user should know that stops nothing.
+    virtual void showWarning(const QString& text) = 0;
 };
 
 /// The platform's dialogs and message boxes, over a parent window.
@@ -40,6 +44,8 @@ public:
     QString chooseOpenFile(const DialogPlace& place, const QString& filter) override;
     QString chooseSaveFile(const DialogPlace& place, const QString& filter) override;
     void showError(const QString& text) override;
+    Answer askYesNo(const QString& text) override;
+    void showWarning(const QString& text) override;
 
 private:
     QWidget* m_parent;

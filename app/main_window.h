@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/action_table.h"
 #include "assets/pictures.h"
@@ -40,6 +41,7 @@ class PaintBox;
 class SlideHandle;
 class ToolGrid;
 class WindowFiles;
+class WindowRecovery;
 class WindowSettings;
 
 /// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
@@ -65,6 +67,8 @@ public:
     WindowFiles& files() { return *m_files; }
     /// The settings file FormShow reads and FormHide writes.
     WindowSettings& settings() { return *m_settings; }
+    /// The recovery journal and the question at the start.
+    WindowRecovery& recovery() { return *m_recovery; }
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
@@ -129,6 +133,7 @@ private:
     void OSInit(bool macOS);
     void wirePanels();
     void wireFiles();
+    void wireRecovery();
     /// Binds the handler of every action; the program stops here when one has none.
     void bindHandlers();
     QAction* action(ActionId id) const;
@@ -143,7 +148,8 @@ private:
     void paintOverlay(QPainter& painter);
     void pnbMainMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
-    void transformDone();
+    /// After a transform, op in the renderer's words.
+    void transformDone(std::string_view op);
     void noteActivity();
     void idleCheck();
 
@@ -156,6 +162,7 @@ private:
     std::unique_ptr<HistoryWiring> m_history;
     std::unique_ptr<WindowFiles> m_files;
     std::unique_ptr<WindowSettings> m_settings;
+    std::unique_ptr<WindowRecovery> m_recovery;
     bool m_shown = false;
     bool m_resizeAttached = true;
     DelayClock m_delayClock;
