@@ -1,10 +1,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include "app/main_window.h"
 #include "app/window_files.h"
@@ -12,6 +15,8 @@
 #include "app/window_settings.h"
 #include "assets/pictures.h"
 #include "engine/picture_files.h"
+#include "engine/replay.h"
+#include "engine/stamp_cache.h"
 #include "history/frame_strip.h"
 #include "recovery/journal_format.h"
 #include "recovery/journal_writer.h"
@@ -362,6 +367,71 @@ TEST_F(WindowRecoveryTest, JournalThatCannotBeWrittenIsSaidOnce) {
     EXPECT_EQ(state().FScript.count(), 8); // Break, a point and two segments per stroke
     EXPECT_EQ(state().FUndoCount, 4);
     EXPECT_TRUE(writer()->failed());
+}
+
+// The script's live lines rendered headlessly onto white, as a fresh render draws them.
+QImage renderHeadless(const Script& script, int undoCount, QSize size) {
+    pictures::ResourceStampSource stamps;
+    StampCache cache(stamps);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CanvasState canvas;
+    // The first undone line is rendered too: it is the Break that starts the undone stroke.
+    renderLines(script, 0, std::min(script.count(), script.count() - undoCount + 1), image, canvas,
+                cache);
+    return image;
+}
+
+// The program, killed with SIGKILL after drawing, is started again: Yes brings back its script
+// and undo position, and the canvas shows exactly what the script renders. While it still ran,
+// another copy did not take its journal.
+TEST_F(WindowRecoveryTest, DrawingOfAKilledProgramComesBack) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_DATA_HOME", path("data"));
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(CRAYONIX_KILLED_WINDOW), {});
+    QStringList told;
+    while (!told.contains("ready") && program.waitForReadyRead(60000))
+        while (program.canReadLine()) told << QString::fromUtf8(program.readLine()).trimmed();
+    ASSERT_TRUE(told.endsWith("ready")) << told.join('\n').toStdString();
+    ASSERT_GE(told.size(), 4);
+    const QString journals = told[0];
+    EXPECT_TRUE(journals.startsWith(path("data"))) << journals.toStdString();
+    const QStringList size = told[1].split(' ');
+    const QSize canvas(size.value(0).toInt(), size.value(1).toInt());
+    const int undoCount = told[2].toInt();
+    Script script;
+    for (const QString& line : told.mid(3, told.size() - 4)) script.append(line.toStdString());
+    ASSERT_GT(undoCount, 0);
+    ASSERT_GT(script.indexOfSlide(), 0);
+    const QStringList pattern{QStringLiteral("*") + QLatin1String(recovery::JournalSuffix)};
+    ASSERT_EQ(QDir(journals).entryList(pattern, QDir::Files).size(), 1);
+
+    start({}, journals); // a second copy while the program runs
+    EXPECT_TRUE(dialogs.yesNoQuestions.isEmpty());
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(QDir(journals).entryList(pattern, QDir::Files).size(), 1);
+
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGKILL), 0);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+
+    dialogs.yesNoAnswers = {Answer::Yes};
+    start({}, journals);
+    EXPECT_EQ(dialogs.yesNoQuestions.size(), 1);
+    EXPECT_EQ(state().FScript.lines(), script.lines());
+    EXPECT_EQ(state().FUndoCount, undoCount);
+    EXPECT_TRUE(state().FModified);
+    EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
+    ASSERT_EQ(canvasSize(), canvas);
+    const QImage shown =
+        get<CanvasView>("imgMain")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, renderHeadless(script, undoCount, canvas));
+    EXPECT_EQ(QDir(journals).entryList(pattern, QDir::Files).size(), 1); // this copy's own
 }
 
 } // namespace
