@@ -86,6 +86,17 @@ void QtFileDialogs::showError(const QString& text) {
     QMessageBox::critical(m_parent, QCoreApplication::applicationName(), text);
 }
 
+FileDialogs::Answer QtFileDialogs::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtFileDialogs::showWarning(const QString& text) {
+    QMessageBox::warning(m_parent, QCoreApplication::applicationName(), text);
+}
+
 QString withDefaultSuffix(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
     return fileName + u'.' + QLatin1String(DefaultPictureSuffix);

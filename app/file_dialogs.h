@@ -35,6 +35,10 @@ public:
     }
     /// A failed open or save.
     virtual void showError(const QString& text) = 0;
+    /// A question with Yes (the default) and No; a box dismissed otherwise is No.
+    virtual Answer askYesNo(const QString& text) = 0;
+    /// Something the user should know that stops nothing.
+    virtual void showWarning(const QString& text) = 0;
 };
 
 /// The platform's dialogs and message boxes, over a parent window.
@@ -46,6 +50,8 @@ public:
     QString chooseSaveFile(const DialogPlace& place, const QString& filter) override;
     QString chooseAnimationFile(const DialogPlace& place, const QString& filter) override;
     void showError(const QString& text) override;
+    Answer askYesNo(const QString& text) override;
+    void showWarning(const QString& text) override;
 
 private:
     QWidget* m_parent;

@@ -31,6 +31,12 @@ bool FileOps::confirmSaveChanges() {
     return false;
 }
 
+void FileOps::setDrawingName(const QString& fileName) {
+    if (fileName.isEmpty()) return;
+    m_openPlace = placeOf(fileName);
+    m_savePlace = placeOf(fileName);
+}
+
 void FileOps::actClearExecute() {
     if (confirmSaveChanges()) Clear(false);
 }
@@ -56,6 +62,7 @@ void FileOps::actSaveExecute() {
     m_openPlace = placeOf(chosen);
     m_savePlace = placeOf(chosen);
     m_state.FModified = false;
+    m_host.drawingSaved(chosen);
 }
 
 bool FileOps::FormCloseQuery() {
@@ -100,6 +107,7 @@ void FileOps::Clear(bool withColor) {
     m_host.colorsChanged();
     m_host.setResizeHandlerAttached(true);
     m_state.FModified = false;
+    m_host.drawingCleared();
 }
 
 bool FileOps::Open(const QString& fileName) {
@@ -133,6 +141,7 @@ bool FileOps::Open(const QString& fileName) {
     m_host.setSlideStripVisible(false);
 
     const QString scriptFile = findScriptFile(name);
+    bool scriptRendered = false;
     if (!scriptFile.isEmpty()) {
         m_host.processPendingRepaints();
         Script loaded;
@@ -146,6 +155,7 @@ bool FileOps::Open(const QString& fileName) {
         } else {
             m_state.FScript = std::move(loaded);
             m_drawing.replay().Draw(0, true);
+            scriptRendered = true;
             if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
         }
     } else {
@@ -155,6 +165,7 @@ bool FileOps::Open(const QString& fileName) {
     m_host.resetSlideHandle();
     m_savePlace = placeOf(name);
     m_state.FModified = false;
+    m_host.pictureOpened(name, scriptRendered);
     m_host.setPaintTimerRunning(true);
     return true;
 }
@@ -168,6 +179,7 @@ void FileOps::openFailed(const QString& error) {
     m_drawing.replay().Draw(0, true);
     m_host.setResizeHandlerAttached(true);
     m_state.FModified = false;
+    m_host.drawingCleared();
     m_state.FIgnoreMouse = false;
     m_host.setPaintTimerRunning(true);
 }

@@ -30,6 +30,12 @@ public:
     virtual void processPendingRepaints() {}
     /// The canvas shows this opened picture; what is drawn next goes over it.
     virtual void pictureShown(const QImage& /*picture*/) {}
+    /// The drawing was started again empty: a clear, or a failed open.
+    virtual void drawingCleared() {}
+    /// A picture was opened; scriptRendered: the script beside it was rendered over it.
+    virtual void pictureOpened(const QString& /*fileName*/, bool /*scriptRendered*/) {}
+    /// The drawing was saved under that name.
+    virtual void drawingSaved(const QString& /*fileName*/) {}
 };
 
 /// Clear, open, save, the save question, dropped files and the command line.
@@ -57,6 +63,8 @@ public:
 
     /// The save question when modified: true to go on.
     bool confirmSaveChanges();
+    /// A drawing brought back under the name it had: the dialogs start from there.
+    void setDrawingName(const QString& fileName);
 
     const DialogPlace& openPlace() const { return m_openPlace; }
     const DialogPlace& savePlace() const { return m_savePlace; }

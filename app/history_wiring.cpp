@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/drawing_journal.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_input.h"
 
@@ -15,9 +16,11 @@ HistoryWiring::HistoryWiring(const HistoryContext& context) : m_ctx(context) {
     m_frames = std::make_unique<Frames>(*playback.drawing, *this);
 
     FrameStrip* strip = m_ctx.scbSlide;
-    connect(strip, &FrameStrip::areaMouseDown, this, [this] { m_frames->scbSlideClick(); });
-    connect(strip, &FrameStrip::thumbnailMouseDown, this,
-            [this](int tag) { m_frames->imgSlideMouseDown(tag); });
+    connect(strip, &FrameStrip::areaMouseDown, this, [this] { actSlideExecute(); });
+    connect(strip, &FrameStrip::thumbnailMouseDown, this, [this](int tag) {
+        m_frames->imgSlideMouseDown(tag);
+        if (m_journal) m_journal->rendered();
+    });
     // Every release ends the preview, over the thumbnail or not.
     connect(strip, &FrameStrip::thumbnailMouseUp, this, [this] { m_frames->imgSlideMouseUp(); });
 }
@@ -27,6 +30,22 @@ HistoryWiring::~HistoryWiring() = default;
 void HistoryWiring::actUndoExecute(HistoryStep step) {
     crayonix::actUndoExecute(*m_ctx.playback.drawing, step);
     repaintCanvas();
+    if (m_journal) m_journal->undoMoved();
+}
+
+void HistoryWiring::actSlideExecute() {
+    m_frames->actSlideExecute();
+    if (m_journal) m_journal->strokeEnded();
+}
+
+void HistoryWiring::actPlayExecute() {
+    m_playback->actPlayExecute();
+    if (m_journal) m_journal->playStarted();
+}
+
+void HistoryWiring::actStopExecute() {
+    m_playback->actStopExecute();
+    if (m_journal) m_journal->rendered();
 }
 
 void HistoryWiring::windowClosing() {

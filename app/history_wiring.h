@@ -12,6 +12,7 @@ class QWidget;
 namespace crayonix {
 
 class CanvasContext;
+class DrawingJournal;
 class FrameStrip;
 class SlideHandle;
 
@@ -36,8 +37,14 @@ public:
 
     Playback& playback() { return *m_playback; }
     Frames& frames() { return *m_frames; }
+    /// Changes of the drawing are reported there from now on.
+    void setJournal(DrawingJournal* journal) { m_journal = journal; }
     /// actUndoExecute, then the canvas repainted.
     void actUndoExecute(HistoryStep step);
+    /// "Add Frame" as a user action (the button, or a click on the strip).
+    void actSlideExecute();
+    void actPlayExecute();
+    void actStopExecute();
     /// The window is closing (hidden on request): playback ends first.
     void windowClosing();
 
@@ -54,6 +61,7 @@ private:
     HistoryContext m_ctx;
     std::unique_ptr<Playback> m_playback;
     std::unique_ptr<Frames> m_frames;
+    DrawingJournal* m_journal = nullptr;
 };
 
 } // namespace crayonix

@@ -27,6 +27,7 @@
 #include "app/os_init.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
+#include "app/window_recovery.h"
 #include "app/window_settings.h"
 #include "engine/version.h"
 #include "history/frame_strip.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     FormCreate();
     wirePanels();
     wireFiles();
+    wireRecovery();
     bindHandlers();
 
     setWindowIcon(pictures::appIcon());
@@ -171,6 +173,16 @@ void MainWindow::wireFiles() {
     settings.btnMirrorOk = m_btnMirrorOk;
     settings.trbBlend = m_trbBlend;
     m_settings = std::make_unique<WindowSettings>(settings);
+}
+
+void MainWindow::wireRecovery() {
+    WindowRecoveryContext recovery;
+    recovery.drawing = &m_drawing;
+    recovery.fileOps = &m_files->fileOps();
+    recovery.files = m_files.get();
+    m_recovery = std::make_unique<WindowRecovery>(recovery);
+    m_history->setJournal(m_recovery.get());
+    m_files->setJournal(m_recovery.get());
 }
 
 // ---- FormCreate --------------------------------------------------------------------------
@@ -278,11 +290,11 @@ void MainWindow::bindHandlers() {
     });
     actions.bind(H::actPlayExecute, [this](ActionId) {
         m_animation->clearBackground(); // Play paints the canvas white
-        playback().actPlayExecute();
+        m_history->actPlayExecute();
     });
     actions.bind(H::actPauseExecute, [this](ActionId) { playback().actPauseExecute(); });
-    actions.bind(H::actStopExecute, [this](ActionId) { playback().actStopExecute(); });
-    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->frames().actSlideExecute(); });
+    actions.bind(H::actStopExecute, [this](ActionId) { m_history->actStopExecute(); });
+    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->actSlideExecute(); });
 
     actions.bind(H::actClearExecute, [this](ActionId) { m_files->fileOps().actClearExecute(); });
     actions.bind(H::actClearColorExecute,
@@ -296,7 +308,7 @@ void MainWindow::bindHandlers() {
     const auto move = [this](int dx, int dy) {
         const int step = shiftHeld() ? 100 : 10;
         Move(m_drawing, m_state.FUndoCount, dx * step, dy * step);
-        transformDone();
+        transformDone("move:" + std::to_string(dx * step) + ',' + std::to_string(dy * step));
     };
     actions.bind(H::actMoveLeftExecute, [move](ActionId) { move(-1, 0); });
     actions.bind(H::actMoveRightExecute, [move](ActionId) { move(1, 0); });
@@ -304,42 +316,44 @@ void MainWindow::bindHandlers() {
     actions.bind(H::actMoveDownExecute, [move](ActionId) { move(0, 1); });
     actions.bind(H::actCenterExecute, [this](ActionId) {
         Center(m_drawing, m_state.FUndoCount); // no anchor point: only a re-render
-        transformDone();
+        transformDone("center");
     });
     const auto zoom = [this](int normal, int large) {
-        const long double z = shiftHeld() ? large : normal;
+        const int z = shiftHeld() ? large : normal;
         Zoom(m_drawing, m_state.FUndoCount, z, z, m_drawing.width() * 0.5L,
              m_drawing.height() * 0.5L);
-        transformDone();
+        transformDone("zoom:" + std::to_string(z));
     };
     actions.bind(H::actZoomInExecute, [zoom](ActionId) { zoom(11, 20); });
     actions.bind(H::actZoomOutExecute, [zoom](ActionId) { zoom(9, 5); });
     actions.bind(H::actFlipHExecute, [this](ActionId) {
         Mirror(m_drawing, m_state.FUndoCount, m_drawing.width(), true);
-        transformDone();
+        transformDone("flip-h");
     });
     actions.bind(H::actFlipVExecute, [this](ActionId) {
         Mirror(m_drawing, m_state.FUndoCount, m_drawing.height(), false);
-        transformDone();
+        transformDone("flip-v");
     });
     const auto rotate = [this](int sign) {
-        Rotate(m_drawing, m_state.FUndoCount, sign * (shiftHeld() ? 45 : 2));
-        transformDone();
+        const int angle = sign * (shiftHeld() ? 45 : 2);
+        Rotate(m_drawing, m_state.FUndoCount, angle);
+        transformDone("rotate:" + std::to_string(angle));
     };
     actions.bind(H::actRotateLeftExecute, [rotate](ActionId) { rotate(-1); });
     actions.bind(H::actRotateRightExecute, [rotate](ActionId) { rotate(1); });
     actions.bind(H::actInvertExecute, [this](ActionId) {
         Invert(m_drawing, m_state.FUndoCount);
-        transformDone();
+        transformDone("invert");
     });
 
     actions.requireAllBound();
 }
 
-void MainWindow::transformDone() {
+void MainWindow::transformDone(std::string_view op) {
     m_imgMain->syncSize();
     m_imgMain->update();
     m_pnbMain->update();
+    m_recovery->transformed(op);
 }
 
 // ---- Window events -----------------------------------------------------------------------
@@ -347,6 +361,7 @@ void MainWindow::transformDone() {
 void MainWindow::FormResize() {
     if (!m_resizeAttached || !m_state.FScript.empty()) return;
     m_drawing.resetCanvas(m_scbMain->width(), m_scbMain->height());
+    m_recovery->resized();
     m_imgMain->move(0, 0);
     m_imgMain->syncSize();
     m_imgMain->update();
@@ -361,7 +376,12 @@ void MainWindow::FormKeyDown(int shift) {
 
 void MainWindow::FormShow() {
     m_settings->restore();
-    m_files->openCommandLinePicture();
+    // Once the window is up: the recovery question first, then the picture named on the
+    // command line.
+    QTimer::singleShot(0, this, [this] {
+        m_recovery->startUp();
+        m_files->openCommandLinePicture();
+    });
 }
 
 void MainWindow::FormHide() {
@@ -383,6 +403,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     m_animation->cancelAndWait(); // closing stops an unfinished animation; no file is left
     FormHide();
+    m_recovery->finish();
     QMainWindow::closeEvent(event);
 }
 
@@ -501,6 +522,7 @@ void MainWindow::tmrMainTimer() {
     idleCheck();
     m_pnlMirror->move(m_pnlMirror->x(), m_pnlTitleMirror->y() + m_pnlTitleMirror->height());
     m_imgColorRandomF->setVisible(m_state.ColorF == MultiColor);
+    m_recovery->tick();
 }
 
 void MainWindow::paintOverlay(QPainter& painter) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/action_table.h"
 #include "assets/pictures.h"
@@ -41,6 +42,7 @@ class PaintBox;
 class SlideHandle;
 class ToolGrid;
 class WindowFiles;
+class WindowRecovery;
 class WindowSettings;
 
 /// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
@@ -68,6 +70,8 @@ public:
     WindowSettings& settings() { return *m_settings; }
     /// Save Animation and the picture under the drawing.
     AnimationSaver& animation() { return *m_animation; }
+    /// The recovery journal and the question at the start.
+    WindowRecovery& recovery() { return *m_recovery; }
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
@@ -132,6 +136,7 @@ private:
     void OSInit(bool macOS);
     void wirePanels();
     void wireFiles();
+    void wireRecovery();
     /// Binds the handler of every action; the program stops here when one has none.
     void bindHandlers();
     QAction* action(ActionId id) const;
@@ -146,7 +151,8 @@ private:
     void paintOverlay(QPainter& painter);
     void pnbMainMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
-    void transformDone();
+    /// After a transform, op in the renderer's words.
+    void transformDone(std::string_view op);
     void noteActivity();
     void idleCheck();
 
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<WindowFiles> m_files;
     std::unique_ptr<WindowSettings> m_settings;
     std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go
+    std::unique_ptr<WindowRecovery> m_recovery;
     bool m_shown = false;
     bool m_resizeAttached = true;
     DelayClock m_delayClock;

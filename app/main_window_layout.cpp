@@ -16,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "app/tool_grid.h"
+#include "app/window_recovery.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
@@ -309,6 +310,7 @@ QWidget* MainWindow::buildCanvasArea() {
     connect(m_pnbMain, &PaintBox::mouseMove, this, &MainWindow::pnbMainMouseMove);
     connect(m_pnbMain, &PaintBox::mouseUp, this, [this](int button, int shift, int x, int y) {
         m_input.imgMainMouseUp(button, shift, x, y);
+        m_recovery->strokeEnded();
     });
     m_scbMain->setWidget(m_canvasHost);
     layout->addWidget(m_scbMain, 1);

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "app/drawing_journal.h"
 #include "engine/picture_files.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_input.h"
@@ -20,9 +21,13 @@ WindowFiles::WindowFiles(const WindowFilesContext& context)
 WindowFiles::~WindowFiles() = default;
 
 void WindowFiles::openCommandLinePicture() {
-    // Opened once the window is up, so that a failure's message has its window.
+    // Opened once the window is up, so that a failure's message has its window. A drawing
+    // brought back at the start is not given up without the save question.
     const QString picture = commandLinePicture(m_arguments);
-    if (!picture.isEmpty()) QTimer::singleShot(0, this, [this, picture] { m_ops.Open(picture); });
+    if (!picture.isEmpty())
+        QTimer::singleShot(0, this, [this, picture] {
+            if (m_ops.confirmSaveChanges()) m_ops.Open(picture);
+        });
 }
 
 void WindowFiles::filesDropped(const QStringList& paths) {
@@ -79,6 +84,18 @@ void WindowFiles::processPendingRepaints() {
 
 void WindowFiles::pictureShown(const QImage& picture) {
     if (m_ctx.pictureShown) m_ctx.pictureShown(picture);
+}
+
+void WindowFiles::drawingCleared() {
+    if (m_journal) m_journal->cleared();
+}
+
+void WindowFiles::pictureOpened(const QString& fileName, bool scriptRendered) {
+    if (m_journal) m_journal->opened(fileName, scriptRendered);
+}
+
+void WindowFiles::drawingSaved(const QString& fileName) {
+    if (m_journal) m_journal->saved(fileName);
 }
 
 } // namespace crayonix

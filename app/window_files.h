@@ -15,6 +15,7 @@ namespace crayonix {
 
 class CanvasContext;
 class CanvasView;
+class DrawingJournal;
 class FrameStrip;
 class OverlayWidget;
 class Panels;
@@ -54,6 +55,8 @@ public:
     void setDialogs(FileDialogs& dialogs) { m_ops.setDialogs(dialogs); }
     /// The program's arguments (the first is the program); FormShow opens the first one.
     void setCommandLine(const QStringList& arguments) { m_arguments = arguments; }
+    /// Clears, opens and saves are reported there from now on.
+    void setJournal(DrawingJournal* journal) { m_journal = journal; }
 
     /// FormShow's part: the picture named on the command line, once the window is up.
     void openCommandLinePicture();
@@ -72,12 +75,16 @@ public:
     void colorsChanged() override;
     void processPendingRepaints() override;
     void pictureShown(const QImage& picture) override;
+    void drawingCleared() override;
+    void pictureOpened(const QString& fileName, bool scriptRendered) override;
+    void drawingSaved(const QString& fileName) override;
 
 private:
     WindowFilesContext m_ctx;
     std::unique_ptr<QtFileDialogs> m_qtDialogs;
     FileOps m_ops;
     QStringList m_arguments;
+    DrawingJournal* m_journal = nullptr;
 };
 
 } // namespace crayonix

@@ -38,6 +38,8 @@
 //
 // "Re-rendered" drops the background: the replay paints the canvas white first, so a picture
 // opened without a script stays under the strokes only until the next full render.
+// The writer no longer writes Save: a save removes the journal, and the next change starts
+// again from a snapshot of the saved drawing. Readers still apply it.
 // A record that does not apply to the state before it (an append at the wrong line, an undo
 // count beyond the lines, an unknown transform) ends the replay like a damaged one.
 

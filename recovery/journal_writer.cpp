@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
@@ -145,6 +146,7 @@ JournalWriter::JournalWriter(QString folder, Options options)
 
 JournalWriter::~JournalWriter() {
     m_sync.reset(); // the last sync finishes first
+    dropStagedSnapshot();
     closeFile();
 }
 
@@ -252,6 +254,62 @@ int JournalWriter::writeSnapshot(const Script& script, int64_t& size, QString& r
     return fd;
 }
 
+JournalWriter::StagedSnapshot JournalWriter::stageSnapshot(Script script, DrawingInfo info,
+                                                           QString temp) {
+    RecordEncoder enc;
+    enc.header();
+    enc.snapshot(script, info);
+    script = Script();
+    const QByteArray& bytes = enc.bytes();
+    const QByteArray tempName = QFile::encodeName(temp);
+    StagedSnapshot staged;
+    const int fd =
+        ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0 || !writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()))) {
+        staged.error = QStringLiteral("%1: %2").arg(temp, systemError());
+        if (fd >= 0) ::close(fd);
+        ::unlink(tempName.constData());
+        return staged;
+    }
+    syncToDisk(fd);
+    staged.fd = fd;
+    staged.size = bytes.size();
+    return staged;
+}
+
+bool JournalWriter::stagedSnapshotReady() const {
+    return !m_afterSave || m_staged.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void JournalWriter::dropStagedSnapshot() {
+    if (!m_afterSave) return;
+    m_afterSave = false;
+    const StagedSnapshot staged = m_staged.get();
+    if (staged.fd >= 0) ::close(staged.fd);
+    QFile::remove(m_path + QStringLiteral(".tmp"));
+}
+
+void JournalWriter::resumeAfterSave() {
+    if (!m_afterSave) return;
+    m_afterSave = false;
+    StagedSnapshot staged = m_staged.get(); // written long ago, unless the change came at once
+    const QByteArray temp = QFile::encodeName(m_path + QStringLiteral(".tmp"));
+    if (staged.fd >= 0 && ::rename(temp.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        staged.error = QStringLiteral("%1: %2").arg(m_path, systemError());
+        ::close(staged.fd);
+        staged.fd = -1;
+    }
+    if (staged.fd < 0) {
+        ::unlink(temp.constData());
+        fail(staged.error);
+        m_nextRetry = now(); // the change then writes the whole drawing itself
+        return;
+    }
+    // The snapshot's bytes are on the disk; its new name reaches it with the next sync of the
+    // file system, and a journal lost to a power cut right after a save loses nothing unsaved.
+    adopt(staged.fd, staged.size);
+}
+
 void JournalWriter::adopt(int fd, int64_t size) {
     closeFile();
     m_fd = fd;
@@ -263,6 +321,7 @@ void JournalWriter::adopt(int fd, int64_t size) {
 }
 
 bool JournalWriter::rewrite(const Script& script) {
+    dropStagedSnapshot();
     m_lines = script.count();
     measure(script);
     if (!ensureLocked()) return false;
@@ -278,6 +337,7 @@ bool JournalWriter::rewrite(const Script& script) {
 }
 
 void JournalWriter::resync(const Script& script) {
+    dropStagedSnapshot(); // the state it holds is not the one before this change
     if (m_broken && now() < m_nextRetry) return;
     rewrite(script);
 }
@@ -288,6 +348,7 @@ void JournalWriter::commit(const Script* script) {
         m_enc.clear();
         return;
     }
+    resumeAfterSave(); // the records follow the state the save left
     if (m_broken) {
         m_enc.clear();
         if (script) resync(*script);
@@ -305,7 +366,7 @@ void JournalWriter::commit(const Script* script) {
 }
 
 void JournalWriter::compactIfLarge(const Script& script) {
-    if (m_broken || !m_started || now() < m_nextCompaction) return;
+    if (m_broken || !m_started || m_afterSave || now() < m_nextCompaction) return;
     if (m_fileBytes <= CompactFactor * liveBytes() + m_options.compactSlackBytes &&
         m_transformWork <= m_options.transformSlackLines)
         return;
@@ -341,6 +402,7 @@ void JournalWriter::syncIfDue() {
 
 void JournalWriter::finish() {
     m_sync.reset();
+    dropStagedSnapshot();
     closeFile();
     if (!m_path.isEmpty()) {
         QFile::remove(m_path);
@@ -486,18 +548,26 @@ void JournalWriter::resized(QSize canvas) {
 
 void JournalWriter::saved(const Script& script, const QString& fileName) {
     if (!m_started) return;
+    dropStagedSnapshot(); // saved again before any change: staged anew
     impliedFixUndo();
+    m_enc.clear(); // nothing to append: the journal goes
     m_info.fileName = fileName;
     m_info.modified = false;
     if (script.count() != m_lines) {
-        m_enc.clear();
-        resync(script);
-    } else {
-        m_enc.save(fileName);
-        commit(&script);
-        compactIfLarge(script);
+        m_lines = script.count();
+        measure(script);
     }
-    checkBackgroundFile(true); // saving over the picture under the strokes replaces it
+    copyBackgroundIfChanged(true); // saving over the picture under the strokes replaces it
+    closeFile();
+    m_fileBytes = 0;
+    m_transformWork = 0;
+    m_unsynced = false;
+    if (m_path.isEmpty()) return; // never written: the retries write the whole drawing
+    QFile::remove(m_path);
+    // The copy of the script is taken here, where the save has just written all of it anyway.
+    m_staged = std::async(std::launch::async, &JournalWriter::stageSnapshot, script, m_info,
+                          m_path + QStringLiteral(".tmp"));
+    m_afterSave = true;
 }
 
 void JournalWriter::rendered() {
@@ -530,19 +600,25 @@ void JournalWriter::setBackground(const QString& path, const QImage& picture) {
     }
 }
 
-void JournalWriter::checkBackgroundFile(bool force) {
-    if (!m_info.background || !m_info.background->copy.isEmpty() || m_bgPixels.isNull()) return;
+bool JournalWriter::copyBackgroundIfChanged(bool force) {
+    if (!m_info.background || !m_info.background->copy.isEmpty() || m_bgPixels.isNull())
+        return false;
     const int64_t t = now();
-    if (!force && t - m_lastBgCheck < m_options.syncIntervalMs) return;
+    if (!force && t - m_lastBgCheck < m_options.syncIntervalMs) return false;
     m_lastBgCheck = t;
     const QFileInfo file(m_info.background->path);
     if (m_bgFileKnown && file.exists() && file.size() == m_bgFileSize &&
         file.lastModified().toMSecsSinceEpoch() == m_bgFileTime)
-        return;
+        return false;
     const QByteArray png = encodePng(m_bgPixels);
-    if (png.isEmpty()) return;
+    if (png.isEmpty()) return false;
     m_info.background->copy = png;
-    m_enc.backgroundCopy(png);
+    return true;
+}
+
+void JournalWriter::checkBackgroundFile(bool force) {
+    if (!copyBackgroundIfChanged(force)) return;
+    m_enc.backgroundCopy(m_info.background->copy);
     commit(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -25,8 +26,13 @@ inline constexpr char JournalSuffix[] = ".journal";
 /// write to the operating system, so a killed process loses nothing it reported; the file
 /// is synced to the disk at most every syncInterval, on a worker thread. A stroke costs the
 /// same whatever the size of the drawing; the journal is rewritten as one snapshot only on
-/// changes that already cost as much as the drawing (undo, transforms, clear, open, save),
-/// and only when the records have made it much larger than the drawing or slow to replay.
+/// changes that already cost as much as the drawing (undo, transforms, clear, open), and only
+/// when the records have made it much larger than the drawing or slow to replay.
+///
+/// A save removes the journal: the drawing is on disk. A worker thread meanwhile writes the
+/// saved drawing, from a copy taken by the save, as a snapshot beside it; the first change
+/// after the save makes that snapshot the journal and appends to it, so it costs no more than
+/// any other change.
 ///
 /// A journal that cannot be written costs nothing else: changes are then only followed in
 /// memory, a fresh snapshot is tried again at most every retryInterval, and the failure is
@@ -78,7 +84,7 @@ public:
                 const QImage& background);
     /// The empty canvas took the window's new size.
     void resized(QSize canvas);
-    /// A save succeeded under that name.
+    /// A save succeeded under that name: the journal goes until the next change.
     void saved(const Script& script, const QString& fileName);
     /// Any other render from white (playback, stop, frame preview): the background is gone.
     void rendered();
@@ -94,6 +100,10 @@ public:
     bool takeFailure(QString& message);
 
     QString path() const { return m_path; }
+    /// True after a save until the next change: there is no journal file meanwhile.
+    bool waitingAfterSave() const { return m_afterSave; }
+    /// True when the snapshot staged by the last save is written (or there is none).
+    bool stagedSnapshotReady() const;
     /// The state as journaled.
     const DrawingInfo& info() const { return m_info; }
     int64_t journalBytes() const { return m_fileBytes; }
@@ -102,6 +112,12 @@ public:
 
 private:
     class DiskSync;
+    struct StagedSnapshot {
+        int fd = -1; // the snapshot's descriptor, at its end; -1 when it failed
+        int64_t size = 0;
+        QString error;
+    };
+    static StagedSnapshot stageSnapshot(Script script, DrawingInfo info, QString temp);
 
     int64_t now() const;
     bool ensureLocked();
@@ -123,6 +139,13 @@ private:
     void setBackground(const QString& path, const QImage& picture);
     void dropBackground();
     void checkBackgroundFile(bool force);
+    // Copies the background picture into m_info when its file no longer gives it back; true
+    // when it made a copy.
+    bool copyBackgroundIfChanged(bool force);
+    // The first change after a save: the staged snapshot becomes the journal.
+    void resumeAfterSave();
+    // Waits for a staged snapshot and throws it away.
+    void dropStagedSnapshot();
     void measure(const Script& script);
     int64_t liveBytes() const; // about what a snapshot would take
     // FixUndo as the window did it before an append or a save.
@@ -134,6 +157,8 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     int m_fd = -1;
     bool m_started = false;
+    bool m_afterSave = false; // saved: no journal file until the next change
+    std::future<StagedSnapshot> m_staged;
 
     DrawingInfo m_info;
     int m_lines = 0; // lines of the script as journaled

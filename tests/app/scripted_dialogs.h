@@ -10,7 +10,9 @@ namespace crayonix {
 // Answers the questions from lists the test fills; records what was asked.
 class ScriptedDialogs : public FileDialogs {
 public:
-    std::deque<Answer> answers;
+    std::deque<Answer> answers;      // the save question; none left: Cancel
+    std::deque<Answer> yesNoAnswers; // none left: No
+    QStringList yesNoQuestions, warnings;
     std::deque<QString> openNames, saveNames; // "" cancels
     QStringList errors;
     int questions = 0;
@@ -32,6 +34,11 @@ public:
         return take(saveNames, QString());
     }
     void showError(const QString& text) override { errors << text; }
+    Answer askYesNo(const QString& text) override {
+        yesNoQuestions << text;
+        return take(yesNoAnswers, Answer::No);
+    }
+    void showWarning(const QString& text) override { warnings << text; }
 
 private:
     template <class T> static T take(std::deque<T>& list, T otherwise) {

@@ -1,5 +1,5 @@
 // Writes a journal as the program would and dies without a word, as a crash does.
-//   crayonix_recovery_test_writer FOLDER STROKES [saved]
+//   crayonix_recovery_test_writer FOLDER STROKES [saved [STROKES_AFTER]]
 // Prints the journal's path, then kills itself.
 #include <QCoreApplication>
 #include <QTextStream>
@@ -23,7 +23,14 @@ int main(int argc, char** argv) {
         test::AppendStroke(script, i);
         writer.strokeEnded(script);
     }
-    if (argc > 3 && QByteArray(argv[3]) == "saved") writer.saved(script, QStringLiteral("x.png"));
+    if (argc > 3 && QByteArray(argv[3]) == "saved") {
+        writer.saved(script, QStringLiteral("x.png"));
+        const int after = argc > 4 ? std::atoi(argv[4]) : 0;
+        for (int i = strokes; i < strokes + after; ++i) {
+            test::AppendStroke(script, i);
+            writer.strokeEnded(script);
+        }
+    }
     std::printf("%s\n", writer.path().toLocal8Bit().constData());
     std::fflush(stdout);
     std::raise(SIGKILL);

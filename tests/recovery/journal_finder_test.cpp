@@ -16,10 +16,12 @@ using crayonix::test::Session;
 namespace {
 
 // Runs the helper that journals strokes and then dies by SIGKILL; the journal's path.
-QString journalOfAKilledCopy(const QString& folder, int strokes, bool saved = false) {
+// With saved, the strokes are saved, and strokesAfter more follow.
+QString journalOfAKilledCopy(const QString& folder, int strokes, bool saved = false,
+                             int strokesAfter = 0) {
     QProcess writer;
     QStringList args{folder, QString::number(strokes)};
-    if (saved) args << QStringLiteral("saved");
+    if (saved) args << QStringLiteral("saved") << QString::number(strokesAfter);
     writer.start(QStringLiteral(CRAYONIX_DYING_WRITER), args);
     EXPECT_TRUE(writer.waitForFinished(30000));
     EXPECT_EQ(writer.exitStatus(), QProcess::CrashExit);
@@ -78,13 +80,29 @@ TEST(JournalFinder, RunningCopysJournalIsNotOffered) {
     test::ExpectJournalHolds(live);
 }
 
-TEST(JournalFinder, JournalOfASavedDrawingGoesWithoutAQuestion) {
+// A save removes the journal; what its death leaves (a lock, perhaps the snapshot the save
+// staged) goes without a question.
+TEST(JournalFinder, SavedDrawingLeavesNoJournal) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("journals");
     const QString path = journalOfAKilledCopy(folder, 4, true);
-    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(findOrphanJournals(folder).empty());
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The first stroke after a save starts the journal again from the saved drawing.
+TEST(JournalFinder, StrokesAfterASaveAreOfferedWithTheSavedDrawing) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("journals");
+    const QString path = journalOfAKilledCopy(folder, 4, true, 2);
+    std::vector<OrphanJournal> found = findOrphanJournals(folder);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path(), path);
+    EXPECT_EQ(found[0].state().script.lines(), expectedStrokes(6).lines());
+    EXPECT_EQ(found[0].state().info.fileName, "x.png");
+    EXPECT_TRUE(found[0].state().info.modified);
+    EXPECT_FALSE(found[0].replay().damagedTail);
 }
 
 TEST(JournalFinder, LeftoversAreClearedAndNewerJournalsLeftAlone) {

@@ -1,5 +1,6 @@
 #include "tests/recovery/recovery_fixture.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,26 +40,34 @@ void expectSameState(const JournalState& a, const JournalState& b) {
 
 // A journal with every kind of record, taken from a real session.
 QByteArray everyKindOfRecord(QTemporaryDir& dir) {
-    Session s(dir.filePath("journals"));
+    test::FakeClock clock;
+    Session s(dir.filePath("journals"), clock.options());
     const QString picture = dir.filePath("p.png");
     test::WritePicture(picture, 120, 90);
     s.stroke();
     s.stroke();
-    s.undo();                        // Undo
-    s.stroke();                      // FixUndo, Append
-    s.transform("rotate:2");         // Transform
-    s.clear(true, QSize(200, 150));  // Clear
-    s.open(picture);                 // Open, with its background
-    s.stroke();                      //
-    s.save(picture, true);           // Save, BgCopy
-    s.stroke();                      //
+    s.undo();                       // Undo
+    s.stroke();                     // FixUndo, Append
+    s.transform("rotate:2");        // Transform
+    s.clear(true, QSize(200, 150)); // Clear
+    s.open(picture);                // Open, with its background
+    s.stroke();
+    test::WritePicture(picture, 120, 90, 2); // the picture under the strokes changes
+    QFile(picture).setFileTime(QDateTime::currentDateTime().addSecs(10),
+                               QFileDevice::FileModificationTime);
+    clock.ms += 3000;
+    s.writer.syncIfDue(); // BgCopy
+    s.stroke();
     s.play();                        // Rendered
     s.clear(false, QSize(100, 100)); //
     s.resize(QSize(120, 110));       // Resize
     s.stroke();
     s.undo();
     s.play(); // FixUndo
-    return readAll(s.writer.path());
+    // The writer removes the journal on a save; readers still know the record.
+    RecordEncoder save;
+    save.save(picture);
+    return readAll(s.writer.path()) + save.bytes();
 }
 
 } // namespace

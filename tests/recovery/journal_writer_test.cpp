@@ -277,3 +277,61 @@ TEST(JournalWriter, TransformCarriesTheUndoCountItWasGiven) {
     s.transform("center");
     test::ExpectJournalHolds(s);
 }
+
+// A save removes the journal; a change that changes nothing keeps it away, and the first real
+// change brings it back from the snapshot the save staged, without a snapshot of its own.
+TEST(JournalWriter, SaveLeavesNoJournalUntilTheNextChange) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("journals");
+    Session s(folder);
+    for (int i = 0; i < 5; ++i) s.stroke();
+    s.undo();
+    s.save(dir.filePath("a.png"));
+    EXPECT_TRUE(s.writer.waitingAfterSave());
+    EXPECT_FALSE(QFile::exists(s.writer.path()));
+    test::ExpectJournalHolds(s, dir.filePath("a.png"));
+
+    s.writer.strokeEnded(s.script());  // a click that drew nothing
+    s.writer.undoMoved(s.script(), 0); // a redo with nothing undone
+    s.writer.rendered();
+    s.writer.syncIfDue();
+    EXPECT_TRUE(s.writer.waitingAfterSave());
+    EXPECT_FALSE(QFile::exists(s.writer.path()));
+
+    s.save(dir.filePath("b.png")); // under another name before any change
+    s.stroke();
+    EXPECT_FALSE(s.writer.waitingAfterSave());
+    EXPECT_FALSE(QFile::exists(s.writer.path() + ".tmp"));
+    test::ExpectJournalHolds(s, dir.filePath("b.png"));
+    EXPECT_TRUE(readJournalFile(s.writer.path()).state.worthRecovering());
+    EXPECT_EQ(readJournalFile(s.writer.path()).records, 2); // the staged snapshot, the stroke
+    s.undo();
+    s.transform("flip-h");
+    test::ExpectJournalHolds(s, dir.filePath("b.png"));
+
+    s.save(dir.filePath("b.png"));
+    s.writer.finish(); // nothing left, not even the staged snapshot
+    EXPECT_TRUE(filesIn(folder).isEmpty());
+}
+
+// The snapshot a save stages cannot be written: the first change writes the whole drawing
+// itself, or says that it cannot, once.
+TEST(JournalWriter, StagedSnapshotThatCannotBeWrittenFallsBackToTheWholeDrawing) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    Session s(dir.filePath("journals"), clock.options(3000, 30000));
+    for (int i = 0; i < 3; ++i) s.stroke();
+    ASSERT_TRUE(QDir().mkdir(s.writer.path() + ".tmp")); // no snapshot can be put there
+    s.save(dir.filePath("a.png"));
+    s.stroke();
+    EXPECT_TRUE(s.writer.failed());
+    QString message;
+    EXPECT_TRUE(s.writer.takeFailure(message));
+
+    ASSERT_TRUE(QDir().rmdir(s.writer.path() + ".tmp"));
+    s.save(dir.filePath("a.png"));
+    s.stroke(); // staged and taken while the writer was still broken
+    EXPECT_FALSE(s.writer.failed());
+    EXPECT_FALSE(s.writer.takeFailure(message));
+    test::ExpectJournalHolds(s, dir.filePath("a.png"));
+}

@@ -167,7 +167,9 @@ struct Session {
     }
     void save(const QString& name, bool writePicture = false) {
         d.FixUndo();
-        if (writePicture) ASSERT_TRUE(d.image().save(name, "PNG"));
+        if (writePicture) {
+            ASSERT_TRUE(d.image().save(name, "PNG"));
+        }
         writer.saved(script(), name);
     }
 };
@@ -190,7 +192,14 @@ struct Restored {
 
 /// The journal brings back exactly the session's drawing: script, undo count, canvas, name,
 /// and the picture it renders.
+/// Right after a save there is no journal: the drawing is on disk.
 inline void ExpectJournalHolds(Session& s, const QString& expectedName = QString()) {
+    if (s.writer.waitingAfterSave()) {
+        EXPECT_FALSE(QFile::exists(s.writer.path()));
+        EXPECT_EQ(s.writer.info().fileName, expectedName);
+        EXPECT_FALSE(s.writer.info().modified);
+        return;
+    }
     const recovery::JournalReplay r = recovery::readJournalFile(s.writer.path());
     ASSERT_TRUE(r.valid);
     EXPECT_FALSE(r.damagedTail);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "app/drawing_journal.h"
+
+namespace crayonix {
+
+class Drawing;
+class FileOps;
+class FileOpsHost;
+
+namespace recovery {
+class JournalWriter;
+class OrphanJournal;
+} // namespace recovery
+
+/// The parts of the window that bringing a drawing back reaches. Never the main window itself.
+struct WindowRecoveryContext {
+    Drawing* drawing = nullptr;
+    FileOps* fileOps = nullptr;   // the dialogs, and the drawing's name
+    FileOpsHost* files = nullptr; // the canvas view and the frame strip
+};
+
+/// The recovery journal of the window: every change of the drawing is journaled, so that a
+/// drawing lost with the program (a crash, a killed process) is offered back at the next start.
+class WindowRecovery : public QObject, public DrawingJournal {
+    Q_OBJECT
+public:
+    explicit WindowRecovery(const WindowRecoveryContext& context);
+    ~WindowRecovery() override;
+
+    /// Where the journals are kept (recoveryFolder() for the program); none, the default: no
+    /// journal at all. Set before the window shows.
+    void setFolder(const QString& folder) { m_folder = folder; }
+    const QString& folder() const { return m_folder; }
+    /// Once the window is up: offers the drawings of copies that ended without saving them,
+    /// newest first, and starts this copy's journal (with the drawing brought back, if any).
+    void startUp();
+    /// From the window's timer: syncs what waits, and says once that the journal cannot be
+    /// written (between strokes, never over another dialog).
+    void tick();
+    /// The window closes for good: the journal goes.
+    void finish();
+    /// This copy's journal once started; null without a folder.
+    recovery::JournalWriter* writer() { return m_writer.get(); }
+
+    /// The question at the start.
+    static QString questionText();
+
+    // ---- DrawingJournal ----------------------------------------------------------------
+    void strokeEnded() override;
+    void undoMoved() override;
+    void playStarted() override;
+    void rendered() override;
+    void transformed(std::string_view op) override;
+    void cleared() override;
+    void opened(const QString& fileName, bool scriptRendered) override;
+    void resized() override;
+    void saved(const QString& fileName) override;
+
+private:
+    void restore(recovery::OrphanJournal& orphan);
+    QSize canvasSize() const;
+
+    WindowRecoveryContext m_ctx;
+    QString m_folder;
+    std::unique_ptr<recovery::JournalWriter> m_writer;
+};
+
+/// The journals' folder: "recovery" in the user's data folder of the program.
+QString recoveryFolder();
+
+} // namespace crayonix

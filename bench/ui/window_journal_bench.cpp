@@ -1,0 +1,191 @@
+// The recovery journal in the real window, on the offscreen platform.
+// BM_WindowStroke: one pen stroke (press, moves, release) through the real overlay on a
+// drawing of range(1) lines, with the journal (range(0) = 1) and without it (0, the baseline).
+// BM_WindowStart: from a new window shown to its drawing on the canvas, for a 100,000-line
+// drawing brought back from a journal (range(0) = 1), against an empty start (0) and, in
+// BM_WindowOpen100k, opening the same drawing saved as a picture with its script.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/file_dialogs.h"
+#include "app/file_ops.h"
+#include "app/main_window.h"
+#include "app/window_files.h"
+#include "app/window_recovery.h"
+#include "app/window_settings.h"
+#include "engine/command.h"
+#include "engine/picture_files.h"
+#include "recovery/journal_writer.h"
+
+namespace {
+
+using namespace crayonix;
+using Clock = std::chrono::steady_clock;
+
+constexpr int W = 1000, H = 700;
+
+// Answers every question with Yes and chooses no file.
+class YesDialogs : public FileDialogs {
+public:
+    QString openName;
+    Answer askSaveChanges() override { return Answer::No; }
+    QString chooseOpenFile(const DialogPlace&, const QString&) override { return openName; }
+    QString chooseSaveFile(const DialogPlace&, const QString&) override { return {}; }
+    void showError(const QString&) override {}
+    Answer askYesNo(const QString&) override { return Answer::Yes; }
+    void showWarning(const QString&) override {}
+};
+
+// Pen strokes as the editor records them: "Break" and short segments.
+Script drawingOf(int lines) {
+    std::mt19937 rng(12345);
+    const auto rnd = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    Script script;
+    script.reserve(static_cast<size_t>(lines) + 64);
+    while (script.count() < lines) {
+        script.append("Break");
+        int x = rnd(0, W - 1), y = rnd(0, H - 1);
+        const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
+        for (int k = rnd(10, 40); k > 0; --k) {
+            const int nx = x + rnd(-6, 6), ny = y + rnd(-6, 6);
+            script.append(lineText(x, y, nx, ny, colour, width));
+            x = nx;
+            y = ny;
+        }
+    }
+    return script;
+}
+
+struct Window {
+    YesDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+
+    // Shown with the journal in folder (none when empty), and its start-up done.
+    explicit Window(const QString& folder, Script script = {}) {
+        window = std::make_unique<MainWindow>();
+        window->files().setDialogs(dialogs);
+        window->settings().setLocation(std::nullopt);
+        window->recovery().setFolder(folder);
+        window->state().FScript = std::move(script); // journaled as it is at the start
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        (void)QTest::qWaitFor([&] { return folder.isEmpty() || window->recovery().writer(); },
+                              60000);
+    }
+    ~Window() { window->recovery().finish(); }
+};
+
+void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void BM_WindowStroke(benchmark::State& state) {
+    const bool journal = state.range(0) != 0;
+    QTemporaryDir dir;
+    Window w(journal ? dir.filePath("journals") : QString(), drawingOf(int(state.range(1))));
+    w.window->state().FNoise = 0;
+    QWidget* overlay = w.window->findChild<QWidget*>(QStringLiteral("pnbMain"));
+    std::vector<double> times;
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint p(40 + (i * 37) % 300, 40 + (i * 53) % 300);
+        ++i;
+        const auto start = Clock::now();
+        send(overlay, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k)
+            send(overlay, QEvent::MouseMove, p + QPoint(k * 9, k * 5), Qt::NoButton,
+                 Qt::LeftButton);
+        send(overlay, QEvent::MouseButtonRelease, p + QPoint(36, 20), Qt::LeftButton, Qt::NoButton);
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(times.back());
+    }
+    if (journal && (!w.window->recovery().writer() || w.window->recovery().writer()->failed()))
+        state.SkipWithError("the journal could not be written");
+    std::sort(times.begin(), times.end());
+    state.counters["p50_us"] = times[times.size() / 2] * 1e6;
+    state.counters["p99_us"] = times[times.size() * 99 / 100] * 1e6;
+    state.counters["lines"] = w.window->state().FScript.count();
+}
+BENCHMARK(BM_WindowStroke)
+    ->ArgsProduct({{0, 1}, {1000, 100000, 1000000}})
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A journal of a 100,000-line drawing left as by a copy that was killed.
+QString lostJournal(const QString& folder) {
+    recovery::JournalWriter writer(folder);
+    writer.start(drawingOf(100000), recovery::DrawingInfo{0, QSize(W, H), {}, {}, true});
+    return writer.path();
+}
+
+void BM_WindowStart(benchmark::State& state) {
+    const bool restore = state.range(0) != 0;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("journals");
+    const QString kept = dir.filePath("kept.journal");
+    QFile::rename(lostJournal(folder), kept);
+    const int lines = drawingOf(100000).count();
+    for (auto _ : state) {
+        if (restore) QFile::copy(kept, QDir(folder).filePath("1-lost.journal"));
+        const auto start = Clock::now();
+        Window w(folder);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (w.window->state().FScript.count() != (restore ? lines : 0))
+            state.SkipWithError("the drawing did not come back");
+    }
+}
+BENCHMARK(BM_WindowStart)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// Baseline: the same drawing opened in a started window as a saved picture with its script.
+void BM_WindowOpen100k(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("drawing.png");
+    QImage white(W, H, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QString error;
+    const Script drawing = drawingOf(100000);
+    if (!savePictureWithScript(picture, white, drawing, error))
+        state.SkipWithError("the drawing could not be saved");
+    Window w{QString()};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.window->files().fileOps().Open(picture);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (w.window->state().FScript.count() != drawing.count())
+            state.SkipWithError("the drawing was not opened");
+    }
+}
+BENCHMARK(BM_WindowOpen100k)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
