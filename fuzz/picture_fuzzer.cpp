@@ -3,18 +3,18 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "fuzz/checks.h"
 
 namespace {
-std::unique_ptr<QCoreApplication> app;
-std::unique_ptr<QTemporaryDir> folder;
+QTemporaryDir* folder = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    app = std::make_unique<QCoreApplication>(*argc, *argv); // the image plugins' paths
-    folder = std::make_unique<QTemporaryDir>();
+    // For the image plugins' paths. Never destroyed: at exit Qt's own statics go first.
+    new QCoreApplication(*argc, *argv);
+    folder = new QTemporaryDir();
+    std::atexit([] { delete folder; });
     return 0;
 }
 

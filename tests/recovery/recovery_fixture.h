@@ -73,7 +73,7 @@ struct Session {
         d.FixUndo();
         script().append("Break");
         state.FModified = true;
-        d.symmetry().setPenColor((n * 2654435) % 16777216);
+        d.symmetry().setPenColor(int(int64_t(n) * 2654435 % 16777216));
         d.symmetry().setPenWidth(1 + n % 9);
         double x = 20 + (n * 37) % 260, y = 20 + (n * 53) % 180;
         switch (n % 4) {
