@@ -39,6 +39,19 @@ QImage readPictureFile(const QString& path) {
     return readPicture(path, picture, error) ? picture : QImage();
 }
 
+// The script's live lines rendered headlessly onto white, as a fresh render draws them.
+QImage renderHeadless(const Script& script, int undoCount, QSize size) {
+    pictures::ResourceStampSource stamps;
+    StampCache cache(stamps);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CanvasState canvas;
+    // The first undone line is rendered too: it is the Break that starts the undone stroke.
+    renderLines(script, 0, std::min(script.count(), script.count() - undoCount + 1), image, canvas,
+                cache);
+    return image;
+}
+
 // A journal's drawing put back on a canvas of its own, as the window restores it.
 struct JournalDrawing {
     EditorState state;
@@ -107,6 +120,11 @@ protected:
         QTest::mouseMove(overlay, QPoint(x0 + 80, y + 7));
         QTest::mouseMove(overlay, QPoint(x0 + 160, y - 5));
         QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(x0 + 160, y - 5));
+    }
+    // Open, then the ticks that let the mouse draw again.
+    void open() {
+        act("actOpen")->trigger();
+        ASSERT_TRUE(waitForTicks(*window));
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(window.get(), k, modifiers);
@@ -200,15 +218,20 @@ TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
          [&] {
              dialogs.answers = {Answer::No};
              dialogs.openNames = {path("a.png")};
-             act("actOpen")->trigger();
+             open();
          }},
         {"open a picture",
          [&] {
              dialogs.openNames = {path("photo.png")};
-             act("actOpen")->trigger();
+             open();
              name = path("photo.png");
          }},
-        {"strokes over it", [&] { stroke(60, 10), stroke(120, 10); }},
+        {"strokes over it",
+         [&] {
+             const int before = state().FScript.count();
+             stroke(60, 10), stroke(120, 10);
+             ASSERT_GT(state().FScript.count(), before);
+         }},
         {"a frame's preview",
          [&] {
              act("actSlide")->trigger();
@@ -220,7 +243,7 @@ TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
          [&] {
              dialogs.answers = {Answer::No};
              dialogs.openNames = {path("photo.png")};
-             act("actOpen")->trigger();
+             open();
          }},
         {"stroke over it", [&] { stroke(160, 10); }},
         {"undo over it", [&] { key(Qt::Key_Z); }},
@@ -228,7 +251,7 @@ TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
          [&] {
              dialogs.answers = {Answer::No};
              dialogs.openNames = {path("missing.png")};
-             act("actOpen")->trigger();
+             open();
          }},
     };
     expectJournalHoldsTheWindow(name);
@@ -283,6 +306,29 @@ TEST_F(WindowRecoveryTest, YesBringsTheDrawingBack) {
     dialogs.answers = {Answer::Cancel};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(dialogs.questions, 1);
+}
+
+// Strokes over an opened picture come back over it, under the picture's name.
+TEST_F(WindowRecoveryTest, PictureUnderTheStrokesComesBack) {
+    ASSERT_TRUE(bluePicture(300, 200).save(path("photo.png")));
+    start();
+    dialogs.openNames = {path("photo.png")};
+    open();
+    stroke(60, 10);
+    stroke(120, 10);
+    const Script script = state().FScript;
+    const QImage shown = get<CanvasView>("imgMain")->grab().toImage();
+    crash();
+
+    dialogs.yesNoAnswers = {Answer::Yes};
+    start();
+    ASSERT_EQ(dialogs.yesNoQuestions.size(), 1);
+    EXPECT_EQ(state().FScript.lines(), script.lines());
+    EXPECT_EQ(canvasSize(), QSize(300, 200));
+    EXPECT_EQ(get<CanvasView>("imgMain")->grab().toImage(), shown);
+    EXPECT_EQ(shown.pixel(250, 190), qRgb(0, 0, 255));
+    act("actSave")->trigger(); // cancelled
+    EXPECT_EQ(dialogs.lastSavePlace.fileName, path("photo.png"));
 }
 
 TEST_F(WindowRecoveryTest, NoLetsTheDrawingGo) {
@@ -367,19 +413,6 @@ TEST_F(WindowRecoveryTest, JournalThatCannotBeWrittenIsSaidOnce) {
     EXPECT_EQ(state().FScript.count(), 8); // Break, a point and two segments per stroke
     EXPECT_EQ(state().FUndoCount, 4);
     EXPECT_TRUE(writer()->failed());
-}
-
-// The script's live lines rendered headlessly onto white, as a fresh render draws them.
-QImage renderHeadless(const Script& script, int undoCount, QSize size) {
-    pictures::ResourceStampSource stamps;
-    StampCache cache(stamps);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CanvasState canvas;
-    // The first undone line is rendered too: it is the Break that starts the undone stroke.
-    renderLines(script, 0, std::min(script.count(), script.count() - undoCount + 1), image, canvas,
-                cache);
-    return image;
 }
 
 // The program, killed with SIGKILL after drawing, is started again: Yes brings back its script
