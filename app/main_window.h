@@ -84,7 +84,8 @@ public:
     bool idle() const { return m_idle; }
     void setIdleAfter(int ms) { m_idleAfterMs = ms; }
 
-    // ---- CanvasContext -------------------------------------------------------------
+    // ---- CanvasContext and ReplayHost ----------------------------------------------
+    /// Repaints at once the part of the canvas view that changed since it last painted.
     void repaintCanvas() override;
     void repaintOverlay() override;
     void repaintGauges() override;
@@ -144,6 +145,8 @@ private:
     void pnbMainMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
     void transformDone();
+    /// repaintCanvas, at the next paint rather than at once.
+    void updateCanvas();
     void noteActivity();
     void idleCheck();
 
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<WindowSettings> m_settings;
     bool m_shown = false;
     bool m_resizeAttached = true;
+    int m_viewsHidden = 0; // hideViews without its showViews yet
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;
