@@ -130,7 +130,6 @@ void Playback::actPauseExecute() {
         detachDrawHandler();
         m_state = State::Paused;
         m_ctx.view->repaintCanvas(); // the picture stays as far as it got
-
         break;
     case State::Paused:
         m_ctx.tmrPause->stop();
