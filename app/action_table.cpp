@@ -139,9 +139,11 @@ std::vector<ActionEntry> makeTable() {
     t.push_back(plain(A::FlipV, "actFlipV", "Flip Vertical", 30, {}, H::actFlipVExecute,
                       {{T::tlbEdit, 9}}));
     t.push_back(plain(A::RotateLeft, "actRotateLeft", "Rotate Left", 44, {"Shift+Left"},
-                      H::actRotateLeftExecute, {{T::tlbEdit, 12}}, "Rotate Left (5 degrees)"));
+                      H::actRotateLeftExecute, {{T::tlbEdit, 12}},
+                      "Rotate Left (2 degrees, 45 with Shift)"));
     t.push_back(plain(A::RotateRight, "actRotateRight", "Rotate Right", 45, {"Shift+Right"},
-                      H::actRotateRightExecute, {{T::tlbEdit, 13}}, "Rotate Right (5 degrees)"));
+                      H::actRotateRightExecute, {{T::tlbEdit, 13}},
+                      "Rotate Right (2 degrees, 45 with Shift)"));
     t.push_back(plain(A::Invert, "actInvert", "Invert Colors", 43, {}, H::actInvertExecute,
                       {{T::tlbEdit, 14}}));
     t.push_back(

@@ -38,6 +38,7 @@
 #include "tools/overlay_painter.h"
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
+#include "tools/panels.h"
 #include "transforms/transforms.h"
 
 namespace crayonix {
@@ -350,8 +351,7 @@ void MainWindow::bindHandlers() {
 }
 
 void MainWindow::transformDone(std::string_view op) {
-    m_imgMain->syncSize();
-    m_imgMain->update();
+    updateCanvas();
     m_pnbMain->update();
     m_recovery->transformed(op);
 }
@@ -363,8 +363,7 @@ void MainWindow::FormResize() {
     m_drawing.resetCanvas(m_scbMain->width(), m_scbMain->height());
     m_recovery->resized();
     m_imgMain->move(0, 0);
-    m_imgMain->syncSize();
-    m_imgMain->update();
+    updateCanvas();
     // The overlay follows at once rather than at the next tick: the mirror centre is its centre.
     m_pnbMain->setGeometry(m_imgMain->geometry());
 }
@@ -530,7 +529,12 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.width = m_pnbMain->width();
     view.height = m_pnbMain->height();
     view.viewportHeight = m_scbMain->height();
-    view.swatchMode = !m_tmrPaint->isActive();
+    // The swatch shows the colour under the pointer on the palette or, while grabbing, on the
+    // canvas; never over a dialog, nor while the paint timer is only held for another reason
+    // (the mouse lock of opening a picture).
+    view.swatchMode = !m_tmrPaint->isActive() &&
+                      (m_panels->colors().pointerOverPalette() || m_state.FGrabbing) &&
+                      !QApplication::activeModalWidget();
     view.showLines = m_chbMirrorLines->isChecked();
     view.pointer = m_pnbMain->pointerPosition();
     view.canvasPenWidth = m_drawing.symmetry().penWidth();
@@ -548,8 +552,16 @@ void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
 // ---- CanvasContext -----------------------------------------------------------------------
 
 void MainWindow::repaintCanvas() {
+    if (m_viewsHidden > 0) return; // the render in progress shows as one change
     m_imgMain->syncSize();
-    m_imgMain->repaint();
+    const QRect changed = m_drawing.takeChanged();
+    if (!changed.isEmpty()) m_imgMain->repaint(changed);
+}
+
+void MainWindow::updateCanvas() {
+    m_imgMain->syncSize();
+    const QRect changed = m_drawing.takeChanged();
+    if (!changed.isEmpty()) m_imgMain->update(changed);
 }
 
 void MainWindow::repaintOverlay() {
@@ -576,18 +588,18 @@ void MainWindow::setPaintTimerRunning(bool running) {
 
 // ---- ReplayHost --------------------------------------------------------------------------
 
+// Nothing processes events during a render, so no paint can come between these two; the
+// canvas repaints stay back until the render is complete, then show what it changed.
 void MainWindow::hideViews() {
     // A full render paints white over an opened picture (a frame shown during playback
     // comes here too, after Play already did).
     if (m_animation) m_animation->clearBackground();
-    // The canvas and the overlay stop painting until the render is complete.
-    m_scbMain->setUpdatesEnabled(false);
+    ++m_viewsHidden;
 }
 
 void MainWindow::showViews() {
-    m_imgMain->syncSize();
-    m_scbMain->setUpdatesEnabled(true);
-    m_imgMain->update();
+    if (m_viewsHidden > 0) --m_viewsHidden;
+    repaintCanvas();
 }
 
 void MainWindow::removeAllThumbnails() {

@@ -91,7 +91,8 @@ public:
     bool idle() const { return m_idle; }
     void setIdleAfter(int ms) { m_idleAfterMs = ms; }
 
-    // ---- CanvasContext -------------------------------------------------------------
+    // ---- CanvasContext and ReplayHost ----------------------------------------------
+    /// Repaints at once the part of the canvas view that changed since it last painted.
     void repaintCanvas() override;
     void repaintOverlay() override;
     void repaintGauges() override;
@@ -153,6 +154,8 @@ private:
     bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
     /// After a transform, op in the renderer's words.
     void transformDone(std::string_view op);
+    /// repaintCanvas, at the next paint rather than at once.
+    void updateCanvas();
     void noteActivity();
     void idleCheck();
 
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<WindowRecovery> m_recovery;
     bool m_shown = false;
     bool m_resizeAttached = true;
+    int m_viewsHidden = 0; // hideViews without its showViews yet
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;

@@ -15,10 +15,24 @@ Drawing::Drawing(EditorState& state, const StampSource& stamps, ReplayHost& host
 void Drawing::resetCanvas(int width, int height) {
     m_image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     m_image.fill(toRgb(White));
+    m_changed = m_image.rect();
 }
 
 void Drawing::setImage(const QImage& picture) {
     m_image = picture.convertToFormat(QImage::Format_RGB32);
+    m_changed = m_image.rect();
+}
+
+void Drawing::fillWhite() {
+    m_image.fill(toRgb(White));
+    m_changed = m_image.rect();
+}
+
+QRect Drawing::takeChanged() {
+    // A smaller picture since a primitive drew leaves parts outside it.
+    const QRect changed = m_changed | m_raster.takeTouched() | m_replay.takeTouched();
+    m_changed = QRect();
+    return changed & m_image.rect();
 }
 
 } // namespace crayonix

@@ -42,6 +42,11 @@ public:
     void resetCanvas(int width, int height);
     /// A new canvas showing this picture (converted to RGB32).
     void setImage(const QImage& picture);
+    /// Fills the whole canvas white.
+    void fillWhite();
+    /// The part of the canvas changed since the last call (by the primitives, the replay or
+    /// the calls above): what a view showing it must repaint.
+    QRect takeChanged();
 
     // ---- The units ---------------------------------------------------------------
     /// Raster primitives on the canvas; they record into the script.
@@ -62,6 +67,7 @@ private:
     ReplayHost& m_host;
     RandomSource& m_random;
     QImage m_image;
+    QRect m_changed; // by the calls that replace or fill the whole picture
     StampCache m_stamps;
     Raster m_raster;
     Symmetry m_symmetry;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/command.h"
 #include "engine/rounding.h"
@@ -82,6 +83,15 @@ bool Raster::anyVisible(int64_t x, int64_t y, int64_t rx, int64_t ry) const {
     return false;
 }
 
+void Raster::touchBox(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, width() - 1);
+    bottom = std::min<int64_t>(bottom, height() - 1);
+    if (left > right || top > bottom) return;
+    m_touched |= QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
 // ---- Primitives --------------------------------------------------------------
 
 void Raster::Line_(int x1, int y1, int x2, int y2, Pen pen, bool record) {
@@ -137,20 +147,35 @@ PenTarget Raster::penTarget() {
     return PenTarget::of(m_image);
 }
 
+// The pen inks within half its width of the segment; one pixel more covers the sample point
+// of even widths and the rounding of thin lines.
 void Raster::strokeSegment(int x1, int y1, int x2, int y2, Pen pen) {
     applyPen(pen);
     m_pen.line(penTarget(), x1, y1, x2, y2);
+    const int64_t r = m_pen.width() / 2 + 1;
+    touchBox(int64_t(std::min(x1, x2)) - r, int64_t(std::min(y1, y2)) - r,
+             int64_t(std::max(x1, x2)) + r, int64_t(std::max(y1, y2)) + r);
 }
 
+// The outline's corners lie on the turned ellipse, rounded to whole pixels: within its
+// bounding box grown by one pixel, plus the pen.
 void Raster::strokeEllipse(int x, int y, int rx, int ry, int angle, Pen pen) {
     applyPen(pen);
     m_pen.ellipse(penTarget(), x, y, rx, ry, angle);
+    const double a = angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double arx = std::fabs(double(rx)), ary = std::fabs(double(ry));
+    const int64_t ex = int64_t(std::ceil(std::hypot(arx * c, ary * s))) + 1;
+    const int64_t ey = int64_t(std::ceil(std::hypot(arx * s, ary * c))) + 1;
+    const int64_t r = m_pen.width() / 2 + 1;
+    touchBox(x - ex - r, y - ey - r, x + ex + r, y + ey + r);
 }
 
 // ---- Stamps ------------------------------------------------------------------
 
 void Raster::drawStamp(int x, int y, int index, int halfSize) {
     const int64_t left = int64_t(x) - halfSize, top = int64_t(y) - halfSize;
+    touchBox(left, top, left + 2 * int64_t(halfSize) - 1, top + 2 * int64_t(halfSize) - 1);
     if (halfSize <= CachedStampHalfSize) {
         if (const QImage* img = m_stamps.scaled(index, halfSize))
             m_painter.drawImage(QPoint(int(left), int(top)), *img);
@@ -233,6 +258,7 @@ void Raster::floodFill(int sx, int sy, QRgb color) {
     int l = sx;
     while (l > 0 && p[l - 1] == target) --l;
     const int r = fillRun(p, l, w, target, color) - 1;
+    int minX = l, maxX = r, minY = sy, maxY = sy;
     stack.push_back({sy, l, r, 1});
     stack.push_back({sy, l, r, -1});
     while (!stack.empty()) {
@@ -251,12 +277,17 @@ void Raster::floodFill(int sx, int sy, QRgb color) {
             while (left > 0 && p[left - 1] == target) --left;
             std::fill(p + left, p + xpos, color);
             const int right = fillRun(p, xpos, w, target, color) - 1;
+            minX = std::min(minX, left);
+            maxX = std::max(maxX, right);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
             stack.push_back({y, left, right, run.dy});
             if (left < run.xl) stack.push_back({y, left, run.xl - 1, -run.dy});
             if (right > run.xr) stack.push_back({y, run.xr + 1, right, -run.dy});
             xpos = right + 2;
         }
     }
+    touchBox(minX, minY, maxX, maxY);
 }
 
 } // namespace crayonix

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/colors.h"
@@ -52,6 +54,14 @@ public:
     void Ellipse_(int x, int y, int rx, int ry, int angle, Pen pen, bool record);
     void Stamp_(int x, int y, int index, int halfSize, bool record);
 
+    /// The part of the picture the primitives changed since the last takeTouched, clipped to
+    /// the picture: views repaint only that. It may be a little larger than the pixels drawn,
+    /// never smaller.
+    QRect touched() const { return m_touched; }
+    QRect takeTouched() { return std::exchange(m_touched, QRect()); }
+    /// Adds a part the caller changed itself (a white fill, a new picture).
+    void touch(const QRect& rect) { m_touched |= rect & m_image.rect(); }
+
     /// Primitives between beginBatch and endBatch share one painter; batches nest. Outside
     /// a batch nobody else may read, copy or replace the picture (it would detach under the
     /// painter), so a batch is ended around any call that hands the picture out.
@@ -72,6 +82,8 @@ private:
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
     bool anyVisible(int64_t x, int64_t y, int64_t rx, int64_t ry) const;
+    /// Adds the box from (left, top) to (right, bottom), inclusive, clipped to the picture.
+    void touchBox(int64_t left, int64_t top, int64_t right, int64_t bottom);
 
     // The pen: the one place that strokes lines and ellipse outlines.
     int drawableWidth(int width) const;
@@ -87,6 +99,7 @@ private:
     StampCache& m_stamps;
     Script* m_record;
 
+    QRect m_touched;
     QPainter m_painter; // stamps
     int m_batchDepth = 0;
     PenRaster m_pen; // lines and ellipse outlines

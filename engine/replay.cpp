@@ -61,6 +61,7 @@ void Replay::Draw(int N, bool rebuild) {
     m_host.hideViews();
     m_canvas.brushColor = White;
     m_image.fill(toRgb(White));
+    m_renderer.raster().touch(m_image.rect());
     // Lines 0 .. Count - N: one more than the live lines, so the first undone line counts.
     const int64_t count = script.count();
     const int64_t last = std::min(count - 1, count - int64_t(N));
@@ -90,7 +91,10 @@ int Replay::Draw_(int index, bool seek, bool noPause) {
     const Command c = readCommand(script.line(index));
     switch (c.kind) {
     case KindBreak:
-        if (!seek && !noPause) m_host.Delay(0.2);
+        if (!seek && !noPause) {
+            m_host.repaintCanvas();
+            m_host.Delay(0.2);
+        }
         break;
     case KindSlide:
         if (!seek && !noPause) {
@@ -102,6 +106,7 @@ int Replay::Draw_(int index, bool seek, bool noPause) {
                     if (Draw_(m_state.FPlayIndex, true, false) == KindSlide) break;
             }
             m_host.showViews();
+            m_host.repaintCanvas();
             m_host.Delay(0.4);
             if (m_state.FPlayIndex < script.count())
                 m_state.FPlayIndex = std::max(0, m_state.FPlayIndex - 2);

@@ -53,8 +53,11 @@ public:
 
     /// Renders lines 0 .. Count - N onto white; with rebuild, remakes the frame strip.
     void Draw(int N, bool rebuild);
-    /// Plays line index as one playback step; returns its kind (0 past the end).
+    /// Plays line index as one playback step; returns its kind (0 past the end). Before
+    /// each pause the host repaints what changed, so the pause shows the picture so far.
     int Draw_(int index, bool seek, bool noPause);
+    /// The part of the canvas both methods changed since the last call.
+    QRect takeTouched() { return m_renderer.raster().takeTouched(); }
 
 private:
     EditorState& m_state;

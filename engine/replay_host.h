@@ -16,6 +16,9 @@ public:
     virtual void hideViews() {}
     /// Show them again; the full render reaches the screen as one change.
     virtual void showViews() {}
+    /// Repaint at once the part of the canvas view that changed since it last painted, so
+    /// the picture so far is on the screen while a pause waits.
+    virtual void repaintCanvas() {}
     /// Remove and free every thumbnail of the frame strip.
     virtual void removeAllThumbnails() {}
     /// Add a thumbnail of the canvas as it is now (no script line).

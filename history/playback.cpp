@@ -45,7 +45,7 @@ void Playback::setPauseIcon(int index) {
 }
 
 void Playback::whiteCanvas() {
-    m_ctx.drawing->image().fill(toRgb(White));
+    m_ctx.drawing->fillWhite();
 }
 
 void Playback::interruptStep() {
@@ -57,6 +57,7 @@ void Playback::interruptStep() {
 void Playback::actPlayExecute() {
     EditorState& s = m_ctx.drawing->state();
     whiteCanvas();
+    m_ctx.view->repaintCanvas(); // white before the first pause
     s.FPlayIndex = 0;
     m_ctx.drawing->FixUndo();
     m_ctx.tmrPause->stop();
@@ -128,6 +129,7 @@ void Playback::actPauseExecute() {
         m_ctx.tmrDraw->stop();
         detachDrawHandler();
         m_state = State::Paused;
+        m_ctx.view->repaintCanvas(); // the picture stays as far as it got
         break;
     case State::Paused:
         m_ctx.tmrPause->stop();

@@ -16,7 +16,7 @@ namespace crayonix {
 class PlaybackView {
 public:
     virtual ~PlaybackView() = default;
-    /// Repaint the canvas view (imgMain) at once.
+    /// Repaint at once what changed on the canvas view (imgMain) since it last painted.
     virtual void repaintCanvas() = 0;
     /// Bring the whole window up to date at once.
     virtual void updateWindow() = 0;

@@ -1,14 +1,18 @@
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// QTest remembers pressed mouse buttons across tests: a test that leaves one held makes
-// later tests draw with it. Such a test fails here, where it ends.
+// QTest remembers pressed mouse buttons across tests (events sent to widgets never reach
+// the application's own button state): a test that leaves one held makes later tests draw
+// with it. Such a test fails here, where it ends, and the buttons are let go for the rest.
 class NoHeldButtons : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& test) override {
-        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        if (QTestPrivate::qtestMouseButtons != Qt::NoButton ||
+            QGuiApplication::mouseButtons() != Qt::NoButton)
             ADD_FAILURE() << test.name() << " left a mouse button held";
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
     }
 };
 

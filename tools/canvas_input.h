@@ -8,7 +8,7 @@ namespace crayonix {
 class CanvasContext {
 public:
     virtual ~CanvasContext() = default;
-    /// Repaint the canvas view (imgMain) at once.
+    /// Repaint at once what changed on the canvas view (imgMain) since it last painted.
     virtual void repaintCanvas() = 0;
     /// Repaint the overlay (pnbMain) at once.
     virtual void repaintOverlay() = 0;

@@ -60,6 +60,7 @@ void ColorControls::paletteDblClick() {
 }
 
 void ColorControls::paletteMouseEnter() {
+    m_overPalette = true;
     m_context.setPaintTimerRunning(false);
     m_context.fitOverlayToViewport();
     m_context.repaintOverlay();
@@ -71,6 +72,7 @@ void ColorControls::paletteMouseMove(QPoint pos, QSize control) {
 }
 
 void ColorControls::paletteMouseLeave() {
+    m_overPalette = false;
     if (!m_state.FGrabbing) m_context.setPaintTimerRunning(true);
     m_context.repaintOverlay();
 }

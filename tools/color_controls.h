@@ -63,6 +63,8 @@ public:
     void paletteMouseEnter();
     void paletteMouseMove(QPoint pos, QSize control);
     void paletteMouseLeave();
+    /// Between paletteMouseEnter and paletteMouseLeave: the overlay's swatch belongs here.
+    bool pointerOverPalette() const { return m_overPalette; }
 
     /// imgColorRandomClick: multi-colour on.
     void randomClick();
@@ -84,6 +86,7 @@ private:
     EditorState& m_state;
     ColorContext& m_context;
     QImage m_palette;
+    bool m_overPalette = false;
 };
 
 /// The colour dialog: the platform's colour picker with the twenty custom colours beside it.

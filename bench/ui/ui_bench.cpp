@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "app/main_window.h"
+#include "engine/command.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
 
@@ -60,7 +63,8 @@ void BM_MirroredPenMove(benchmark::State& state) {
 
 void BM_CanvasRepaintBaseline(benchmark::State& state) {
     auto window = openWindow();
-    for (auto _ : state) window->repaintCanvas();
+    auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("imgMain"));
+    for (auto _ : state) view->repaint();
 }
 
 void BM_CanvasMemsetBaseline(benchmark::State& state) {
@@ -73,9 +77,71 @@ void BM_CanvasMemsetBaseline(benchmark::State& state) {
     }
 }
 
+// A drawing as a pen makes it: strokes of short segments, 5 pixels wide, spread over the
+// canvas.
+void fillWithStrokes(crayonix::EditorState& s, int width, int height) {
+    s.FScript.clear();
+    uint32_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int stroke = 0; stroke < 200; ++stroke) {
+        s.FScript.append("Break");
+        int x = next(width), y = next(height);
+        for (int i = 0; i < 19; ++i) {
+            const int nx = std::clamp(x + next(25) - 12, 0, width - 1);
+            const int ny = std::clamp(y + next(25) - 12, 0, height - 1);
+            s.FScript.append(crayonix::lineText(x, y, nx, ny, next(0xFFFFFF), 5));
+            x = nx;
+            y = ny;
+        }
+    }
+}
+
+// One playback step: ten lines rendered, then the canvas view brought up to date. Arg 0
+// repaints the part the lines changed, arg 1 the whole canvas, arg 2 nothing (the lines
+// alone, for scale).
+void BM_PlaybackStep(benchmark::State& state) {
+    auto window = openWindow();
+    auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("imgMain"));
+    crayonix::Drawing& d = window->drawing();
+    crayonix::EditorState& s = window->state();
+    fillWithStrokes(s, d.width(), d.height());
+    s.FPlayIndex = 0;
+    (void)d.takeChanged();
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            if (s.FPlayIndex >= s.FScript.count()) s.FPlayIndex = 0;
+            d.replay().Draw_(s.FPlayIndex, true, false);
+        }
+        switch (state.range(0)) {
+        case 0:
+            window->repaintCanvas();
+            break;
+        case 1:
+            (void)d.takeChanged();
+            view->repaint();
+            break;
+        default:
+            (void)d.takeChanged();
+            break;
+        }
+    }
+    const char* labels[] = {"changed part", "whole canvas", "none"};
+    state.SetLabel(labels[std::clamp<int64_t>(state.range(0), 0, 2)]);
+}
+
 BENCHMARK(BM_MirroredPenMove)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_CanvasRepaintBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_CanvasMemsetBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_PlaybackStep)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 } // namespace
 

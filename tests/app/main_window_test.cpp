@@ -2,11 +2,17 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +23,7 @@
 #include "app/main_window.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
+#include "app/window_files.h"
 #include "engine/script.h"
 #include "history/frame_strip.h"
 #include "tests/app/window_parts.h"
@@ -151,7 +158,10 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         {"actClear", "Clear All (Ctrl+Del)", 22, "Ctrl+Del", 0, 0},
         {"actZoomIn", "Zoom In (Ctrl+=)", 27, "Ctrl+=", 0, 0},
         {"actZoomOut", "Zoom Out (Ctrl+-)", 28, "Ctrl+-", 0, 0},
-        {"actRotateLeft", "Rotate Left (5 degrees) (Shift+Left)", 44, "Shift+Left", 0, 0},
+        {"actRotateLeft", "Rotate Left (2 degrees, 45 with Shift) (Shift+Left)", 44, "Shift+Left",
+         0, 0},
+        {"actRotateRight", "Rotate Right (2 degrees, 45 with Shift) (Shift+Right)", 45,
+         "Shift+Right", 0, 0},
         {"actCenter", "Move to Center", 46, "", 0, 0},
         {"actSlide", "Add Frame", 37, "", 0, 0},
         {"actSaveAnimation", "Save Animation (Ctrl+Shift+S)", 47, "Ctrl+Shift+S", 0, 0},
@@ -432,13 +442,37 @@ TEST_F(MainWindowTest, DelayKeepsProcessingEventsUntilTheClockPasses) {
     EXPECT_LE(now, 200);
 }
 
+// While the views are hidden nothing of a render is painted; showing them paints what the
+// render changed, at once and in one go, and no more than that.
 TEST_F(MainWindowTest, HiddenViewsShowTheRenderAsOneChange) {
+    struct PaintSpy : QObject {
+        std::vector<QRegion> painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } spy;
+    auto* view = get<CanvasView>("imgMain");
+    window->repaintCanvas(); // nothing left over from the start
+    view->installEventFilter(&spy);
     window->hideViews();
-    EXPECT_FALSE(scbMain()->updatesEnabled());
+    window->drawing().raster().Line_(100, 100, 200, 150, Pen{255, 5}, false);
+    window->repaintCanvas();
+    window->drawing().raster().Stamp_(400, 300, 2, 16, false);
+    EXPECT_TRUE(spy.painted.empty());
+    window->showViews();
+    ASSERT_EQ(spy.painted.size(), 1u);
+    const QRect box = spy.painted[0].boundingRect();
+    EXPECT_TRUE(box.contains(QRect(100, 100, 101, 51)) && box.contains(QRect(384, 284, 32, 32)));
+    EXPECT_LT(box.width() * box.height(), view->width() * view->height() / 2);
+
+    window->hideViews();
     window->drawing().resetCanvas(300, 200);
     window->showViews();
-    EXPECT_TRUE(scbMain()->updatesEnabled());
-    EXPECT_EQ(get<CanvasView>("imgMain")->size(), QSize(300, 200));
+    EXPECT_EQ(view->size(), QSize(300, 200));
+    EXPECT_EQ(spy.painted.back().boundingRect(), QRect(0, 0, 300, 200));
+    view->removeEventFilter(&spy);
 }
 
 TEST(OSInitText, ToolTipsAndHintsUseMacKeyNames) {
@@ -667,13 +701,58 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
     EXPECT_EQ(pixel(150, 100), qRgb(0, 0, 0)); // committed
 
-    // Paint timer stopped (colour grab): only the 200 x 200 swatch, low at the left.
+    // Colour grab: only the 200 x 200 swatch, low at the left.
     window->state().FGrabbedColor = makeColor(10, 200, 30);
+    window->state().FGrabbing = true;
     window->setPaintTimerRunning(false);
     window->repaintOverlay();
     shot = screen();
     EXPECT_EQ(shot.pixel(100, 690 - 100), qRgb(10, 200, 30));
+    window->state().FGrabbing = false;
     window->setPaintTimerRunning(true);
+}
+
+// The swatch belongs to the pointer over the palette. The message about a picture that
+// cannot be read comes up while opening holds the paint timer: the canvas shows beneath it.
+TEST_F(WindowOverlayTest, SwatchOnlyOverThePaletteNeverUnderAMessage) {
+    QWidget* palette = get<QWidget>("imgColor");
+    const QPoint inside(30, 40);
+    QEnterEvent enter(inside, inside, palette->mapToGlobal(inside));
+    QApplication::sendEvent(palette, &enter);
+    QMouseEvent move(QEvent::MouseMove, inside, palette->mapToGlobal(inside), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(palette, &move);
+    const QRgb swatchColor = toQColor(window->state().FGrabbedColor).rgb();
+    ASSERT_NE(swatchColor, qRgb(255, 255, 255));
+    EXPECT_EQ(screen().pixel(100, 690 - 100), swatchColor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(palette, &leave);
+    EXPECT_EQ(screen().pixel(100, 690 - 100), qRgb(255, 255, 255));
+
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.png"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG not really");
+    file.close();
+    QtFileDialogs dialogs(window.get());
+    window->files().setDialogs(dialogs);
+    window->state().FGrabbedColor = 0; // black, as at start
+    bool messageSeen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || messageSeen) return;
+        messageSeen = true;
+        window->repaintOverlay();
+        EXPECT_EQ(screen().pixel(100, 690 - 100), qRgb(255, 255, 255));
+        box->reject();
+    });
+    look.start(10);
+    EXPECT_FALSE(window->files().fileOps().Open(damaged));
+    look.stop();
+    EXPECT_TRUE(messageSeen);
+    window.reset(); // before the dialogs it was given
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 #include <string>
 #include <vector>
@@ -10,12 +11,16 @@
 
 namespace crayonix::test {
 
-/// Records every host call in order; addThumbnail keeps a copy of the canvas.
+/// Records every host call in order; addThumbnail keeps a copy of the canvas. Once given a
+/// screen, repaintCanvas copies onto it only what the drawing reports as changed, as the
+/// window's view repaints, and each pause notes whether the screen showed the canvas.
 class FakeHost : public ReplayHost {
 public:
     std::vector<std::string> calls;
     std::vector<QImage> thumbnails;
-    const Drawing* drawing = nullptr;
+    Drawing* drawing = nullptr;
+    QImage screen;
+    std::vector<bool> pauseShowedCanvas;
 
     void lockCanvases() override { calls.push_back("lock"); }
     void unlockCanvases() override { calls.push_back("unlock"); }
@@ -27,7 +32,16 @@ public:
         if (drawing) thumbnails.push_back(drawing->image().copy());
     }
     void setPlayPosition(int index) override { calls.push_back("pos " + std::to_string(index)); }
-    void Delay(double d) override { calls.push_back("delay " + std::to_string(d).substr(0, 3)); }
+    void repaintCanvas() override {
+        calls.push_back("repaint");
+        if (!drawing || screen.isNull()) return;
+        const QRect r = drawing->takeChanged();
+        QPainter(&screen).drawImage(r.topLeft(), drawing->image(), r);
+    }
+    void Delay(double d) override {
+        calls.push_back("delay " + std::to_string(d).substr(0, 3));
+        if (drawing && !screen.isNull()) pauseShowedCanvas.push_back(screen == drawing->image());
+    }
 };
 
 /// A drawing on a white W x H canvas whose overlay has the same size.

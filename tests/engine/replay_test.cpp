@@ -95,14 +95,14 @@ TEST(Replay, DrawStepCases) {
         int playIndexAfter;
         Calls calls;
     } cases[] = {
-        {{"Break"}, 1, false, 0, 0, {}},                      // past the end
-        {{"Break"}, -1, false, 0, 0, {}},                     // before the start
-        {{"Lien(1,2);"}, 0, false, 0, 1, {"pos 0"}},          // no command
-        {{"Break"}, 0, true, 1, 1, {}},                       // seek: no pause, no bar
-        {{"Break"}, 0, false, 1, 1, {"pos 0", "delay 0.2"}},  // pause at a stroke
-        {{"Slide", "Line(1,1,2,2:0:1);"}, 0, true, 6, 1, {}}, // seek: only advances
-        {{"Fill(1,1:0);"}, 0, false, 4, 1, {"pos 0"}},        // renders
-        {{"Slide"}, 0, false, 6, 2, {"pos 0", "hide", "show", "delay 0.4"}}, // last line
+        {{"Break"}, 1, false, 0, 0, {}},                                // past the end
+        {{"Break"}, -1, false, 0, 0, {}},                               // before the start
+        {{"Lien(1,2);"}, 0, false, 0, 1, {"pos 0"}},                    // no command
+        {{"Break"}, 0, true, 1, 1, {}},                                 // seek: no pause, no bar
+        {{"Break"}, 0, false, 1, 1, {"pos 0", "repaint", "delay 0.2"}}, // pause at a stroke
+        {{"Slide", "Line(1,1,2,2:0:1);"}, 0, true, 6, 1, {}},           // seek: only advances
+        {{"Fill(1,1:0);"}, 0, false, 4, 1, {"pos 0"}},                  // renders
+        {{"Slide"}, 0, false, 6, 2, {"pos 0", "hide", "show", "repaint", "delay 0.4"}}, // last
     };
     for (const auto& k : cases) {
         Canvas c(20, 20);
@@ -129,9 +129,25 @@ TEST(Replay, PlaybackShowsWholeFrames) {
     }
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {1, 3}, {6, 7}, {6, 11}}));
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 1, 3, 7}));
-    EXPECT_EQ(c.host.calls,
-              (Calls{"pos 0", "delay 0.2", "pos 1", "pos 2", "delay 0.2", "pos 3", "hide", "show",
-                     "delay 0.4", "pos 7", "hide", "show", "delay 0.4"}));
+    EXPECT_EQ(c.host.calls, (Calls{"pos 0", "repaint", "delay 0.2", "pos 1", "pos 2", "repaint",
+                                   "delay 0.2", "pos 3", "hide", "show", "repaint", "delay 0.4",
+                                   "pos 7", "hide", "show", "repaint", "delay 0.4"}));
+}
+
+// A view that repaints only what changed shows, at every pause, the picture so far: strokes
+// of lines, ellipses, stamps and fills, then whole frames.
+TEST(Replay, EveryPauseShowsThePictureSoFar) {
+    Canvas c(120, 90);
+    c.load({"Break", "Line(10,10,60,40:255:3);", "Line(60,40,100,12:255:3);", "Break",
+            "Stamp(30,60:3:12);", "Break", "Ellipse(80,60,20,10:30:65280:5);", "Break",
+            "Fill(80,60:16711680);", "Break", "Slide", "Break", "Line(5,85,115,85:0:9);", "Break",
+            "Stamp(100,30:1:20);", "Break", "Slide", "Break", "Fill(2,2:12345);"});
+    c.host.screen = c.d.image().copy();
+    c.d.takeChanged();
+    c.state.FPlayIndex = 0;
+    while (c.state.FPlayIndex < c.state.FScript.count())
+        c.d.replay().Draw_(c.state.FPlayIndex, false, false);
+    EXPECT_EQ(c.host.pauseShowedCanvas, std::vector<bool>(7, true));
 }
 
 // Every line here is outside input: each replays in bounded time and memory, crashes

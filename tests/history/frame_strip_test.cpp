@@ -80,13 +80,11 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
     // A press beside the thumbnails is the strip's own.
     QSignalSpy area(&strip, &FrameStrip::areaMouseDown);
     QTest::mousePress(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
-    // QTest remembers held buttons across tests: let go of it.
+    // QTest remembers held buttons across tests: let go of it before anything can fail.
     QTest::mouseRelease(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
     ASSERT_EQ(area.size(), 1);
     EXPECT_EQ(area[0][0].toInt(), 1);
     EXPECT_EQ(downs.size(), 1);
-    // No button stays held for the tests after this one.
-    QTest::mouseRelease(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
 }
 
 TEST(SlideHandle, ClickTogglesTheStripAndPaintsTheGrip) {

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +11,8 @@
 #include "app/main_window.h"
 #include "app/window_files.h"
 #include "app/window_settings.h"
+#include "assets/pictures.h"
+#include "engine/replay.h"
 #include "history/frame_strip.h"
 #include "history/frames.h"
 #include "history/playback.h"
@@ -92,7 +96,34 @@ public:
         return QTest::qWaitFor([this] { return act("actPlay")->isVisible(); }, 5000);
     }
 
+    // Whether what reached the screen where the canvas view shows equals picture there. The
+    // window's own pixels are grabbed, so a picture that changed without a repaint shows as
+    // it was last painted.
+    bool screenShows(const QImage& picture) {
+        QWidget* view = get<QWidget>("imgMain");
+        QWidget* port = get<QScrollArea>("scbMain")->viewport();
+        const QRect visible = QRect(view->mapTo(port, QPoint()), view->size()) & port->rect();
+        const QPoint at = port->mapTo(window.get(), visible.topLeft());
+        const QImage shot =
+            window->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), visible.width(), visible.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QRect inView(view->mapFrom(port, visible.topLeft()), visible.size());
+        return shot == picture.copy(inView).convertToFormat(QImage::Format_RGB32);
+    }
+    // Lines 0 .. count - 1 of script rendered on a white canvas, away from the window.
+    QImage rendered(const Script& lines, int count) {
+        QImage image(window->drawing().image().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CanvasState canvas;
+        StampCache stamps(stampSource);
+        renderLines(lines, 0, count, image, canvas, stamps);
+        return image;
+    }
+
     ScriptedDialogs dialogs;
+    pictures::ResourceStampSource stampSource;
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
     QElapsedTimer elapsed;
@@ -212,6 +243,98 @@ TEST_F(HistoryWindowTest, PlaybackRunsToTheEndOnItsTimer) {
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(stateRow(), "idle");
     EXPECT_EQ(window->drawing().image(), before);
+}
+
+// Single-line strokes, stamps and two frames played on the window's own timer: right after
+// Play the screen is white, at every pause it shows the picture up to that point (up to
+// the stroke about to be drawn, or the whole frame just shown), and at the end the drawing.
+TEST_F(HistoryWindowTest, EveryPauseOfPlaybackShowsThePictureSoFar) {
+    QWidget* overlay = get<OverlayWidget>("pnbMain");
+    const auto line = [&](QPoint from, QPoint to) {
+        act("actPenLine")->trigger();
+        QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(overlay, to);
+        QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const auto stamp = [&](const char* action, QPoint at) {
+        act(action)->trigger();
+        QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    line({40, 60}, {300, 90});
+    stamp("actPenStamp03", {150, 200});
+    line({400, 50}, {200, 250});
+    act("actSlide")->trigger();
+    stamp("actPenStamp07", {500, 120});
+    line({100, 300}, {600, 320});
+    act("actSlide")->trigger();
+    stamp("actPenStamp12", {300, 400});
+    line({50, 450}, {550, 420});
+    const Script drawn = script();
+    const QImage whole = window->drawing().image().copy();
+    ASSERT_EQ(rendered(drawn, drawn.count()), whole);
+    // A pause at each stroke up to the first frame marker, then one after each frame.
+    const int firstSlide = drawn.indexOfSlide();
+    int expectedPauses = 0;
+    for (int i = 0; i < drawn.count(); ++i)
+        expectedPauses += i < firstSlide ? drawn.line(i) == "Break" : drawn.line(i) == "Slide";
+    ASSERT_EQ(expectedPauses, 6);
+
+    fastFactor = 0; // each pause lasts until the screen has been looked at
+    act("actPlay")->trigger();
+    EXPECT_TRUE(screenShows(rendered(drawn, 0))) << "right after Play";
+    // Events run only inside the pauses of a step: there the next line to play is
+    // FPlayIndex, and everything before it must be on the screen.
+    std::vector<int> pauses;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const int next = window->state().FPlayIndex;
+        if (!playback().isInStep() || (!pauses.empty() && pauses.back() == next)) return;
+        pauses.push_back(next);
+        EXPECT_TRUE(screenShows(rendered(drawn, next))) << "pause before line " << next;
+        now += 1000;
+    });
+    watcher.start(0);
+    ASSERT_TRUE(waitForIdle());
+    watcher.stop();
+    EXPECT_EQ(int(pauses.size()), expectedPauses);
+    EXPECT_TRUE(screenShows(whole)) << "at the end";
+}
+
+// Pause, a bar move, a thumbnail press and release, and Stop each show their picture on
+// the screen at once, before any other event runs.
+TEST_F(HistoryWindowTest, PlaybackActionsShowTheirPictureAtOnce) {
+    fastFactor = 1000;
+    stroke(50);
+    act("actSlide")->trigger();
+    stroke(100);
+    act("actSlide")->trigger();
+    stroke(150);
+    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    const struct {
+        const char* name;
+        std::function<void()> action;
+    } cases[] = {
+        {"pause", [&] { act("actPause")->trigger(); }},
+        {"bar move", [&] { bar->triggerAction(QAbstractSlider::SliderToMaximum); }},
+        {"thumbnail press",
+         [&] {
+             QTest::mousePress(strip->thumbnail(0), Qt::LeftButton, Qt::NoModifier, {20, 20});
+         }},
+        {"thumbnail release",
+         [&] {
+             QTest::mouseRelease(strip->thumbnail(0), Qt::LeftButton, Qt::NoModifier, {20, 20});
+         }},
+        {"bar move back", [&] { bar->triggerAction(QAbstractSlider::SliderToMinimum); }},
+        {"stop", [&] { act("actStop")->trigger(); }},
+    };
+    act("actPlay")->trigger();
+    playback().tmrDrawTimer(); // the first stroke, then the second frame
+    for (const auto& c : cases) {
+        c.action();
+        EXPECT_TRUE(screenShows(window->drawing().image())) << c.name;
+    }
+    EXPECT_EQ(stateRow(), "idle");
 }
 
 // Pause, the blinking icon, moving the bar back and forth while paused, and one press of

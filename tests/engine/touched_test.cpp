@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "drawing_fixture.h"
+
+using namespace crayonix;
+using namespace crayonix::test;
+
+namespace {
+
+// The box of the pixels that differ; empty when none do.
+QRect changedBox(const QImage& before, const QImage& after) {
+    QRect box;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+std::string text(const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " .. " +
+           std::to_string(r.right()) + "," + std::to_string(r.bottom());
+}
+
+void outline(Raster& r) {
+    r.Line_(20, 20, 60, 20, Pen{0, 3}, false);
+    r.Line_(60, 20, 40, 60, Pen{0, 3}, false);
+    r.Line_(40, 60, 20, 20, Pen{0, 3}, false);
+}
+
+} // namespace
+
+// What a primitive reports as touched holds every pixel it changed and at most a few pixels
+// more around them, so a view repainting only that shows the whole change and little else.
+// (A line is boxed whole and then clipped, so one that crosses the edge steeply is boxed
+// more loosely; the strokes of a pen do not.)
+TEST(Touched, PrimitivesReportThePixelsTheyChanged) {
+    const auto none = [](Raster&) {};
+    struct Case {
+        const char* name;
+        std::function<void(Raster&)> before, draw;
+    } cases[] = {
+        {"thin line", none,
+         [](Raster& r) {
+             r.Line_(10, 12, 70, 41, Pen{255, 1}, false);
+         }},
+        {"width 0", none,
+         [](Raster& r) {
+             r.Line_(70, 5, 12, 60, Pen{255, 0}, false);
+         }},
+        {"odd pen", none,
+         [](Raster& r) {
+             r.Line_(20, 20, 60, 30, Pen{255, 9}, false);
+         }},
+        {"even pen", none,
+         [](Raster& r) {
+             r.Line_(60, 50, 20, 20, Pen{255, 10}, false);
+         }},
+        {"dot", none,
+         [](Raster& r) {
+             r.Line_(40, 40, 40, 40, Pen{255, 15}, false);
+         }},
+        {"clipped", none,
+         [](Raster& r) {
+             r.Line_(-30, 40, 20, 40, Pen{255, 7}, false);
+         }},
+        {"widest pen", none,
+         [](Raster& r) {
+             r.Line_(5, 5, 6, 6, Pen{255, 100000}, false);
+         }},
+        {"ellipse", none,
+         [](Raster& r) {
+             r.Ellipse_(50, 40, 30, 12, 0, Pen{255, 1}, false);
+         }},
+        {"turned ellipse", none,
+         [](Raster& r) {
+             r.Ellipse_(50, 40, 30, 12, 35, Pen{255, 4}, false);
+         }},
+        {"thick ellipse", none,
+         [](Raster& r) {
+             r.Ellipse_(45, 35, 8, 20, 100, Pen{255, 11}, false);
+         }},
+        {"ellipse past the edge", none,
+         [](Raster& r) {
+             r.Ellipse_(95, 70, 40, 25, 20, Pen{255, 3}, false);
+         }},
+        {"stamp", none, [](Raster& r) { r.Stamp_(40, 30, 2, 16, false); }},
+        {"scaled stamp", none, [](Raster& r) { r.Stamp_(90, 75, 5, 9, false); }},
+        {"huge stamp", none, [](Raster& r) { r.Stamp_(100020, 100030, 1, 100000, false); }},
+        {"fill inside an outline", outline, [](Raster& r) { r.Fill_(40, 35, 255, false); }},
+        {"fill around an outline", outline, [](Raster& r) { r.Fill_(90, 5, 255, false); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c(100, 80);
+        Raster& r = c.d.raster();
+        k.before(r);
+        r.takeTouched();
+        const QImage before = c.d.image().copy();
+        k.draw(r);
+        const QRect touched = r.takeTouched();
+        const QRect changed = changedBox(before, c.d.image());
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_TRUE(touched.contains(changed)) << text(touched) << " misses " << text(changed);
+        EXPECT_TRUE(changed.adjusted(-3, -3, 3, 3).contains(touched))
+            << text(touched) << " is far larger than " << text(changed);
+        EXPECT_TRUE(r.touched().isEmpty()); // taken
+    }
+
+    // What draws nothing touches nothing.
+    Canvas c(100, 80);
+    Raster& r = c.d.raster();
+    r.takeTouched();
+    r.Line_(-10, 50, 110, 50, Pen{255, 5}, false); // both ends outside
+    r.Fill_(5, 5, White, false);                   // already that colour
+    r.Stamp_(50, 50, 25, 16, false);               // no such stamp
+    r.Ellipse_(500, 500, 10, 10, 0, Pen{255, 3}, false);
+    EXPECT_TRUE(r.touched().isEmpty()) << text(r.touched());
+}
+
+// The canvas's changes gather from the editor's primitives, the replay and the calls that
+// replace the picture, until a view takes them.
+TEST(Touched, DrawingGathersChangesUntilTaken) {
+    Canvas c(100, 80);
+    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 100, 80)); // a new canvas
+    EXPECT_TRUE(c.d.takeChanged().isEmpty());
+    c.d.raster().Line_(10, 10, 20, 10, Pen{0, 1}, false);
+    c.d.raster().Stamp_(80, 60, 0, 4, false);
+    const QRect both = c.d.takeChanged();
+    EXPECT_TRUE(both.contains(QRect(10, 10, 11, 1)) && both.contains(QRect(76, 56, 8, 8)))
+        << text(both);
+    EXPECT_TRUE(both.width() < 80 && both.height() < 60) << text(both);
+    c.load({"Break", "Line(30,30,40,30:0:1);"});
+    c.d.replay().Draw_(1, true, false);
+    const QRect replayed = c.d.takeChanged();
+    EXPECT_TRUE(replayed.contains(QRect(30, 30, 11, 1)) && replayed.height() < 6) << text(replayed);
+    c.d.replay().Draw(0, false); // on white
+    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 100, 80));
+    c.d.fillWhite();
+    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 100, 80));
+    c.d.raster().Line_(90, 70, 99, 79, Pen{0, 9}, false);
+    c.d.resetCanvas(50, 40); // what was touched on the larger canvas is cut to the new one
+    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 50, 40));
+}
