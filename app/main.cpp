@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Crayonix"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("example.velmora.Crayonix"));
     crayonix::MainWindow window;
     window.settings().setLocation(crayonix::settingsLocation());
     window.files().setCommandLine(QApplication::arguments());
