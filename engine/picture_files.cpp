@@ -2,6 +2,7 @@
 
 #include "engine/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +17,13 @@ namespace crayonix {
 namespace {
 
 QString cannotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot open \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("PictureFiles", "Cannot open \"%1\":\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString cannotSave(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot save \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("PictureFiles", "Cannot save \"%1\":\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The writer's format for an extension, or "" when no image plugin writes it.
@@ -36,7 +39,8 @@ QString openPictureFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(u' '));
+    return QCoreApplication::translate("PictureFiles", "Pictures (%1);;All files (*)")
+        .arg(patterns.join(u' '));
 }
 
 int FTypeIndex(const QString& fileName, const QString& types) {
@@ -95,7 +99,9 @@ bool readPicture(const QString& path, QImage& image, QString& error) {
     // Transparent parts show as the white of a new canvas.
     image = QImage(read.size(), QImage::Format_RGB32);
     if (image.isNull()) {
-        error = cannotOpen(path, QStringLiteral("Not enough memory for a picture of this size."));
+        error =
+            cannotOpen(path, QCoreApplication::translate(
+                                 "PictureFiles", "Not enough memory for a picture of this size."));
         return false;
     }
     image.fill(Qt::white);
@@ -107,7 +113,8 @@ bool readPicture(const QString& path, QImage& image, QString& error) {
 bool writePictureFile(const QString& path, const QImage& image, QString& reason) {
     const QByteArray format = writeFormatFor(path);
     if (format.isEmpty()) {
-        reason = QStringLiteral("No picture format is known for the extension \"%1\".")
+        reason = QCoreApplication::translate("PictureFiles",
+                                             "No picture format is known for the extension \"%1\".")
                      .arg(QFileInfo(path).suffix());
         return false;
     }
