@@ -222,8 +222,10 @@ QWidget* MainWindow::buildRightColumn() {
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
+    //: Five letters at most: the right column is narrow.
     title("Panel12", tr("File"), layout);                         // caption of the file bar
     layout->addWidget(buildToolBar(ToolBarId::ToolBar7, 1, 104)); // Clear All, Open, Save
+    //: Five letters at most: the right column is narrow.
     title("Panel14", tr("Pen"), layout); // caption of the colours and the gauges
 
     auto* swatches = new QWidget;
@@ -263,6 +265,7 @@ QWidget* MainWindow::buildRightColumn() {
     m_pnbPenWidth->setFixedWidth(RightWidth);
     layout->addWidget(m_pnbPenWidth, 1);
 
+    //: Five letters at most: the right column is narrow.
     title("Panel11", tr("Noise"), layout); // caption of the noise gauge
     m_pnbPenNoise = new PaintBox;
     m_pnbPenNoise->setObjectName(QStringLiteral("pnbPenNoise"));
@@ -270,9 +273,11 @@ QWidget* MainWindow::buildRightColumn() {
     m_pnbPenNoise->setFixedSize(RightWidth, 100);
     layout->addWidget(m_pnbPenNoise);
 
+    //: Five letters at most: the right column is narrow.
     title("Panel13", tr("Play"), layout);                         // caption of the play bar
     layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138)); // Play, Pause, Stop, Add Frame
 
+    //: Five letters at most: the right column is narrow.
     auto* about = new LinkLabel(tr("About"));
     about->setObjectName(QStringLiteral("lblAbout"));
     about->setFixedHeight(22);

@@ -253,22 +253,27 @@
     </message>
     <message>
         <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Stift</translation>
     </message>
     <message>
         <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Korn</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
     </message>
 </context>

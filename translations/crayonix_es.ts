@@ -253,23 +253,28 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Archivo</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Lápiz</translation>
     </message>
     <message>
         <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Grano</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Ver</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

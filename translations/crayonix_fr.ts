@@ -253,23 +253,28 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Fichier</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation>Crayon</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Trait</translation>
     </message>
     <message>
         <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Grain</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

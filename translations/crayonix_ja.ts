@@ -253,23 +253,28 @@
     </message>
     <message>
         <source>File</source>
-        <translation>ファイル</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>かみ</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>ペン</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>ざらざら</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>つぶ</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>さいせい</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>みる</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>じょうほう</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>アプリ</translation>
     </message>
 </context>
 <context>

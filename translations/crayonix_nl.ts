@@ -253,22 +253,27 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Bestand</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Pen</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Korrel</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Ruis</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Over</translation>
     </message>
 </context>

@@ -253,23 +253,28 @@
     </message>
     <message>
         <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Plik</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Pisak</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Ziarno</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Szum</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programie</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

@@ -253,22 +253,27 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Arquivo</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Lápis</translation>
     </message>
     <message>
         <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Grão</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Filme</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Sobre</translation>
     </message>
 </context>

@@ -253,23 +253,28 @@
     </message>
     <message>
         <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Dosya</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Kalem</translation>
     </message>
     <message>
         <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Tane</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Hakkında</translation>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Bilgi</translation>
     </message>
 </context>
 <context>

@@ -253,22 +253,27 @@
     </message>
     <message>
         <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>文件</translation>
     </message>
     <message>
         <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>笔</translation>
     </message>
     <message>
         <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>颗粒</translation>
     </message>
     <message>
         <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>播放</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>关于</translation>
     </message>
 </context>
