@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds Crayonix and either starts it or runs every test.
+# Builds Crayonix and either starts it, runs every test or makes the Debian package.
 #   ./build.sh run [picture]   build and start Crayonix
 #   ./build.sh test            build everything and run every test (and the format check)
 #   ./build.sh sanitize        build everything with clang, ASan and UBSan; run every test
 #   ./build.sh fuzz [SECONDS]  run each libFuzzer target for SECONDS (default 60)
+#   ./build.sh package         build without tests and make build/package/crayonix_*.deb
 # Installs the Debian packages it needs with apt-get when they are missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -12,7 +13,8 @@ cd "$here"
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
     libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev
-    zlib1g-dev)
+    zlib1g-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    desktop-file-utils appstream dpkg-dev gzip)
 
 install_missing() {
     local missing=()
@@ -29,7 +31,8 @@ install_missing() {
 
 configure_and_build() {
     local dir="$1" type="$2" tests="$3"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCRAYONIX_BUILD_TESTS="$tests" >/dev/null
+    shift 3
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCRAYONIX_BUILD_TESTS="$tests" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
@@ -103,8 +106,15 @@ fuzz)
             { echo "A failing input is in $findings: add it to fuzz/regressions/$target/." >&2; exit 1; }
     done
     ;;
+package)
+    install_missing
+    configure_and_build build/package Release OFF -DCMAKE_INSTALL_PREFIX=/usr
+    cd build/package
+    cpack -G DEB
+    ls -l "$here"/build/package/crayonix_*.deb
+    ;;
 *)
-    echo "usage: ./build.sh run [picture] | test | sanitize | fuzz [SECONDS]" >&2
+    echo "usage: ./build.sh run [picture] | test | sanitize | fuzz [SECONDS] | package" >&2
     exit 2
     ;;
 esac

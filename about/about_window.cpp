@@ -47,7 +47,7 @@ QString platformLine() {
     const QString os = QStringLiteral("Unix");
 #endif
     const QString bits = QT_POINTER_SIZE == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit");
-    return QStringLiteral("for %1 %2").arg(os, bits);
+    return TfrmAbout::tr("for %1 %2", "operating system, 64-bit or 32-bit").arg(os, bits);
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -96,7 +96,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     imgClose->installEventFilter(this);
 
     actClose = new QAction(QStringLiteral("X"), this);
-    actClose->setToolTip(QStringLiteral("Close"));
+    actClose->setToolTip(tr("Close"));
     actClose->setShortcut(QKeySequence(Qt::Key_Escape));
     actClose->setShortcutContext(Qt::WindowShortcut);
     connect(actClose, &QAction::triggered, this, &QDialog::close);
@@ -125,9 +125,9 @@ QBitmap TfrmAbout::outlineMask() {
 
 void TfrmAbout::prepare(const QString& version, const QString& year) {
     lblVersion->setVisible(!version.isEmpty());
-    lblVersion->setText(QStringLiteral("version ") + version);
+    lblVersion->setText(tr("version %1").arg(version));
     lblOwner->setVisible(!year.isEmpty());
-    lblOwner->setText(QStringLiteral("Copyright %1 %2").arg(year, QLatin1String(maker::Name)));
+    lblOwner->setText(tr("Copyright %1 %2", "year, maker").arg(year, QLatin1String(maker::Name)));
     lblOS->setText(platformLine());
     imgClose->show();
 }

@@ -59,23 +59,23 @@ std::vector<ActionEntry> makeTable() {
     using A = ActionId;
     using P = PenMode;
     std::vector<ActionEntry> t;
-    t.push_back(pen(A::PenNormal, "actPenNormal", "Normal Pen", 0, "Ctrl+1", H::actPenNormalExecute,
-                    P::Normal, 0));
+    t.push_back(pen(A::PenNormal, "actPenNormal", QT_TRANSLATE_NOOP("Actions", "Normal Pen"), 0,
+                    "Ctrl+1", H::actPenNormalExecute, P::Normal, 0));
     t.back().checked = true;
-    t.push_back(pen(A::PenClock, "actPenClock", "Clock Pen", 1, "Ctrl+2", H::actPenClockExecute,
-                    P::Clock, 1));
-    t.push_back(pen(A::PenCorner, "actPenCorner", "Corner Pen", 2, "Ctrl+3", H::actPenCornerExecute,
-                    P::Corner, 2));
-    t.push_back(
-        pen(A::PenPaint, "actPenPaint", "Paint", 3, "Ctrl+4", H::actPenPaintExecute, P::Paint, 3));
-    t.push_back(
-        pen(A::PenLine, "actPenLine", "Line", 39, "Ctrl+5", H::actPenLineExecute, P::Line, 4));
-    t.push_back(pen(A::PenRect, "actPenRect", "Rectangle", 40, "Ctrl+6", H::actPenRectExecute,
-                    P::Rectangle, 5));
-    t.push_back(pen(A::PenEllipse, "actPenEllipse", "Ellipse", 41, "Ctrl+7",
-                    H::actPenEllipseExecute, P::Ellipse, 6));
-    t.push_back(pen(A::PenTriangle, "actPenTriangle", "Triangle", 42, "Ctrl+8",
-                    H::actPenTriangleExecute, P::Triangle, 7));
+    t.push_back(pen(A::PenClock, "actPenClock", QT_TRANSLATE_NOOP("Actions", "Clock Pen"), 1,
+                    "Ctrl+2", H::actPenClockExecute, P::Clock, 1));
+    t.push_back(pen(A::PenCorner, "actPenCorner", QT_TRANSLATE_NOOP("Actions", "Corner Pen"), 2,
+                    "Ctrl+3", H::actPenCornerExecute, P::Corner, 2));
+    t.push_back(pen(A::PenPaint, "actPenPaint", QT_TRANSLATE_NOOP("Actions", "Paint"), 3, "Ctrl+4",
+                    H::actPenPaintExecute, P::Paint, 3));
+    t.push_back(pen(A::PenLine, "actPenLine", QT_TRANSLATE_NOOP("Actions", "Line"), 39, "Ctrl+5",
+                    H::actPenLineExecute, P::Line, 4));
+    t.push_back(pen(A::PenRect, "actPenRect", QT_TRANSLATE_NOOP("Actions", "Rectangle"), 40,
+                    "Ctrl+6", H::actPenRectExecute, P::Rectangle, 5));
+    t.push_back(pen(A::PenEllipse, "actPenEllipse", QT_TRANSLATE_NOOP("Actions", "Ellipse"), 41,
+                    "Ctrl+7", H::actPenEllipseExecute, P::Ellipse, 6));
+    t.push_back(pen(A::PenTriangle, "actPenTriangle", QT_TRANSLATE_NOOP("Actions", "Triangle"), 42,
+                    "Ctrl+8", H::actPenTriangleExecute, P::Triangle, 7));
 
     // Stamps: the icon index is the stamp index the handler selects.
     for (int i = 0; i < 20; ++i) {
@@ -104,62 +104,67 @@ std::vector<ActionEntry> makeTable() {
         a.handler = H::actMirrorExecute;
         a.places = {{T::tlbMirror, i}};
         if (i == 0) {
-            a.caption = a.hint = QStringLiteral("Off");
+            a.caption = a.hint = QStringLiteral(QT_TRANSLATE_NOOP("Actions", "Off"));
             a.checked = true;
         }
         t.push_back(a);
     }
 
     // The edit bar's order differs from the list's.
-    t.push_back(
-        plain(A::Undo, "actUndo", "Undo", 20, {"Ctrl+Z"}, H::actUndoExecute, {{T::tlbEdit, 0}}));
-    t.push_back(plain(A::Redo, "actRedo", "Redo", 21, {"Ctrl+Shift+Z"}, H::actUndoExecute,
-                      {{T::tlbEdit, 1}}));
-    t.push_back(plain(A::ClearColor, "actClearColor", "Clear with Color", 38, {},
+    t.push_back(plain(A::Undo, "actUndo", QT_TRANSLATE_NOOP("Actions", "Undo"), 20, {"Ctrl+Z"},
+                      H::actUndoExecute, {{T::tlbEdit, 0}}));
+    t.push_back(plain(A::Redo, "actRedo", QT_TRANSLATE_NOOP("Actions", "Redo"), 21,
+                      {"Ctrl+Shift+Z"}, H::actUndoExecute, {{T::tlbEdit, 1}}));
+    t.push_back(plain(A::ClearColor, "actClearColor",
+                      QT_TRANSLATE_NOOP("Actions", "Clear with Color"), 38, {},
                       H::actClearColorExecute, {{T::tlbEdit, 2}}));
-    t.push_back(plain(A::Clear, "actClear", "Clear All", 22, {"Ctrl+Del"}, H::actClearExecute,
-                      {{T::tlbEdit, 3}, {T::ToolBar7, 0}}));
-    t.push_back(plain(A::MoveLeft, "actMoveLeft", "Move Left", 23, {"Ctrl+Left"},
-                      H::actMoveLeftExecute, {{T::tlbEdit, 4}}));
-    t.push_back(plain(A::MoveRight, "actMoveRight", "Move Right", 24, {"Ctrl+Right"},
-                      H::actMoveRightExecute, {{T::tlbEdit, 5}}));
-    t.push_back(plain(A::MoveUp, "actMoveUp", "Move Up", 25, {"Ctrl+Up"}, H::actMoveUpExecute,
-                      {{T::tlbEdit, 6}}));
-    t.push_back(plain(A::MoveDown, "actMoveDown", "Move Down", 26, {"Ctrl+Down"},
-                      H::actMoveDownExecute, {{T::tlbEdit, 7}}));
-    t.push_back(plain(A::Center, "actCenter", "Move to Center", 46, {}, H::actCenterExecute,
-                      {{T::tlbEdit, 15}}));
+    t.push_back(plain(A::Clear, "actClear", QT_TRANSLATE_NOOP("Actions", "Clear All"), 22,
+                      {"Ctrl+Del"}, H::actClearExecute, {{T::tlbEdit, 3}, {T::ToolBar7, 0}}));
+    t.push_back(plain(A::MoveLeft, "actMoveLeft", QT_TRANSLATE_NOOP("Actions", "Move Left"), 23,
+                      {"Ctrl+Left"}, H::actMoveLeftExecute, {{T::tlbEdit, 4}}));
+    t.push_back(plain(A::MoveRight, "actMoveRight", QT_TRANSLATE_NOOP("Actions", "Move Right"), 24,
+                      {"Ctrl+Right"}, H::actMoveRightExecute, {{T::tlbEdit, 5}}));
+    t.push_back(plain(A::MoveUp, "actMoveUp", QT_TRANSLATE_NOOP("Actions", "Move Up"), 25,
+                      {"Ctrl+Up"}, H::actMoveUpExecute, {{T::tlbEdit, 6}}));
+    t.push_back(plain(A::MoveDown, "actMoveDown", QT_TRANSLATE_NOOP("Actions", "Move Down"), 26,
+                      {"Ctrl+Down"}, H::actMoveDownExecute, {{T::tlbEdit, 7}}));
+    t.push_back(plain(A::Center, "actCenter", QT_TRANSLATE_NOOP("Actions", "Move to Center"), 46,
+                      {}, H::actCenterExecute, {{T::tlbEdit, 15}}));
     // "=" and "+" share a key; either one answers.
-    t.push_back(plain(A::ZoomIn, "actZoomIn", "Zoom In", 27, {"Ctrl+=", "Ctrl++"},
-                      H::actZoomInExecute, {{T::tlbEdit, 10}}));
-    t.push_back(plain(A::ZoomOut, "actZoomOut", "Zoom Out", 28, {"Ctrl+-"}, H::actZoomOutExecute,
-                      {{T::tlbEdit, 11}}));
-    t.push_back(plain(A::FlipH, "actFlipH", "Flip Horizontal", 29, {}, H::actFlipHExecute,
-                      {{T::tlbEdit, 8}}));
-    t.push_back(plain(A::FlipV, "actFlipV", "Flip Vertical", 30, {}, H::actFlipVExecute,
-                      {{T::tlbEdit, 9}}));
-    t.push_back(plain(A::RotateLeft, "actRotateLeft", "Rotate Left", 44, {"Shift+Left"},
-                      H::actRotateLeftExecute, {{T::tlbEdit, 12}},
-                      "Rotate Left (2 degrees, 45 with Shift)"));
-    t.push_back(plain(A::RotateRight, "actRotateRight", "Rotate Right", 45, {"Shift+Right"},
+    t.push_back(plain(A::ZoomIn, "actZoomIn", QT_TRANSLATE_NOOP("Actions", "Zoom In"), 27,
+                      {"Ctrl+=", "Ctrl++"}, H::actZoomInExecute, {{T::tlbEdit, 10}}));
+    t.push_back(plain(A::ZoomOut, "actZoomOut", QT_TRANSLATE_NOOP("Actions", "Zoom Out"), 28,
+                      {"Ctrl+-"}, H::actZoomOutExecute, {{T::tlbEdit, 11}}));
+    t.push_back(plain(A::FlipH, "actFlipH", QT_TRANSLATE_NOOP("Actions", "Flip Horizontal"), 29, {},
+                      H::actFlipHExecute, {{T::tlbEdit, 8}}));
+    t.push_back(plain(A::FlipV, "actFlipV", QT_TRANSLATE_NOOP("Actions", "Flip Vertical"), 30, {},
+                      H::actFlipVExecute, {{T::tlbEdit, 9}}));
+    t.push_back(plain(A::RotateLeft, "actRotateLeft", QT_TRANSLATE_NOOP("Actions", "Rotate Left"),
+                      44, {"Shift+Left"}, H::actRotateLeftExecute, {{T::tlbEdit, 12}},
+                      QT_TRANSLATE_NOOP("Actions", "Rotate Left (2 degrees, 45 with Shift)")));
+    t.push_back(plain(A::RotateRight, "actRotateRight",
+                      QT_TRANSLATE_NOOP("Actions", "Rotate Right"), 45, {"Shift+Right"},
                       H::actRotateRightExecute, {{T::tlbEdit, 13}},
-                      "Rotate Right (2 degrees, 45 with Shift)"));
-    t.push_back(plain(A::Invert, "actInvert", "Invert Colors", 43, {}, H::actInvertExecute,
-                      {{T::tlbEdit, 14}}));
-    t.push_back(
-        plain(A::Open, "actOpen", "Open", 31, {"Ctrl+O"}, H::actOpenExecute, {{T::ToolBar7, 1}}));
-    t.push_back(
-        plain(A::Save, "actSave", "Save", 32, {"Ctrl+S"}, H::actSaveExecute, {{T::ToolBar7, 2}}));
-    t.push_back(plain(A::Play, "actPlay", "Play", 33, {}, H::actPlayExecute, {{T::ToolBar6, 0}}));
-    t.push_back(
-        plain(A::Pause, "actPause", "Pause", 34, {}, H::actPauseExecute, {{T::ToolBar6, 1}}));
+                      QT_TRANSLATE_NOOP("Actions", "Rotate Right (2 degrees, 45 with Shift)")));
+    t.push_back(plain(A::Invert, "actInvert", QT_TRANSLATE_NOOP("Actions", "Invert Colors"), 43, {},
+                      H::actInvertExecute, {{T::tlbEdit, 14}}));
+    t.push_back(plain(A::Open, "actOpen", QT_TRANSLATE_NOOP("Actions", "Open"), 31, {"Ctrl+O"},
+                      H::actOpenExecute, {{T::ToolBar7, 1}}));
+    t.push_back(plain(A::Save, "actSave", QT_TRANSLATE_NOOP("Actions", "Save"), 32, {"Ctrl+S"},
+                      H::actSaveExecute, {{T::ToolBar7, 2}}));
+    t.push_back(plain(A::Play, "actPlay", QT_TRANSLATE_NOOP("Actions", "Play"), 33, {},
+                      H::actPlayExecute, {{T::ToolBar6, 0}}));
+    t.push_back(plain(A::Pause, "actPause", QT_TRANSLATE_NOOP("Actions", "Pause"), 34, {},
+                      H::actPauseExecute, {{T::ToolBar6, 1}}));
     t.back().visible = false;
-    t.push_back(plain(A::Stop, "actStop", "Stop", 35, {}, H::actStopExecute, {{T::ToolBar6, 2}}));
+    t.push_back(plain(A::Stop, "actStop", QT_TRANSLATE_NOOP("Actions", "Stop"), 35, {},
+                      H::actStopExecute, {{T::ToolBar6, 2}}));
     t.back().visible = false;
-    t.push_back(
-        plain(A::Slide, "actSlide", "Add Frame", 37, {}, H::actSlideExecute, {{T::ToolBar6, 3}}));
+    t.push_back(plain(A::Slide, "actSlide", QT_TRANSLATE_NOOP("Actions", "Add Frame"), 37, {},
+                      H::actSlideExecute, {{T::ToolBar6, 3}}));
     // Stays during playback: what is playing can be saved at once (the whole drawing).
-    t.push_back(plain(A::SaveAnimation, "actSaveAnimation", "Save Animation", 47, {"Ctrl+Shift+S"},
+    t.push_back(plain(A::SaveAnimation, "actSaveAnimation",
+                      QT_TRANSLATE_NOOP("Actions", "Save Animation"), 47, {"Ctrl+Shift+S"},
                       H::actSaveAnimationExecute, {{T::ToolBar6, 4}}));
 
     // Entry i is action i: the ids index the table.

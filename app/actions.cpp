@@ -2,11 +2,20 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "assets/pictures.h"
 
 namespace crayonix {
+
+namespace {
+// The table keeps the English texts; the window shows them in the user's language.
+QString translatedAction(const QString& text) {
+    if (text.isEmpty()) return text;
+    return QCoreApplication::translate("Actions", text.toUtf8().constData());
+}
+} // namespace
 
 ActionList::ActionList(QWidget& window) {
     m_pens = new QActionGroup(&window);
@@ -18,8 +27,8 @@ ActionList::ActionList(QWidget& window) {
     for (const ActionEntry& entry : actionTable()) {
         auto* a = new QAction(&window);
         a->setObjectName(entry.name);
-        a->setText(entry.caption);
-        a->setProperty("hint", entry.hint);
+        a->setText(translatedAction(entry.caption));
+        a->setProperty("hint", translatedAction(entry.hint));
         a->setProperty("tag", entry.tag);
         a->setProperty("imageIndex", entry.icon);
         a->setProperty("category", entry.category);

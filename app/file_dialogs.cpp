@@ -55,9 +55,10 @@ QString runDialog(QWidget* parent, QFileDialog::AcceptMode mode, const DialogPla
 
 FileDialogs::Answer QtFileDialogs::askSaveChanges() {
     // Qt's labels break lines only at LF; the question's CR is meant as a line break.
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    QString::fromLatin1(SaveQuestionText).replace(u'\r', u'\n'),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    QMessageBox box(
+        QMessageBox::Warning, QCoreApplication::applicationName(),
+        QCoreApplication::translate("FileDialogs", SaveQuestionText).replace(u'\r', u'\n'),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

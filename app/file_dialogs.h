@@ -7,7 +7,8 @@ class QWidget;
 namespace crayonix {
 
 /// The text of the save question; the carriage return shows as a line break.
-inline constexpr char SaveQuestionText[] = "The image has been modified,\rsave changes?";
+inline constexpr char SaveQuestionText[] =
+    QT_TRANSLATE_NOOP("FileDialogs", "The image has been modified,\rsave changes?");
 
 /// What a picture dialog starts with: its folder and file name.
 struct DialogPlace {

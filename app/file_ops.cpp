@@ -1,5 +1,6 @@
 #include "app/file_ops.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "engine/picture_files.h"
@@ -50,8 +51,8 @@ void FileOps::actOpenExecute() {
 }
 
 void FileOps::actSaveExecute() {
-    const QString chosen =
-        withDefaultSuffix(m_dialogs->chooseSaveFile(m_savePlace, QLatin1String(SavePictureFilter)));
+    const QString chosen = withDefaultSuffix(m_dialogs->chooseSaveFile(
+        m_savePlace, QCoreApplication::translate("PictureFiles", SavePictureFilter)));
     if (chosen.isEmpty()) return;
     m_drawing.FixUndo();
     QString error;

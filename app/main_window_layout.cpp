@@ -37,22 +37,22 @@ QVBoxLayout* column(QWidget* widget) {
     return layout;
 }
 
-TitleBar* title(const char* name, const char* caption, QVBoxLayout* layout) {
-    auto* bar = new TitleBar(QString::fromUtf8(caption));
+TitleBar* title(const char* name, const QString& caption, QVBoxLayout* layout) {
+    auto* bar = new TitleBar(caption);
     bar->setObjectName(QString::fromLatin1(name));
     layout->addWidget(bar);
     return bar;
 }
 
-ImageBox* smallImage(const char* name, pictures::Small which, const char* hint, int width,
+ImageBox* smallImage(const char* name, pictures::Small which, const QString& hint, int width,
                      int height) {
     auto* box = new ImageBox(nullptr, true);
     box->setObjectName(QString::fromLatin1(name));
     box->setPicture(pictures::smallPicture(which).toImage());
     box->setFixedSize(width, height);
     box->setCursor(Qt::PointingHandCursor);
-    if (hint) {
-        box->setToolTip(QString::fromUtf8(hint));
+    if (!hint.isEmpty()) {
+        box->setToolTip(hint);
         box->setToolTipDuration(3000);
     }
     return box;
@@ -108,27 +108,27 @@ QWidget* MainWindow::buildLeftColumn() {
     QVBoxLayout* layout = column(panel);
 
     auto plusMinus = [](TitleBar* bar, const char* plus, const char* minus) {
-        bar->addRight(smallImage(plus, pictures::Small::More, "More", 22, 22));
-        ImageBox* less = smallImage(minus, pictures::Small::Less, "Less", 22, 22);
+        bar->addRight(smallImage(plus, pictures::Small::More, tr("More"), 22, 22));
+        ImageBox* less = smallImage(minus, pictures::Small::Less, tr("Less"), 22, 22);
         bar->addRight(less);
         less->hide();
     };
 
-    title("Panel10", "Draw", layout);                            // caption of the pens
+    title("Panel10", tr("Draw"), layout);                        // caption of the pens
     layout->addWidget(buildToolBar(ToolBarId::ToolBar1, 4, 70)); // the eight pens
 
-    TitleBar* stamp = title("Panel4", "Stamp", layout); // caption of the stamps
+    TitleBar* stamp = title("Panel4", tr("Stamp"), layout); // caption of the stamps
     stamp->addLeft(
-        smallImage("imgStampRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
+        smallImage("imgStampRandom", pictures::Small::MultiColor, tr("Multi color"), 50, 22));
     plusMinus(stamp, "imgStampPlus", "imgStampMinus");
     layout->addWidget(buildToolBar(ToolBarId::tlbStamp, 4, 70));
 
-    TitleBar* mirror = title("pnlTitleMirror", "Mirror", layout);
+    TitleBar* mirror = title("pnlTitleMirror", tr("Mirror"), layout);
     m_pnlTitleMirror = mirror;
     m_btnMirror = new QPushButton(QStringLiteral("#"));
     m_btnMirror->setObjectName(QStringLiteral("btnMirror"));
     m_btnMirror->setFixedSize(19, 19);
-    m_btnMirror->setToolTip(QStringLiteral("Custom"));
+    m_btnMirror->setToolTip(tr("Custom"));
     m_btnMirror->setToolTipDuration(3000);
     m_btnMirror->setFocusPolicy(Qt::NoFocus);
     auto* mirrorLeft = new QWidget; // centres the 19 px button in the 22 px bar
@@ -140,13 +140,14 @@ QWidget* MainWindow::buildLeftColumn() {
     layout->addWidget(buildToolBar(ToolBarId::tlbMirror, 4, 142));
 
     // Panel7: caption of the edit bar.
-    plusMinus(title("Panel7", "Edit", layout), "imgEditPlus", "imgEditMinus");
+    plusMinus(title("Panel7", tr("Edit"), layout), "imgEditPlus", "imgEditMinus");
     layout->addWidget(buildToolBar(ToolBarId::tlbEdit, 4, 139));
 
-    TitleBar* color = title("Panel6", "Color", layout); // caption of the palette
+    TitleBar* color = title("Panel6", tr("Color"), layout); // caption of the palette
     color->addLeft(
-        smallImage("imgColorRandom", pictures::Small::MultiColor, "Multi color", 50, 22));
-    color->addRight(smallImage("imgColorGrab", pictures::Small::GrabColor, "Grab color", 22, 22));
+        smallImage("imgColorRandom", pictures::Small::MultiColor, tr("Multi color"), 50, 22));
+    color->addRight(
+        smallImage("imgColorGrab", pictures::Small::GrabColor, tr("Grab color"), 22, 22));
     m_imgColor = new ImageBox(nullptr, true);
     m_imgColor->setObjectName(QStringLiteral("imgColor"));
     m_imgColor->setCursor(Qt::PointingHandCursor);
@@ -155,7 +156,7 @@ QWidget* MainWindow::buildLeftColumn() {
     m_imgColor->setMinimumHeight(0);
     layout->addWidget(m_imgColor, 1);
 
-    title("Panel8", "Transparency", layout); // caption of trbBlend
+    title("Panel8", tr("Transparency"), layout); // caption of trbBlend
     m_trbBlend = new QSlider(Qt::Horizontal);
     m_trbBlend->setObjectName(QStringLiteral("trbBlend"));
     m_trbBlend->setFixedHeight(27);
@@ -184,20 +185,20 @@ void MainWindow::buildMirrorPanel(QWidget* column) {
     m_pnlMirror->setPalette(pal);
     m_pnlMirror->setGeometry(3, 0, 138, 128);
 
-    auto* count = new QLabel(QStringLiteral("Count"), m_pnlMirror);
+    auto* count = new QLabel(tr("Count"), m_pnlMirror);
     count->setGeometry(8, 8, 48, 24);
     m_speMirrorCount = new QSpinBox(m_pnlMirror);
     m_speMirrorCount->setObjectName(QStringLiteral("speMirrorCount"));
     m_speMirrorCount->setRange(0, 1000);
     m_speMirrorCount->setGeometry(58, 8, 72, 24);
-    m_chbMirrorDouble = new QCheckBox(QStringLiteral("Double"), m_pnlMirror);
+    m_chbMirrorDouble = new QCheckBox(tr("Double"), m_pnlMirror);
     m_chbMirrorDouble->setObjectName(QStringLiteral("chbMirrorDouble"));
     m_chbMirrorDouble->setGeometry(8, 38, 122, 22);
-    m_chbMirrorLines = new QCheckBox(QStringLiteral("Show Lines"), m_pnlMirror);
+    m_chbMirrorLines = new QCheckBox(tr("Show Lines"), m_pnlMirror);
     m_chbMirrorLines->setObjectName(QStringLiteral("chbMirrorLines"));
     m_chbMirrorLines->setGeometry(8, 62, 122, 22);
     m_chbMirrorLines->setChecked(true);
-    m_btnMirrorOk = new QPushButton(QStringLiteral("OK"), m_pnlMirror);
+    m_btnMirrorOk = new QPushButton(tr("OK"), m_pnlMirror);
     m_btnMirrorOk->setObjectName(QStringLiteral("btnMirrorOk"));
     m_btnMirrorOk->setGeometry(8, 92, 58, 28);
     m_btnMirrorOk->setDefault(true);
@@ -207,7 +208,7 @@ void MainWindow::buildMirrorPanel(QWidget* column) {
         enter->setContext(Qt::WidgetWithChildrenShortcut);
         connect(enter, &QShortcut::activated, m_btnMirrorOk, &QPushButton::click);
     }
-    m_btnMirrorCancel = new QPushButton(QStringLiteral("Cancel"), m_pnlMirror);
+    m_btnMirrorCancel = new QPushButton(tr("Cancel"), m_pnlMirror);
     m_btnMirrorCancel->setObjectName(QStringLiteral("btnMirrorCancel"));
     m_btnMirrorCancel->setGeometry(72, 92, 58, 28);
     m_pnlMirror->hide();
@@ -222,9 +223,11 @@ QWidget* MainWindow::buildRightColumn() {
     panel->setBackgroundRole(QPalette::Button);
     QVBoxLayout* layout = column(panel);
 
-    title("Panel12", "File", layout);                             // caption of the file bar
+    //: Five letters at most: the right column is narrow.
+    title("Panel12", tr("File"), layout);                         // caption of the file bar
     layout->addWidget(buildToolBar(ToolBarId::ToolBar7, 1, 104)); // Clear All, Open, Save
-    title("Panel14", "Pen", layout); // caption of the colours and the gauges
+    //: Five letters at most: the right column is narrow.
+    title("Panel14", tr("Pen"), layout); // caption of the colours and the gauges
 
     auto* swatches = new QWidget;
     swatches->setObjectName(QStringLiteral("Panel9")); // the two colour swatches
@@ -251,7 +254,7 @@ QWidget* MainWindow::buildRightColumn() {
         pictures::smallPicture(pictures::Small::MultiColorIndicator).toImage());
     m_imgColorRandomF->setCursor(Qt::PointingHandCursor);
     m_imgColorRandomF->hide();
-    ImageBox* sw = smallImage("imgColorSwitch", pictures::Small::ColorSwitch, nullptr, 10, 10);
+    ImageBox* sw = smallImage("imgColorSwitch", pictures::Small::ColorSwitch, {}, 10, 10);
     sw->setParent(swatches);
     sw->move(27, 27);
     layout->addWidget(swatches);
@@ -263,17 +266,20 @@ QWidget* MainWindow::buildRightColumn() {
     m_pnbPenWidth->setFixedWidth(RightWidth);
     layout->addWidget(m_pnbPenWidth, 1);
 
-    title("Panel11", "Noise", layout); // caption of the noise gauge
+    //: Five letters at most: the right column is narrow.
+    title("Panel11", tr("Noise"), layout); // caption of the noise gauge
     m_pnbPenNoise = new PaintBox;
     m_pnbPenNoise->setObjectName(QStringLiteral("pnbPenNoise"));
     m_pnbPenNoise->setCursor(Qt::PointingHandCursor);
     m_pnbPenNoise->setFixedSize(RightWidth, 100);
     layout->addWidget(m_pnbPenNoise);
 
-    title("Panel13", "Play", layout);                             // caption of the play bar
+    //: Five letters at most: the right column is narrow.
+    title("Panel13", tr("Play"), layout);                         // caption of the play bar
     layout->addWidget(buildToolBar(ToolBarId::ToolBar6, 1, 138)); // Play ... Save Animation
 
-    auto* about = new LinkLabel(QStringLiteral("About"));
+    //: Five letters at most: the right column is narrow.
+    auto* about = new LinkLabel(tr("About"));
     about->setObjectName(QStringLiteral("lblAbout"));
     about->setFixedHeight(22);
     layout->addWidget(about);

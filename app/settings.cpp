@@ -10,6 +10,10 @@
 #include "app/action_table.h"
 #include "engine/rounding.h"
 
+#ifndef CRAYONIX_INSTALLED_MARK
+#define CRAYONIX_INSTALLED_MARK ""
+#endif
+
 namespace crayonix {
 
 namespace {
@@ -193,12 +197,25 @@ SettingsLocation settingsLocation(const QString& executablePath, const QString& 
     return {readShipped ? besideExe : inConfig, inConfig};
 }
 
+QString installedProgramMark() {
+    return QStringLiteral(CRAYONIX_INSTALLED_MARK);
+}
+
+bool isInstalledProgram(const QString& executablePath, const QString& installedMark) {
+    if (installedMark.isEmpty()) return false;
+    const QDir folder = QFileInfo(executablePath).absoluteDir();
+    return QFileInfo(QDir::cleanPath(folder.filePath(installedMark))).isFile();
+}
+
 SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir) {
     const QString besideExe = iniBesideExecutable(executablePath);
     const QFileInfo folder(QFileInfo(besideExe).absolutePath());
     const QFileInfo file(besideExe);
     const bool writable = folder.isWritable() && (!file.exists() || file.isWritable());
-    return settingsLocation(executablePath, configDir, writable);
+    // Root can write /usr/bin: an installed program still keeps out of it.
+    const bool installed =
+        isInstalledProgram(executablePath, QStringLiteral(CRAYONIX_INSTALLED_MARK));
+    return settingsLocation(executablePath, configDir, writable && !installed);
 }
 
 SettingsLocation settingsLocation() {

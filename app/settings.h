@@ -89,12 +89,17 @@ struct SettingsLocation {
     QString writePath;
 };
 /// Beside the executable, named after it with the extension "ini"; in configDir when the
-/// executable's folder cannot be written. An existing file beside the executable is still
-/// read until one has been written in configDir.
+/// executable's folder cannot be written or the program is installed. An existing file beside
+/// the executable is still read until one has been written in configDir.
 SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir);
-/// The same with the writability of the executable's place already known.
+/// The same with the choice already made: beside the executable or in configDir.
 SettingsLocation settingsLocation(const QString& executablePath, const QString& configDir,
                                   bool besideExecutableWritable);
+/// Whether the executable is part of an installed tree: installedMark, a path relative to its
+/// folder (where the install puts the desktop entry), names an existing file.
+bool isInstalledProgram(const QString& executablePath, const QString& installedMark);
+/// This build's mark: "../share/applications/<id>.desktop" for the usual install folders.
+QString installedProgramMark();
 /// The location for this program (QStandardPaths::AppConfigLocation as configDir).
 SettingsLocation settingsLocation();
 

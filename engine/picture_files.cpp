@@ -2,6 +2,7 @@
 
 #include "engine/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,13 @@ namespace crayonix {
 namespace {
 
 QString cannotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot open \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("PictureFiles", "Cannot open \"%1\":\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString cannotSave(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot save \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("PictureFiles", "Cannot save \"%1\":\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The writer's format for an extension, or "" when no image plugin writes it.
@@ -35,8 +38,9 @@ QByteArray writeFormatFor(const QString& path) {
 
 QString tooLarge(QSize size, qint64 byteLimit) {
     const auto megapixels = [](double pixels) { return QString::number(pixels / 1e6, 'f', 1); };
-    return QStringLiteral("The picture is too large: %1 x %2 pixels (%3 megapixels). This "
-                          "computer opens pictures of up to %4 megapixels.")
+    return QCoreApplication::translate("PictureFiles",
+                                       "The picture is too large: %1 x %2 pixels (%3 megapixels). "
+                                       "This computer opens pictures of up to %4 megapixels.")
         .arg(size.width())
         .arg(size.height())
         .arg(megapixels(double(size.width()) * size.height()))
@@ -60,7 +64,8 @@ QString openPictureFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(u' '));
+    return QCoreApplication::translate("PictureFiles", "Pictures (%1);;All files (*)")
+        .arg(patterns.join(u' '));
 }
 
 int FTypeIndex(const QString& fileName, const QString& types) {
@@ -131,7 +136,8 @@ bool readPicture(const QString& path, QImage& image, QString& error, qint64 byte
         error = cannotOpen(path, tooLarge(read.size(), byteLimit));
         return false;
     }
-    const QString noMemory = QStringLiteral("Not enough memory for a picture of this size.");
+    const QString noMemory = QCoreApplication::translate(
+        "PictureFiles", "Not enough memory for a picture of this size.");
     if (!read.hasAlphaChannel()) {
         // Converted in place where the depth allows: a large photo is not held twice.
         read.convertTo(QImage::Format_RGB32);
@@ -157,7 +163,8 @@ bool readPicture(const QString& path, QImage& image, QString& error, qint64 byte
 bool writePictureFile(const QString& path, const QImage& image, QString& reason) {
     const QByteArray format = writeFormatFor(path);
     if (format.isEmpty()) {
-        reason = QStringLiteral("No picture format is known for the extension \"%1\".")
+        reason = QCoreApplication::translate("PictureFiles",
+                                             "No picture format is known for the extension \"%1\".")
                      .arg(QFileInfo(path).suffix());
         return false;
     }

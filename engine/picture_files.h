@@ -13,8 +13,9 @@ namespace crayonix {
 /// The types a dropped file or the command-line argument may have.
 inline constexpr char AcceptedTypes[] = "bmp, jpg, jpeg, png, gif";
 /// The filters of the save dialog (description and pattern pairs).
-inline constexpr char SavePictureFilter[] = "Bitmaps (*.bmp);;Jpeg (*.jpg);;"
-                                            "Portable Network Graphics (*.png);;Pixmap (*.xpm)";
+inline constexpr char SavePictureFilter[] =
+    QT_TRANSLATE_NOOP("PictureFiles", "Bitmaps (*.bmp);;Jpeg (*.jpg);;"
+                                      "Portable Network Graphics (*.png);;Pixmap (*.xpm)");
 /// The extension the dialogs give a name that has none.
 inline constexpr char DefaultPictureSuffix[] = "bmp";
 

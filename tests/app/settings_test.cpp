@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -287,6 +288,27 @@ TEST(Settings, FileBesideTheExecutableOrInTheConfigFolder) {
     // The real check of the folder.
     EXPECT_EQ(settingsLocation(dir.filePath("bin/crayonix"), config).writePath,
               dir.filePath("bin/crayonix.ini"));
+}
+
+TEST(Settings, AnInstalledProgramKeepsItsSettingsInTheConfigFolder) {
+    // An installed tree whose bin folder is writable, as /usr/bin is for root.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("usr/bin");
+    const QString exe = dir.filePath("usr/bin/crayonix");
+    const QString config = dir.filePath("config/Crayonix");
+    ASSERT_FALSE(installedProgramMark().isEmpty());
+    EXPECT_FALSE(isInstalledProgram(exe, installedProgramMark()));
+    EXPECT_EQ(settingsLocation(exe, config).writePath, dir.filePath("usr/bin/crayonix.ini"));
+
+    const QString mark = QDir::cleanPath(dir.filePath("usr/bin/" + installedProgramMark()));
+    ASSERT_TRUE(mark.startsWith(dir.path() + "/usr/share/"));
+    QDir().mkpath(QFileInfo(mark).absolutePath());
+    writeBytes(mark, "[Desktop Entry]\n");
+    EXPECT_TRUE(isInstalledProgram(exe, installedProgramMark()));
+    EXPECT_FALSE(isInstalledProgram(exe, ""));
+    const SettingsLocation where = settingsLocation(exe, config);
+    EXPECT_EQ(where.writePath, config + "/crayonix.ini");
+    EXPECT_EQ(where.readPath, config + "/crayonix.ini");
 }
 
 TEST(Settings, AFileThatCannotBeWrittenKeepsItsContents) {

@@ -1,0 +1,361 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+#include "about/about_window.h"
+#include "app/file_dialogs.h"
+#include "app/main_window.h"
+#include "app/tool_grid.h"
+#include "app/translations.h"
+#include "engine/picture_files.h"
+#include "engine/version.h"
+#include "tests/app/window_parts.h"
+#include "tools/color_controls.h"
+
+namespace crayonix {
+namespace {
+
+using crayonix::testing::part;
+
+const QStringList Languages = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "zh_CN", "ja"};
+
+// One entry of a Qt Linguist file.
+struct TsMessage {
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or "" (finished)
+};
+using TsKey = std::pair<QString, QString>; // context, source + comment
+using TsFile = std::map<TsKey, TsMessage>;
+
+// The text of the element just started, with lupdate's <byte value="xd"/> for control
+// characters and the texts of any child elements.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isEndElement()) --depth;
+        if (!xml.isStartElement()) continue;
+        ++depth;
+        if (xml.name() == u"byte") { // value="xd": hexadecimal
+            const QString value = xml.attributes().value(QLatin1String("value")).toString();
+            text +=
+                QChar(value.startsWith(u'x') ? value.mid(1).toUInt(nullptr, 16) : value.toUInt());
+        }
+    }
+    return text;
+}
+
+TsFile readTs(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    TsFile messages;
+    QString context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == u"name") {
+                context = elementText(xml);
+            } else if (xml.name() == u"message") {
+                message = {};
+            } else if (xml.name() == u"source") {
+                message.source = elementText(xml);
+            } else if (xml.name() == u"comment") {
+                message.comment = elementText(xml);
+            } else if (xml.name() == u"translation") {
+                message.type = xml.attributes().value(QLatin1String("type")).toString();
+                message.translation = elementText(xml);
+            }
+        } else if (xml.isEndElement() && xml.name() == u"message") {
+            messages[{context, message.source + u'\x1f' + message.comment}] = message;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+// The texts in the sources, as lupdate finds them now.
+TsFile extractedTexts() {
+    return readTs(QStringLiteral(CRAYONIX_TS_TEMPLATE));
+}
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : marker.globalMatch(text)) found << m.captured();
+    found.sort();
+    return found;
+}
+
+TEST(Translations, EveryLanguageIsCompleteAndCompiledIn) {
+    const TsFile texts = extractedTexts();
+    ASSERT_FALSE(texts.empty());
+    QStringList shipped = shippedLanguages();
+    shipped.sort();
+    QStringList expected = Languages;
+    expected.sort();
+    EXPECT_EQ(shipped, expected);
+
+    for (const QString& language : Languages) {
+        SCOPED_TRACE(language.toStdString());
+        const TsFile ts = readTs(QStringLiteral(CRAYONIX_TS_DIR "/crayonix_%1.ts").arg(language));
+        for (const auto& [key, message] : texts) {
+            const auto found = ts.find(key);
+            const std::string name = (key.first + u' ' + message.source).toStdString();
+            if (found == ts.end()) {
+                ADD_FAILURE() << "missing: " << name;
+                continue;
+            }
+            EXPECT_EQ(found->second.type, QString()) << name;
+            EXPECT_FALSE(found->second.translation.trimmed().isEmpty()) << name;
+            EXPECT_EQ(placeholders(found->second.translation), placeholders(message.source))
+                << name;
+        }
+        for (const auto& [key, message] : ts)
+            EXPECT_TRUE(texts.count(key)) << "no longer in the sources: "
+                                          << (key.first + u' ' + message.source).toStdString();
+    }
+}
+
+// ---- Pseudo-translation ---------------------------------------------------------------
+
+constexpr char16_t Open = u'\u27E6';
+constexpr char16_t Close = u'\u27E7';
+
+// XML turns a carriage return into a line feed; lupdate writes it as <byte value="xd"/>.
+void writeText(QXmlStreamWriter& xml, const char* element, const QString& text) {
+    xml.writeStartElement(element);
+    const QStringList lines = text.split(u'\r');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            xml.writeEmptyElement("byte");
+            xml.writeAttribute("value", "xd");
+        }
+        xml.writeCharacters(lines[i]);
+    }
+    xml.writeEndElement();
+}
+
+// Every extracted text translated as itself between marks, compiled by lrelease.
+class PseudoTranslation {
+public:
+    PseudoTranslation() {
+        EXPECT_TRUE(m_dir.isValid());
+        const QString ts = m_dir.filePath("crayonix_pseudo.ts");
+        const QString qm = m_dir.filePath("crayonix_pseudo.qm");
+        QFile file(ts);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QXmlStreamWriter xml(&file);
+        xml.writeStartDocument();
+        xml.writeStartElement("TS");
+        xml.writeAttribute("version", "2.1");
+        xml.writeAttribute("language", "eo");
+        std::map<QString, std::vector<TsMessage>> contexts;
+        for (const auto& [key, message] : extractedTexts()) contexts[key.first].push_back(message);
+        for (const auto& [context, messages] : contexts) {
+            xml.writeStartElement("context");
+            xml.writeTextElement("name", context);
+            for (const TsMessage& m : messages) {
+                xml.writeStartElement("message");
+                writeText(xml, "source", m.source);
+                if (!m.comment.isEmpty()) writeText(xml, "comment", m.comment);
+                writeText(xml, "translation", Open + m.source + Close);
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndDocument();
+        file.close();
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(CRAYONIX_LRELEASE), {"-silent", ts, "-qm", qm});
+        EXPECT_TRUE(lrelease.waitForFinished(60000));
+        EXPECT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+        EXPECT_TRUE(m_translator.load(qm));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~PseudoTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTemporaryDir m_dir;
+    QTranslator m_translator;
+};
+
+// Texts that are names, not words to translate.
+bool isName(const QString& text) {
+    static const QRegularExpression colour(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+    static const QStringList names = {
+        QStringLiteral("Crayonix"), QCoreApplication::applicationName(),
+        QStringLiteral("Crayonix v%1 - Velmora\u00AE").arg(QLatin1String(Version)),
+        QString::fromLatin1(maker::WebAddress), QString::fromLatin1(maker::MailAddress)};
+    return names.contains(text) || colour.match(text).hasMatch();
+}
+
+bool hasWords(const QString& text) {
+    static const QRegularExpression letters(QStringLiteral("\\p{L}\\p{L}"));
+    return letters.match(text).hasMatch();
+}
+
+// Every text of the widget and its children (shown or not: each may be shown at some
+// point), with where it was found. Qt's own colour picker and standard buttons speak Qt's
+// translations.
+void collectTexts(QWidget* widget, std::vector<std::pair<QString, QString>>& texts) {
+    const QString where =
+        QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+    auto add = [&](const QString& what, const QString& text) {
+        texts.emplace_back(where + what, text);
+    };
+    if (widget->isWindow()) add(" title", widget->windowTitle());
+    add(" tool tip", widget->toolTip());
+    if (auto* label = qobject_cast<QLabel*>(widget)) add(" text", label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(" text", button->text());
+    if (auto* bar = qobject_cast<TitleBar*>(widget)) add(" caption", bar->caption());
+    if (auto* link = qobject_cast<LinkLabel*>(widget)) add(" text", link->text());
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) add(" message", box->text());
+    for (QAction* action : widget->actions()) {
+        add(" action " + action->objectName(), action->text());
+        add(" action tip " + action->objectName(), action->toolTip());
+    }
+    if (qobject_cast<QColorDialog*>(widget) || qobject_cast<QDialogButtonBox*>(widget)) return;
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        collectTexts(child, texts);
+}
+
+void expectTranslated(QWidget* widget) {
+    std::vector<std::pair<QString, QString>> texts;
+    collectTexts(widget, texts);
+    int checked = 0;
+    for (const auto& [where, text] : texts) {
+        if (!hasWords(text) || isName(text)) continue;
+        ++checked;
+        EXPECT_TRUE(text.contains(Open) && text.contains(Close))
+            << "not translated: " << where.toStdString() << ": \"" << text.toStdString() << '"';
+    }
+    EXPECT_GT(checked, 0) << "no texts in " << widget->metaObject()->className();
+}
+
+// Runs open(), which shows a modal window and waits for it; the window's texts are checked
+// and it is closed.
+void expectModalTranslated(const std::function<void()>& open) {
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        poll.stop();
+        seen = true;
+        expectTranslated(modal);
+        modal->close();
+    });
+    poll.start();
+    open();
+    EXPECT_TRUE(seen);
+}
+
+TEST(Translations, PseudoTranslationReachesEveryVisibleText) {
+    PseudoTranslation pseudo;
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The custom mirror panel is part of the window; open it as the user does.
+    QTest::mouseClick(part<QAbstractButton>(window, "btnMirror"), Qt::LeftButton);
+    EXPECT_TRUE(part<QWidget>(window, "pnlMirror")->isVisible());
+    expectTranslated(&window);
+
+    expectModalTranslated([&] {
+        LinkLabel* about = part<LinkLabel>(window, "lblAbout");
+        QTest::mouseClick(about, Qt::LeftButton, {}, about->rect().center());
+    });
+    ColorDialog colours;
+    expectTranslated(&colours);
+    QtFileDialogs dialogs(&window);
+    expectModalTranslated([&] { dialogs.askSaveChanges(); });
+    QImage image;
+    QString error;
+    EXPECT_FALSE(readPicture(QDir::temp().filePath("crayonix-missing.png"), image, error));
+    expectModalTranslated([&] { dialogs.showError(error); });
+    for (const QString& filter :
+         {openPictureFilter(), QCoreApplication::translate("PictureFiles", SavePictureFilter)})
+        EXPECT_TRUE(filter.startsWith(Open)) << filter.toStdString();
+}
+
+// ---- Choosing the language -------------------------------------------------------------
+
+// Puts the translations back as the other tests expect them: none.
+struct NoTranslationsAfterwards {
+    ~NoTranslationsAfterwards() { installTranslations(QLocale::c()); }
+};
+
+TEST(Translations, TheSettingsFileChoosesTheLanguage) {
+    NoTranslationsAfterwards restore;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("crayonix.ini");
+    const struct {
+        QByteArray file;
+        QString language;
+        bool translated;
+        QString normalPen;
+    } cases[] = {
+        {"[Main]\nLanguage=de\n", "de", true, "Normaler Stift"},
+        {"[Main]\nWidth=900\nlanguage = pt_BR \n", "pt_BR", true, "Lápis normal"},
+        {"[Main]\nLanguage=ja_JP\n", "ja_JP", true, "ふつうのペン"},
+        {"[Main]\nLanguage=en\n", "en", false, "Normal Pen"},
+        {"[Main]\nLanguage=\n", "", false, ""},
+        {"[Pen]\nLanguage=de\n", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.file);
+        file.close();
+        EXPECT_EQ(languageSetting(ini), c.language);
+        if (c.language.isEmpty()) {
+            EXPECT_EQ(chosenLocale(languageSetting(ini)), QLocale::system());
+            continue;
+        }
+        EXPECT_EQ(installTranslations(chosenLocale(languageSetting(ini))), c.translated);
+        MainWindow window;
+        EXPECT_EQ(part<QAction>(window, "actPenNormal")->text(), c.normalPen);
+        // The save question's source text holds a carriage return.
+        EXPECT_EQ(QCoreApplication::translate("FileDialogs", SaveQuestionText) !=
+                      QLatin1String(SaveQuestionText),
+                  c.translated);
+    }
+    EXPECT_EQ(languageSetting(dir.filePath("missing.ini")), QString());
+}
+
+TEST(Translations, QtsOwnDialogsFollowTheLanguage) {
+    NoTranslationsAfterwards restore;
+    ASSERT_TRUE(installTranslations(QLocale(QStringLiteral("fr"))));
+    QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    installTranslations(QLocale::c());
+    QMessageBox english(QMessageBox::Question, "", "", QMessageBox::Cancel);
+    EXPECT_EQ(english.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+} // namespace
+} // namespace crayonix

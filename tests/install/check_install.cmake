@@ -1,0 +1,100 @@
+# Installs the build into a temporary DESTDIR with the prefix /usr and checks the tree.
+#   cmake -DBINARY=<build folder> -DDEST=<empty folder to use> -P check_install.cmake
+file(REMOVE_RECURSE ${DEST})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST}
+                        ${CMAKE_COMMAND} --install ${BINARY} --prefix /usr
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(id example.velmora.Crayonix)
+set(expected
+    usr/bin/crayonix
+    usr/bin/crayonix-render
+    usr/share/applications/${id}.desktop
+    usr/share/metainfo/${id}.metainfo.xml
+    usr/share/man/man1/crayonix-render.1.gz
+    usr/share/doc/crayonix/copyright)
+set(sizes 16 24 32 48 64 128 256 512)
+foreach(size IN LISTS sizes)
+    list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${id}.png)
+endforeach()
+
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${DEST} ${DEST}/*)
+list(SORT found)
+list(SORT expected)
+if(NOT found STREQUAL expected)
+    set(missing ${expected})
+    list(REMOVE_ITEM missing ${found})
+    set(extra ${found})
+    list(REMOVE_ITEM extra ${expected})
+    message(FATAL_ERROR "installed tree differs\n  missing: ${missing}\n  unexpected: ${extra}")
+endif()
+
+# Every icon is as large as the folder it lies in says (PNG: width and height at byte 16).
+foreach(size IN LISTS sizes)
+    file(READ ${DEST}/usr/share/icons/hicolor/${size}x${size}/apps/${id}.png header
+         OFFSET 16 LIMIT 8 HEX)
+    math(EXPR hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${hex}" 2 -1 hex)
+    string(LENGTH "${hex}" length)
+    math(EXPR pad "8 - ${length}")
+    string(REPEAT "0" ${pad} zeros)
+    if(NOT header STREQUAL "${zeros}${hex}${zeros}${hex}")
+        message(FATAL_ERROR "the ${size}x${size} icon is not ${size} by ${size} pixels: ${header}")
+    endif()
+endforeach()
+
+# Both programs are executable, and the renderer runs from the installed place.
+foreach(program crayonix crayonix-render)
+    execute_process(COMMAND test -x ${DEST}/usr/bin/${program} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${program} is not executable")
+    endif()
+endforeach()
+execute_process(COMMAND ${DEST}/usr/bin/crayonix-render --help
+                RESULT_VARIABLE failed OUTPUT_VARIABLE help ERROR_VARIABLE help)
+if(failed OR NOT help MATCHES "crayonix-render")
+    message(FATAL_ERROR "the installed crayonix-render --help failed: ${help}")
+endif()
+
+# The manual page unpacks and names the program.
+execute_process(COMMAND gzip -dc ${DEST}/usr/share/man/man1/crayonix-render.1.gz
+                RESULT_VARIABLE failed OUTPUT_VARIABLE page)
+if(failed OR NOT page MATCHES "\\.TH CRAYONIX-RENDER 1")
+    message(FATAL_ERROR "the manual page does not unpack")
+endif()
+
+# The desktop entry starts the installed program with one file and offers it for the
+# pictures the program opens.
+file(READ ${DEST}/usr/share/applications/${id}.desktop entry)
+foreach(line "Exec=crayonix %f" "Icon=${id}"
+        "MimeType=image/png;image/jpeg;image/bmp;image/gif;")
+    string(FIND "${entry}" "\n${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the desktop entry lacks \"${line}\"")
+    endif()
+endforeach()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI)
+    message(FATAL_ERROR "desktop-file-validate and appstreamcli are needed "
+                        "(Debian: desktop-file-utils, appstream)")
+endif()
+# desktop-file-validate reports hints too; only errors and warnings fail.
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${DEST}/usr/share/applications/${id}.desktop
+                RESULT_VARIABLE failed OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(failed OR report MATCHES "error:|warning:")
+    message(FATAL_ERROR "desktop-file-validate:\n${report}")
+endif()
+# The metainfo file alone, then with the desktop entry and icons of the tree around it.
+foreach(check "validate;${DEST}/usr/share/metainfo/${id}.metainfo.xml"
+        "validate-tree;${DEST}")
+    execute_process(COMMAND ${APPSTREAMCLI} ${check} --no-net --pedantic
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    if(failed)
+        message(FATAL_ERROR "appstreamcli ${check}:\n${report}")
+    endif()
+endforeach()

@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Normal Pen</source>
+        <translation>Matita normale</translation>
+    </message>
+    <message>
+        <source>Clock Pen</source>
+        <translation>Matita orologio</translation>
+    </message>
+    <message>
+        <source>Corner Pen</source>
+        <translation>Matita angoli</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Pennello</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangolo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Clear with Color</source>
+        <translation>Riempi di colore</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Move to Center</source>
+        <translation>Sposta al centro</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Rimpicciolisci</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi destra-sinistra</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi sopra-sotto</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Rotate Left (5 degrees)</source>
+        <translation>Ruota a sinistra (5 gradi)</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Rotate Right (5 degrees)</source>
+        <translation>Ruota a destra (5 gradi)</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Inverti i colori</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Aggiungi fotogramma</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>The image has been modified,<byte value="xd"/>save changes?</source>
+        <translation>Il disegno è cambiato.<byte value="xd"/>Vuoi salvarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Impossibile aprire «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;:
+%2</source>
+        <translation>Impossibile salvare «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Immagini (%1);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size.</source>
+        <translation>Memoria insufficiente per un’immagine così grande.</translation>
+    </message>
+    <message>
+        <source>No picture format is known for the extension &quot;%1&quot;.</source>
+        <translation>Nessun formato di immagine conosciuto per l’estensione «%1».</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
+        <translation>Bitmap (*.bmp);;JPEG (*.jpg);;Immagine PNG (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>I miei colori</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::MainWindow</name>
+    <message>
+        <source>More</source>
+        <translation>Di più</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Di meno</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Disegna</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Timbro</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchio</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Su misura</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Grab color</source>
+        <translation>Prendi colore</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Quanti</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppio</translation>
+    </message>
+    <message>
+        <source>Show Lines</source>
+        <translation>Mostra linee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Grana</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::TfrmAbout</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>per %1 %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versione %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+</TS>

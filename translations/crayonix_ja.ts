@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Normal Pen</source>
+        <translation>ふつうのペン</translation>
+    </message>
+    <message>
+        <source>Clock Pen</source>
+        <translation>とけいペン</translation>
+    </message>
+    <message>
+        <source>Corner Pen</source>
+        <translation>かどペン</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>ふで</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>せん</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>しかく</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>まる</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>さんかく</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>もとにもどす</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やりなおす</translation>
+    </message>
+    <message>
+        <source>Clear with Color</source>
+        <translation>いろでぬりつぶす</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>ぜんぶけす</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>ひだりへうごかす</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>みぎへうごかす</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>うえへうごかす</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>したへうごかす</translation>
+    </message>
+    <message>
+        <source>Move to Center</source>
+        <translation>まんなかへ</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>おおきくする</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>ちいさくする</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>さゆうはんてん</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>じょうげはんてん</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>ひだりにまわす</translation>
+    </message>
+    <message>
+        <source>Rotate Left (5 degrees)</source>
+        <translation>ひだりにまわす（5ど）</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>みぎにまわす</translation>
+    </message>
+    <message>
+        <source>Rotate Right (5 degrees)</source>
+        <translation>みぎにまわす（5ど）</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>いろをはんてん</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>ひらく</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ほぞん</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>さいせい</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>いちじていし</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>とめる</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>コマをたす</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>The image has been modified,<byte value="xd"/>save changes?</source>
+        <translation>えがかわりました。<byte value="xd"/>ほぞんしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>「%1」をひらけません：
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;:
+%2</source>
+        <translation>「%1」をほぞんできません：
+%2</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>え (%1);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size.</source>
+        <translation>このおおきさのえには、メモリがたりません。</translation>
+    </message>
+    <message>
+        <source>No picture format is known for the extension &quot;%1&quot;.</source>
+        <translation>かくちょうし「%1」のえのけいしきがわかりません。</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
+        <translation>ビットマップ (*.bmp);;JPEG (*.jpg);;PNG のえ (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>いろ</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>じぶんのいろ</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::MainWindow</name>
+    <message>
+        <source>More</source>
+        <translation>ふやす</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>へらす</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>かく</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>スタンプ</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>カラフル</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>かがみ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>じぶんで</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>へんしゅう</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>いろ</translation>
+    </message>
+    <message>
+        <source>Grab color</source>
+        <translation>いろをとる</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>すけぐあい</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>かず</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>ダブル</translation>
+    </message>
+    <message>
+        <source>Show Lines</source>
+        <translation>せんをみせる</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>かみ</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>つぶ</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>みる</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>アプリ</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::TfrmAbout</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>%1 %2 よう</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>とじる</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+</TS>

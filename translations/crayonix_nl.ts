@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Normal Pen</source>
+        <translation>Gewone pen</translation>
+    </message>
+    <message>
+        <source>Clock Pen</source>
+        <translation>Klokpen</translation>
+    </message>
+    <message>
+        <source>Corner Pen</source>
+        <translation>Hoekpen</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Penseel</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ovaal</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Driehoek</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Clear with Color</source>
+        <translation>Vullen met kleur</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Naar links schuiven</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Naar rechts schuiven</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Omhoog schuiven</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Omlaag schuiven</translation>
+    </message>
+    <message>
+        <source>Move to Center</source>
+        <translation>Naar het midden</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Links en rechts omdraaien</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Boven en onder omdraaien</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Naar links draaien</translation>
+    </message>
+    <message>
+        <source>Rotate Left (5 degrees)</source>
+        <translation>Naar links draaien (5 graden)</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Naar rechts draaien</translation>
+    </message>
+    <message>
+        <source>Rotate Right (5 degrees)</source>
+        <translation>Naar rechts draaien (5 graden)</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Kleuren omkeren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Beeld toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>The image has been modified,<byte value="xd"/>save changes?</source>
+        <translation>De tekening is veranderd.<byte value="xd"/>Wil je hem opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>Kan „%1” niet openen:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;:
+%2</source>
+        <translation>Kan „%1” niet opslaan:
+%2</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Afbeeldingen (%1);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size.</source>
+        <translation>Er is niet genoeg geheugen voor zo’n grote afbeelding.</translation>
+    </message>
+    <message>
+        <source>No picture format is known for the extension &quot;%1&quot;.</source>
+        <translation>Voor de extensie „%1” is geen afbeeldingsformaat bekend.</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
+        <translation>Bitmap (*.bmp);;JPEG (*.jpg);;PNG-afbeelding (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Eigen kleuren</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::MainWindow</name>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Minder</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Veelkleurig</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Zelf kiezen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Grab color</source>
+        <translation>Kleur pakken</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Doorzichtig</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Dubbel</translation>
+    </message>
+    <message>
+        <source>Show Lines</source>
+        <translation>Lijnen tonen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Blad</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Ruis</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Over</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::TfrmAbout</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>voor %1 %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versie %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Normal Pen</source>
+        <translation>Normal kalem</translation>
+    </message>
+    <message>
+        <source>Clock Pen</source>
+        <translation>Saat kalemi</translation>
+    </message>
+    <message>
+        <source>Corner Pen</source>
+        <translation>Köşe kalemi</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Fırça</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Çizgi</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elips</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Üçgen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Clear with Color</source>
+        <translation>Renkle doldur</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Hepsini sil</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Sola kaydır</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Sağa kaydır</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Yukarı kaydır</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Aşağı kaydır</translation>
+    </message>
+    <message>
+        <source>Move to Center</source>
+        <translation>Ortaya kaydır</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Sağa sola çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Baş aşağı çevir</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Sola döndür</translation>
+    </message>
+    <message>
+        <source>Rotate Left (5 degrees)</source>
+        <translation>Sola döndür (5 derece)</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Sağa döndür</translation>
+    </message>
+    <message>
+        <source>Rotate Right (5 degrees)</source>
+        <translation>Sağa döndür (5 derece)</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>Renkleri ters çevir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Kare ekle</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>The image has been modified,<byte value="xd"/>save changes?</source>
+        <translation>Resim değişti.<byte value="xd"/>Kaydetmek ister misin?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>“%1” açılamıyor:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;:
+%2</source>
+        <translation>“%1” kaydedilemiyor:
+%2</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Resimler (%1);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size.</source>
+        <translation>Bu kadar büyük bir resim için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>No picture format is known for the extension &quot;%1&quot;.</source>
+        <translation>“%1” uzantısı için bilinen bir resim biçimi yok.</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
+        <translation>Bit eşlem (*.bmp);;JPEG (*.jpg);;PNG resmi (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Benim renklerim</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::MainWindow</name>
+    <message>
+        <source>More</source>
+        <translation>Daha çok</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Daha az</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Çiz</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Damga</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Renkli</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Ayna</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Grab color</source>
+        <translation>Renk al</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Saydamlık</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Sayı</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Çift</translation>
+    </message>
+    <message>
+        <source>Show Lines</source>
+        <translation>Çizgileri göster</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Tane</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>Bilgi</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::TfrmAbout</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>%1 %2 için</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>sürüm %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>Telif hakkı %1 %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Normal Pen</source>
+        <translation>普通笔</translation>
+    </message>
+    <message>
+        <source>Clock Pen</source>
+        <translation>时钟笔</translation>
+    </message>
+    <message>
+        <source>Corner Pen</source>
+        <translation>拐角笔</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>画刷</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>长方形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Clear with Color</source>
+        <translation>用颜色填满</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>向左移</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>向右移</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>向上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>向下移</translation>
+    </message>
+    <message>
+        <source>Move to Center</source>
+        <translation>移到中间</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下翻转</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左转</translation>
+    </message>
+    <message>
+        <source>Rotate Left (5 degrees)</source>
+        <translation>向左转（5 度）</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右转</translation>
+    </message>
+    <message>
+        <source>Rotate Right (5 degrees)</source>
+        <translation>向右转（5 度）</translation>
+    </message>
+    <message>
+        <source>Invert Colors</source>
+        <translation>颜色反转</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>添加画面</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>The image has been modified,<byte value="xd"/>save changes?</source>
+        <translation>图画改动了，<byte value="xd"/>要保存吗？</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2</source>
+        <translation>无法打开“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;:
+%2</source>
+        <translation>无法保存“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>图片 (%1);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size.</source>
+        <translation>内存不够，放不下这么大的图片。</translation>
+    </message>
+    <message>
+        <source>No picture format is known for the extension &quot;%1&quot;.</source>
+        <translation>不认识扩展名“%1”的图片格式。</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
+        <translation>位图 (*.bmp);;JPEG (*.jpg);;PNG 图片 (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>我的颜色</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::MainWindow</name>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>更少</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>画画</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>印章</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>镜子</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Grab color</source>
+        <translation>取颜色</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>双倍</translation>
+    </message>
+    <message>
+        <source>Show Lines</source>
+        <translation>显示线条</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>颗粒</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Five letters at most: the right column is narrow.</extracomment>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::TfrmAbout</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>适用于 %1 %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>版权所有 %1 %2</translation>
+    </message>
+</context>
+</TS>
