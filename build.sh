@@ -10,7 +10,7 @@ cd "$here"
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
     libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev
-    zlib1g-dev)
+    zlib1g-dev liblz4-dev)
 
 install_missing() {
     local missing=()

@@ -31,6 +31,7 @@ char upperAscii(char c) {
 
 void Script::loadText(std::string_view text) {
     m_lines.clear();
+    changed(0);
     // A UTF-8 byte order mark (added by some text editors) is not part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     size_t start = 0;
