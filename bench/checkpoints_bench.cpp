@@ -4,10 +4,11 @@
 
 #include <QPainter>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/drawing.h"
 #include "history/undo.h"
@@ -31,12 +32,40 @@ public:
     }
 };
 
+// The frame strip as the window keeps it: a small picture of the canvas per thumbnail.
+class StripHost : public ReplayHost {
+public:
+    const QImage* canvas = nullptr;
+    std::vector<QImage> thumbnails;
+    std::vector<int64_t> ids;
+    int64_t paintings = 0;
+
+    void removeAllThumbnails() override { removeThumbnailsFrom(0); }
+    void removeThumbnailsFrom(int first) override {
+        if (first >= int(ids.size())) return;
+        thumbnails.resize(size_t(first));
+        ids.resize(size_t(first));
+    }
+    void addThumbnail() override {
+        QImage t(130, 75, QImage::Format_RGB32);
+        t.fill(Qt::lightGray);
+        QPainter p(&t);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRect(2, 4, 126, 67), *canvas);
+        thumbnails.push_back(t);
+        ids.push_back(++paintings);
+    }
+    int64_t thumbnailId(int index) const override {
+        return index >= 0 && index < int(ids.size()) ? ids[size_t(index)] : -1;
+    }
+};
+
 // A child's drawing of `lines` lines: pen strokes, stamps, ellipses, fills and a frame
 // now and then, with a stroke to undo at the end.
 struct History {
     EditorState state;
     DiscStamps stamps;
-    ReplayHost host;
+    StripHost host;
     RandomSource random;
     Drawing drawing{state, stamps, host, random};
     std::mt19937 rng{99};
@@ -70,6 +99,7 @@ struct History {
             }
         }
         drawing.resetCanvas(W, H);
+        host.canvas = &drawing.image();
         drawing.replay().Draw(0, true); // opening the drawing: the snapshots on the way
     }
     int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -82,9 +112,18 @@ History& history(int lines) {
     return *h;
 }
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
+// The machine is shared: the steps are timed on this thread's CPU clock, as the full
+// replay's CPU column is.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+};
+double seconds(double since) {
+    return Clock::now() - since;
 }
 
 // The baseline: every line from 0 onto white, as each of these did before.
