@@ -83,7 +83,8 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
 }
 
 void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int scriptCount) {
-    if (k <= 0 || image.size() != m_size || image.format() != QImage::Format_RGB32) return;
+    if (k <= 0 || m_budget == 0 || image.size() != m_size || image.format() != QImage::Format_RGB32)
+        return;
     const int n = int(image.sizeInBytes());
     const int bound = LZ4_compressBound(n);
     if (bound > m_scratchSize) {

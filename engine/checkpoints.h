@@ -50,7 +50,7 @@ public:
     /// Drops the snapshots that saw line `line` or a later one.
     void invalidateFrom(int line);
     void clear();
-    /// Keeps the compressed snapshots within bytes from the next one stored on.
+    /// Keeps the compressed snapshots within bytes from the next one stored on; 0 keeps none.
     void setBudget(size_t bytes) { m_budget = bytes; }
 
     /// The line of the last snapshot at or before line; 0 (the white canvas) when none.
