@@ -190,6 +190,29 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
     st.counters["peakMB"] = double(h.drawing.replay().checkpoints().peakBytes()) / (1 << 20);
 }
 
+// Opening: the whole replay with its frame strip, snapshots taken on the way; the same
+// replay taking none beside it shows what they cost.
+void openDrawing(benchmark::State& st, size_t budget) {
+    History& h = history(int(st.range(0)));
+    Checkpoints& points = h.drawing.replay().checkpoints();
+    for (auto _ : st) {
+        points.clear();
+        points.setBudget(budget);
+        h.host.removeAllThumbnails();
+        const auto start = Clock::now();
+        h.drawing.replay().Draw(h.state.FUndoCount, true);
+        st.SetIterationTime(seconds(start));
+    }
+    points.setBudget(Checkpoints::DefaultBudget);
+    h.drawing.replay().Draw(h.state.FUndoCount, true);
+}
+void BM_HistoryOpen(benchmark::State& st) {
+    openDrawing(st, Checkpoints::DefaultBudget);
+}
+void BM_HistoryOpenWithoutSnapshots(benchmark::State& st) {
+    openDrawing(st, 0);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -201,3 +224,5 @@ BENCHMARK(BM_HistoryUndo)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistoryRedo)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistorySeek)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistoryThumbnailPress)->Apply(sizes)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_HistoryOpen)->Apply(sizes)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizes)->UseManualTime()->Iterations(2);
