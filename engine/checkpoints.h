@@ -36,7 +36,7 @@ class Checkpoints {
 public:
     /// Compressed bytes kept at most (plus one picture being compressed).
     static constexpr size_t DefaultBudget = size_t(200) << 20;
-    /// Lines between the snapshots taken on the way through a long render.
+    /// Lines between the snapshots taken on the way through a long render, at least.
     static constexpr int Interval = 2048;
 
     explicit Checkpoints(size_t budget = DefaultBudget);

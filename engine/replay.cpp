@@ -59,6 +59,17 @@ namespace {
 constexpr int MinJump = 64;
 // A render that ends this far past the last snapshot leaves one where it ends.
 constexpr int EndGap = 256;
+// At most about this many snapshots on the way through the whole script: each costs a
+// compression of the picture, and opening a long drawing pays for them all.
+constexpr int GridPoints = 128;
+
+// The lines between snapshots on the way: the interval, doubled until the script has no
+// more than GridPoints of them (so the points of longer and shorter scripts coincide).
+int gridStep(int lines) {
+    int step = Checkpoints::Interval;
+    while (lines / step > GridPoints && step < (1 << 29)) step *= 2;
+    return step;
+}
 } // namespace
 
 void Replay::sync() {
@@ -99,13 +110,14 @@ int Replay::advance(int at, int to, ReplayMark& mark, bool markKnown) {
         at = k;
         markKnown = true;
     }
+    const int step = gridStep(script.count());
     for (; at < to; ++at) {
-        if (markKnown && at % Checkpoints::Interval == 0 && at > 0 && !m_checkpoints.has(at))
-            snapshot(at, mark);
+        if (markKnown && at % step == 0 && at > 0 && !m_checkpoints.has(at)) snapshot(at, mark);
         const int kind = m_renderer.render(script.line(at), m_canvas);
         mark.track(kind, m_canvas);
         // A Slide draws nothing: the picture before it is the frame a thumbnail shows.
-        if (kind == KindSlide && markKnown && !m_checkpoints.has(at)) snapshot(at, mark);
+        if (kind == KindSlide && markKnown && at - m_checkpoints.nearest(at) >= step / 4)
+            snapshot(at, mark);
     }
     if (markKnown && at - m_checkpoints.nearest(at) >= EndGap) snapshot(at, mark);
     return at;
