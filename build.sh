@@ -14,7 +14,7 @@ packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
     libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev
     zlib1g-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    desktop-file-utils appstream dpkg-dev gzip)
+    desktop-file-utils appstream dpkg-dev gzip liblz4-dev)
 
 install_missing() {
     local missing=()

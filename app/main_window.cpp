@@ -606,6 +606,14 @@ void MainWindow::removeAllThumbnails() {
     m_scbSlide->removeAllThumbnails();
 }
 
+int64_t MainWindow::thumbnailId(int index) const {
+    return index >= 0 && index < m_scbSlide->count() ? m_scbSlide->thumbnail(index)->paintId() : -1;
+}
+
+void MainWindow::removeThumbnailsFrom(int first) {
+    m_scbSlide->removeThumbnailsFrom(first);
+}
+
 void MainWindow::addThumbnail() {
     m_scbSlide->addThumbnail(m_drawing.image());
 }

@@ -104,6 +104,8 @@ public:
     void showViews() override;
     void removeAllThumbnails() override;
     void addThumbnail() override;
+    int64_t thumbnailId(int index) const override;
+    void removeThumbnailsFrom(int first) override;
     void setPlayPosition(int index) override;
     void Delay(double d) override;
     /// The clock Delay waits on, in milliseconds; tests put a faster one in.

@@ -125,6 +125,7 @@ int render(const RenderOptions& options) {
                 QStringLiteral("--transform %1: %2")
                     .arg(QString::fromStdString(op), QString::fromStdString(message)));
     }
+    drawing.replay().checkpoints().setBudget(0); // one render: nothing to start the next from
     drawing.replay().Draw(state.FUndoCount, false);
 
     if (options.printScript) {

@@ -3,7 +3,9 @@
 #include <QImage>
 
 #include <string_view>
+#include <vector>
 
+#include "engine/checkpoints.h"
 #include "engine/command.h"
 #include "engine/editor_state.h"
 #include "engine/raster.h"
@@ -58,13 +60,36 @@ public:
     int Draw_(int index, bool seek, bool noPause);
     /// The part of the canvas both methods changed since the last call.
     QRect takeTouched() { return m_renderer.raster().takeTouched(); }
+    /// Moves playback to line index as seeking steps of Draw_ would: from where it is when
+    /// index lies ahead, from the white canvas when it lies behind. Stops at the end.
+    void seekTo(int index);
+
+    /// The snapshots that let Draw and seekTo start near where they end.
+    Checkpoints& checkpoints() { return m_checkpoints; }
 
 private:
+    // Drops what the script's changes and a new canvas size made stale.
+    void sync();
+    // Brings the canvas from showing lines [0, at) (at < 0: unknown) to [0, to), through
+    // the nearest snapshot when it saves work; snapshots on the way when mark is known.
+    int advance(int at, int to, ReplayMark& mark, bool markKnown);
+    void snapshot(int k, const ReplayMark& mark);
+    // Finds the Slide lines before line `to`.
+    void scanSlides(int to);
+
     EditorState& m_state;
     QImage& m_image;
     CanvasState& m_canvas;
     ReplayHost& m_host;
     LineRenderer m_renderer;
+    Checkpoints m_checkpoints;
+    std::vector<int> m_slides; // the Slide lines before m_scanned
+    int m_scanned = 0;
+    struct MadeThumbnail {
+        int line;   // its Slide line
+        int64_t id; // the host's number for it
+    };
+    std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
 };
 
 } // namespace crayonix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace crayonix {
 
 /// What replay needs from the widgets around the canvas. The main window implements it;
@@ -23,6 +25,12 @@ public:
     virtual void removeAllThumbnails() {}
     /// Add a thumbnail of the canvas as it is now (no script line).
     virtual void addThumbnail() {}
+    /// A number for thumbnail index that no other painting of a thumbnail had, or -1 when
+    /// there is no such thumbnail. A rebuild keeps the thumbnails it made that still carry
+    /// theirs; -1 for all makes every rebuild start afresh.
+    virtual int64_t thumbnailId(int /*index*/) const { return -1; }
+    /// Remove and free the thumbnails from number first on.
+    virtual void removeThumbnailsFrom(int /*first*/) {}
     /// Move the play-position bar.
     virtual void setPlayPosition(int /*index*/) {}
     /// Wait D x 0.864 seconds while processing events.

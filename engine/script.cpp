@@ -31,6 +31,7 @@ char upperAscii(char c) {
 
 void Script::loadText(std::string_view text) {
     m_lines.clear();
+    changed(0);
     // UTF-8 byte order marks (added by some text editors) are not part of the first line.
     // Every one goes: writing never writes one, so a mark left in the first word would make
     // a line that draws nothing here draw after a save and reopen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,14 +10,42 @@ namespace crayonix {
 /// The drawing script: an ordered list of ASCII lines, one command each (FScript).
 class Script {
 public:
+    /// What changedFrom gives when no line changed.
+    static constexpr int NoChange = INT_MAX;
+
+    Script() = default;
+    // A copied or assigned script counts as changed from its first line.
+    Script(const Script& other) : m_lines(other.m_lines) {}
+    Script(Script&& other) noexcept : m_lines(std::move(other.m_lines)) { other.m_changedFrom = 0; }
+    Script& operator=(const Script& other) {
+        m_lines = other.m_lines;
+        m_changedFrom = 0;
+        return *this;
+    }
+    Script& operator=(Script&& other) noexcept {
+        m_lines = std::move(other.m_lines);
+        m_changedFrom = 0;
+        other.m_changedFrom = 0;
+        return *this;
+    }
+
     int count() const { return static_cast<int>(m_lines.size()); }
     bool empty() const { return m_lines.empty(); }
     const std::string& line(int i) const { return m_lines[static_cast<size_t>(i)]; }
     const std::string& operator[](int i) const { return line(i); }
-    void set(int i, std::string text) { m_lines[static_cast<size_t>(i)] = std::move(text); }
+    void set(int i, std::string text) {
+        m_lines[static_cast<size_t>(i)] = std::move(text);
+        changed(i);
+    }
     void append(std::string text) { m_lines.push_back(std::move(text)); }
-    void deleteLast() { m_lines.pop_back(); }
-    void clear() { m_lines.clear(); }
+    void deleteLast() {
+        m_lines.pop_back();
+        changed(count());
+    }
+    void clear() {
+        m_lines.clear();
+        changed(0);
+    }
     void reserve(size_t n) { m_lines.reserve(n); }
     const std::vector<std::string>& lines() const { return m_lines; }
 
@@ -28,8 +57,19 @@ public:
     /// Index of the first line equal to "Slide" ignoring case, or -1.
     int indexOfSlide() const;
 
+    /// The first line set, deleted or replaced since the last call (appending changes no
+    /// line), or NoChange; starts over. What was rendered from the lines before it holds.
+    int takeChangedFrom() {
+        const int from = m_changedFrom;
+        m_changedFrom = NoChange;
+        return from;
+    }
+
 private:
+    void changed(int line) { m_changedFrom = line < m_changedFrom ? line : m_changedFrom; }
+
     std::vector<std::string> m_lines;
+    int m_changedFrom = 0;
 };
 
 /// Deletes the undone tail for good and sets undoCount to 0.

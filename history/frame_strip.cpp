@@ -23,6 +23,8 @@ Thumbnail::Thumbnail(int tag, QWidget* parent)
 }
 
 void Thumbnail::paintCanvas(const QImage& canvas) {
+    static int64_t paintings = 0;
+    m_paintId = ++paintings;
     m_picture.fill(Silver);
     QPainter painter(&m_picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -94,8 +96,13 @@ void FrameStrip::refreshLastThumbnail(const QImage& canvas) {
 }
 
 void FrameStrip::removeAllThumbnails() {
-    for (Thumbnail* thumb : m_thumbnails) delete thumb;
-    m_thumbnails.clear();
+    removeThumbnailsFrom(0);
+}
+
+void FrameStrip::removeThumbnailsFrom(int first) {
+    if (first < 0 || first >= count()) return;
+    for (auto it = m_thumbnails.begin() + first; it != m_thumbnails.end(); ++it) delete *it;
+    m_thumbnails.resize(size_t(first));
     resizeContent();
 }
 

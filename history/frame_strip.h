@@ -17,6 +17,8 @@ public:
     Thumbnail(int tag, QWidget* parent);
     int tag() const { return m_tag; }
     const QImage& picture() const { return m_picture; }
+    /// A number no earlier painting of any thumbnail had.
+    int64_t paintId() const { return m_paintId; }
     /// Silver, with the canvas stretched into (2, 4) - (width - 2, height - 4).
     void paintCanvas(const QImage& canvas);
 
@@ -32,6 +34,7 @@ protected:
 private:
     int m_tag;
     QImage m_picture;
+    int64_t m_paintId = 0;
 };
 
 /// scbSlide: the frame strip, a row of thumbnails 1 px apart that scrolls horizontally.
@@ -52,6 +55,8 @@ public:
     void refreshLastThumbnail(const QImage& canvas);
     /// Takes every thumbnail out and frees it.
     void removeAllThumbnails();
+    /// Takes the thumbnails from number first on out and frees them.
+    void removeThumbnailsFrom(int first);
 
 signals:
     /// imgSlideMouseDown / imgSlideMouseUp: a press or release on thumbnail number tag.

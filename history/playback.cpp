@@ -177,17 +177,9 @@ void Playback::scbPlayPosScroll(ScrollCode code, int newPosition) {
     }
     m_movingBar = false;
     Drawing& d = *m_ctx.drawing;
-    EditorState& s = d.state();
-    if (newPosition < s.FPlayIndex) {
-        s.FPlayIndex = 0;
-        whiteCanvas();
-    }
-    // Seeking renders the skipped lines at once; only the end of the script stops it
-    // (a line that is no command also returns 0 but is passed over).
-    while (s.FPlayIndex < newPosition) {
-        const int before = s.FPlayIndex;
-        if (d.replay().Draw_(s.FPlayIndex, true, false) == 0 && s.FPlayIndex == before) break;
-    }
+    // Seeking renders the skipped lines at once (from a snapshot where one is near); only
+    // the end of the script stops it.
+    d.replay().seekTo(newPosition);
     interruptStep();
     // While paused the picture shows the new position and stays still; one press of
     // Pause then resumes.

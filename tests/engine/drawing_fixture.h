@@ -26,10 +26,34 @@ public:
     void unlockCanvases() override { calls.push_back("unlock"); }
     void hideViews() override { calls.push_back("hide"); }
     void showViews() override { calls.push_back("show"); }
-    void removeAllThumbnails() override { calls.push_back("clearThumbnails"); }
+    std::vector<int64_t> thumbnailIds; // a new number for each painting of a thumbnail
+    int64_t paintings = 0;
+
+    void removeAllThumbnails() override {
+        calls.push_back("clearThumbnails");
+        removeThumbnailsFrom(0);
+    }
+    /// A thumbnail of picture (of the canvas when null) at the end of the strip.
+    void addThumbnail(const QImage& picture) {
+        thumbnails.push_back(picture.isNull() && drawing ? drawing->image().copy() : picture);
+        thumbnailIds.push_back(++paintings);
+    }
     void addThumbnail() override {
         calls.push_back("thumbnail");
-        if (drawing) thumbnails.push_back(drawing->image().copy());
+        addThumbnail(QImage());
+    }
+    /// Paints the last thumbnail over, as the editor does after a stroke.
+    void repaintLastThumbnail(const QImage& picture) {
+        if (thumbnails.empty()) return addThumbnail(picture);
+        thumbnails.back() = picture;
+        thumbnailIds.back() = ++paintings;
+    }
+    int64_t thumbnailId(int index) const override {
+        return index >= 0 && index < int(thumbnailIds.size()) ? thumbnailIds[size_t(index)] : -1;
+    }
+    void removeThumbnailsFrom(int first) override {
+        if (first < int(thumbnails.size())) thumbnails.resize(size_t(first));
+        if (first < int(thumbnailIds.size())) thumbnailIds.resize(size_t(first));
     }
     void setPlayPosition(int index) override { calls.push_back("pos " + std::to_string(index)); }
     void repaintCanvas() override {

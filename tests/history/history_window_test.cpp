@@ -18,6 +18,7 @@
 #include "history/playback.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
+#include "tests/support/fakes.h"
 #include "tools/overlay_widget.h"
 
 namespace crayonix {
@@ -441,6 +442,51 @@ TEST_F(HistoryWindowTest, FramePreviewsOnTheStrip) {
     QTest::mousePress(strip->thumbnail(0), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
     QTest::mouseRelease(strip->thumbnail(0), Qt::RightButton, Qt::NoModifier, QPoint(400, -30));
     EXPECT_EQ(rows({50, 100, 150}), "##.");
+}
+
+// Undo and redo keep the thumbnails whose frames stand and remake the others: what each
+// thumbnail paints is the frame rendered headless from the script.
+TEST_F(HistoryWindowTest, StripThumbnailsShowTheirFramesThroughUndoAndRedo) {
+    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    stroke(50);
+    act("actSlide")->trigger();
+    stroke(100);
+    act("actSlide")->trigger();
+    stroke(150);
+    stroke(200); // paints the last thumbnail over with the canvas
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const Script& s = script();
+        const QImage& canvas = window->drawing().image();
+        const int end = std::min(s.count() - window->state().FUndoCount + 1, s.count() - 1);
+        std::vector<int> frames;
+        for (int i = 0; i < end; ++i)
+            if (s.line(i) == "Slide") frames.push_back(i);
+        ASSERT_EQ(strip->count(), int(frames.size()));
+        for (size_t k = 0; k < frames.size(); ++k) {
+            QImage frame(canvas.size(), QImage::Format_RGB32);
+            frame.fill(Qt::white);
+            CanvasState state;
+            test::FakeStamps pictures; // the strokes draw no stamps
+            StampCache stamps(pictures);
+            renderLines(s, 0, frames[k] + 1, frame, state, stamps);
+            Thumbnail want(int(k), nullptr);
+            want.paintCanvas(frame);
+            EXPECT_TRUE(strip->thumbnail(int(k))->grab().toImage() == want.grab().toImage())
+                << "thumbnail " << k;
+        }
+    };
+    undo();
+    check("undo");
+    redo();
+    check("redo");
+    for (int i = 0; i < 3; ++i) undo();
+    check("three undos");
+    stroke(250);
+    act("actSlide")->trigger();
+    stroke(300);
+    undo();
+    check("undo after a new frame");
 }
 
 // Add Frame: the marker pair, a thumbnail, the strip opened; undo takes it all back; a

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drawing_fixture.h"
+#include "history/undo.h"
+#include "transforms/transforms.h"
+
+using namespace crayonix;
+using namespace crayonix::test;
+
+namespace {
+
+// A small canvas keeps scripts of many snapshots' length quick to replay.
+constexpr int W = 96, H = 64;
+
+// Draws like a child: strokes of short segments that cross each other, fills that flood
+// what the strokes enclose, stamps with soft edges (they blend, so a line drawn twice
+// shows), ellipses and now and then a frame.
+class Sketcher {
+public:
+    explicit Sketcher(unsigned seed) : m_rng(seed) {}
+    int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+
+    void stroke(Script& script, int w, int h) {
+        script.append("Break");
+        const int what = rnd(0, 19);
+        if (what == 0) {
+            script.append("Slide");
+            return;
+        }
+        if (what < 3) {
+            script.append(fillText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 0xFFFFFF)));
+            return;
+        }
+        if (what < 5) {
+            for (int k = rnd(1, 4); k > 0; --k)
+                script.append(stampText(rnd(-5, w + 5), rnd(-5, h + 5), rnd(0, 9), rnd(2, 20)));
+            return;
+        }
+        if (what < 6) {
+            script.append(ellipseText(rnd(0, w), rnd(0, h), rnd(2, 40), rnd(2, 40), rnd(0, 7) * 45,
+                                      rnd(0, 0xFFFFFF), rnd(1, 6)));
+            return;
+        }
+        int x = rnd(0, w - 1), y = rnd(0, h - 1);
+        const int color = rnd(0, 0xFFFFFF), width = rnd(1, 9);
+        for (int k = rnd(5, 60); k > 0; --k) {
+            const int nx = x + rnd(-9, 9), ny = y + rnd(-9, 9);
+            script.append(lineText(x, y, nx, ny, color, width));
+            x = nx;
+            y = ny;
+        }
+    }
+    void strokes(Script& script, int lines, int w, int h) {
+        while (script.count() < lines) stroke(script, w, h);
+    }
+
+private:
+    std::mt19937 m_rng;
+};
+
+// What a replay from line 0 gives: the picture after lines [0, end) and the state carried.
+struct Truth {
+    QImage image;
+    CanvasState state;
+};
+Truth replayFrom0(const Script& script, int end, QSize size, CanvasState start) {
+    FakeStamps source;
+    StampCache stamps(source);
+    Truth t{QImage(size, QImage::Format_RGB32), start};
+    t.image.fill(toRgb(White));
+    renderLines(script, 0, end, t.image, t.state, stamps);
+    return t;
+}
+// The lines Draw(N, ...) renders.
+int drawEnd(const Script& script, int N) {
+    return std::clamp(script.count() - N + 1, 0, script.count());
+}
+// The frame strip a rebuild makes: the picture at each Slide before the end but the last line.
+std::vector<QImage> truthThumbnails(const Script& script, int N, QSize size) {
+    std::vector<QImage> thumbs;
+    const int end = std::min(drawEnd(script, N), script.count() - 1);
+    for (int i = 0; i < end; ++i)
+        if (commandKind(script.line(i)) == KindSlide)
+            thumbs.push_back(replayFrom0(script, i + 1, size, {}).image);
+    return thumbs;
+}
+
+} // namespace
+
+// Random sequences of what the editor does to a long drawing; after every step the canvas
+// is what a replay from line 0 gives, and the frame strip holds the thumbnails it would.
+TEST(Checkpoints, EveryStepEqualsTheFullReplay) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Canvas c(W, H);
+        Sketcher sk(seed);
+        EditorState& s = c.state;
+        Drawing& d = c.d;
+        sk.strokes(s.FScript, 9000, W, H);
+        d.replay().Draw(0, true);
+        enum Step { Stroke, Undo, Redo, Seek, Press, Transform, Resize, Repaint, Open, Steps };
+        for (int step = 0; step < 120; ++step) {
+            const int what = sk.rnd(0, Steps - 1);
+            SCOPED_TRACE("step " + std::to_string(step) + " kind " + std::to_string(what));
+            bool rebuilt = true;
+            switch (what) {
+            case Stroke:
+                d.FixUndo();
+                for (int k = sk.rnd(1, 30); k > 0; --k) sk.stroke(s.FScript, d.width(), d.height());
+                d.replay().Draw(s.FUndoCount, true);
+                break;
+            case Undo:
+            case Redo:
+                for (int k = sk.rnd(1, 40); k > 0; --k)
+                    actUndoExecute(d, what == Undo ? HistoryStep::Undo : HistoryStep::Redo);
+                break;
+            case Seek: {
+                // Playback shows lines [0, FPlayIndex); the bar moves anywhere, past the end too.
+                s.FPlayIndex = sk.rnd(0, s.FScript.count());
+                Truth at = replayFrom0(s.FScript, s.FPlayIndex, d.image().size(),
+                                       {sk.rnd(0, 99), sk.rnd(1, 9), sk.rnd(0, 99)});
+                d.image() = at.image;
+                d.symmetry().canvas() = at.state;
+                const int to = sk.rnd(-10, s.FScript.count() + 10);
+                const int from = s.FPlayIndex;
+                d.replay().seekTo(to);
+                const int end = to < from ? std::clamp(to, 0, s.FScript.count())
+                                          : std::max(from, std::min(to, s.FScript.count()));
+                EXPECT_EQ(s.FPlayIndex, end);
+                // Behind, the lines render afresh onto white with the state playback had.
+                Truth want = replayFrom0(s.FScript, to < from ? end : 0, at.image.size(), at.state);
+                if (to >= from) {
+                    want = at;
+                    StampCache stamps(c.stamps);
+                    renderLines(s.FScript, from, end, want.image, want.state, stamps);
+                }
+                EXPECT_TRUE(d.image() == want.image);
+                EXPECT_EQ(d.symmetry().canvas(), want.state);
+                s.FPlayIndex = 0;
+                d.replay().Draw(s.FUndoCount, true);
+                break;
+            }
+            case Press: {
+                // A press on a thumbnail shows its frame; the release shows the drawing.
+                const int count = int(c.host.thumbnails.size());
+                if (count == 0) break;
+                const int N = framePreviewCount(s.FScript, sk.rnd(0, count - 1), count);
+                d.replay().Draw(N, false);
+                EXPECT_TRUE(
+                    d.image() ==
+                    replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image);
+                d.replay().Draw(s.FUndoCount, false);
+                break;
+            }
+            case Transform:
+                if (sk.rnd(0, 1))
+                    Move(d, s.FUndoCount, sk.rnd(-20, 20), sk.rnd(-20, 20));
+                else
+                    Invert(d, s.FUndoCount);
+                break;
+            case Resize:
+                d.resetCanvas(sk.rnd(W - 20, W + 20), sk.rnd(H - 20, H + 20));
+                d.replay().Draw(s.FUndoCount, true);
+                break;
+            case Repaint:
+                // The editor paints the last thumbnail over after a stroke, or adds one
+                // of its own for a new frame; the next rebuild must not trust either.
+                c.host.repaintLastThumbnail(QImage(8, 8, QImage::Format_RGB32));
+                if (sk.rnd(0, 1)) {
+                    d.FixUndo();
+                    s.FScript.append("Break");
+                    s.FScript.append("Slide");
+                    c.host.addThumbnail(QImage(4, 4, QImage::Format_RGB32));
+                }
+                d.replay().Draw(s.FUndoCount, true);
+                break;
+            case Open:
+                if (sk.rnd(0, 3)) {
+                    rebuilt = false;
+                    break;
+                }
+                s.FScript.clear();
+                s.FUndoCount = 0;
+                sk.strokes(s.FScript, sk.rnd(0, 6000), W, H);
+                d.replay().Draw(0, true);
+                break;
+            }
+            if (!rebuilt) continue;
+            EXPECT_TRUE(d.image() == replayFrom0(s.FScript, drawEnd(s.FScript, s.FUndoCount),
+                                                 d.image().size(), {})
+                                         .image);
+            const std::vector<QImage> thumbs =
+                truthThumbnails(s.FScript, s.FUndoCount, d.image().size());
+            ASSERT_EQ(c.host.thumbnails.size(), thumbs.size());
+            for (size_t i = 0; i < thumbs.size(); ++i)
+                EXPECT_TRUE(c.host.thumbnails[i] == thumbs[i]) << "thumbnail " << i;
+        }
+        // The runs did start from snapshots, or they proved nothing.
+        EXPECT_GT(d.replay().checkpoints().count(), 2);
+    }
+}
+
+// Whatever the length of the script, the snapshots stay within their budget, lie denser
+// towards the end, and renders from them still equal the full replay.
+TEST(Checkpoints, BudgetHoldsOnALongScript) {
+    Canvas c(W, H);
+    Sketcher sk(7);
+    EditorState& s = c.state;
+    Drawing& d = c.d;
+    sk.strokes(s.FScript, 60000, W, H);
+    Checkpoints& points = d.replay().checkpoints();
+    const size_t budget = 24 * 1024;
+    points.setBudget(budget);
+    d.replay().Draw(0, true);
+    const size_t picture = size_t(d.image().sizeInBytes());
+    EXPECT_LE(points.bytes(), budget);
+    EXPECT_LE(points.peakBytes(), budget + picture);
+    EXPECT_GT(points.count(), 3);
+    // The gap before the last snapshot in the first half is wider than any in the last tenth.
+    const int count = s.FScript.count();
+    int widestNearEnd = 0;
+    for (int k = points.nearest(count); k > count - count / 10; k = points.nearest(k - 1))
+        widestNearEnd = std::max(widestNearEnd, k - points.nearest(k - 1));
+    const int farBack = points.nearest(count / 2);
+    EXPECT_GT(farBack - points.nearest(farBack - 1), widestNearEnd);
+    for (int N : {0, 5000, 29000, 59000}) {
+        d.replay().Draw(N, true);
+        EXPECT_TRUE(d.image() ==
+                    replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image)
+            << N;
+        EXPECT_LE(points.bytes(), budget);
+    }
+}
+
+// Every kind of change tells from which line the renders made before it went stale.
+TEST(Checkpoints, ScriptReportsItsFirstChangedLine) {
+    auto fresh = [] {
+        Script s;
+        for (int i = 0; i < 6; ++i) s.append("Break");
+        s.takeChangedFrom();
+        return s;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Script&);
+        int from;
+    } cases[] = {
+        {"append", [](Script& s) { s.append("Slide"); }, Script::NoChange},
+        {"set", [](Script& s) { s.set(3, "Slide"); }, 3},
+        {"set twice", [](Script& s) { s.set(4, "x"), s.set(2, "y"); }, 2},
+        {"delete last", [](Script& s) { s.deleteLast(); }, 5},
+        {"delete and append", [](Script& s) { s.deleteLast(), s.append("Break"); }, 5},
+        {"undo fixed",
+         [](Script& s) {
+             int n = 2;
+             FixUndo(s, n);
+         },
+         4},
+        {"clear", [](Script& s) { s.clear(); }, 0},
+        {"load", [](Script& s) { s.loadText("Break\nBreak\n"); }, 0},
+        {"assign", [](Script& s) { s = Script(s); }, 0},
+    };
+    for (const Case& k : cases) {
+        Script s = fresh();
+        k.change(s);
+        EXPECT_EQ(s.takeChangedFrom(), k.from) << k.what;
+        EXPECT_EQ(s.takeChangedFrom(), Script::NoChange) << k.what;
+    }
+}
