@@ -1,5 +1,6 @@
 #include "export/animation_export.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include "engine/save_file.h"
@@ -16,12 +17,13 @@ AnimationResult exportAnimation(const AnimationJob& job, const StampSource& stam
     lines.reserve(size_t(plan.lineCount));
     for (int i = 0; i < plan.lineCount; ++i) lines.append(job.script.line(i));
     if (job.background.isNull() && (job.size.width() < 1 || job.size.height() < 1)) {
-        result.reason = QStringLiteral("the canvas has no size");
+        result.reason = QCoreApplication::translate("AnimationExport", "the canvas has no size");
         return result;
     }
     FrameRenderer renderer(std::move(lines), job.size, job.background, stamps);
     if (!renderer.isValid()) {
-        result.reason = QStringLiteral("not enough memory for the canvas");
+        result.reason =
+            QCoreApplication::translate("AnimationExport", "not enough memory for the canvas");
         return result;
     }
 

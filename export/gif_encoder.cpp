@@ -8,6 +8,7 @@
 #include <libimagequant.h>
 #include <omp.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -103,7 +104,9 @@ public:
 
     bool addFrame(const QImage& frame, double holdMs) override {
         if (!error().isEmpty()) return false;
-        if (frame.size() != m_size) return fail(QStringLiteral("a frame has the wrong size"));
+        if (frame.size() != m_size)
+            return fail(
+                QCoreApplication::translate("AnimationExport", "a frame has the wrong size"));
         const QImage src = frame.format() == QImage::Format_RGB32
                                ? frame
                                : frame.convertToFormat(QImage::Format_RGB32);
@@ -117,7 +120,8 @@ public:
         } else if (!start()) {
             return false;
         }
-        if (!copyPixels(m_pending, src)) return fail(QStringLiteral("not enough memory"));
+        if (!copyPixels(m_pending, src))
+            return fail(QCoreApplication::translate("AnimationExport", "not enough memory"));
         m_pendingStart = m_pendingEnd;
         m_pendingEnd = m_pendingStart + holdMs;
         m_hasPending = true;
@@ -126,7 +130,9 @@ public:
 
     bool finish() override {
         if (!error().isEmpty()) return false;
-        if (!m_hasPending) return fail(QStringLiteral("the animation has no frame"));
+        if (!m_hasPending)
+            return fail(
+                QCoreApplication::translate("AnimationExport", "the animation has no frame"));
         if (!writePending()) return false;
         m_hasPending = false;
         int code = 0;
@@ -151,9 +157,11 @@ private:
     }
 
     bool start() {
-        if (!m_attr) return fail(QStringLiteral("not enough memory"));
+        if (!m_attr)
+            return fail(QCoreApplication::translate("AnimationExport", "not enough memory"));
         if (m_size.width() > 65535 || m_size.height() > 65535)
-            return fail(QStringLiteral("a GIF picture is at most 65535 pixels wide and high"));
+            return fail(QCoreApplication::translate(
+                "AnimationExport", "a GIF picture is at most 65535 pixels wide and high"));
         int code = 0;
         m_gif = EGifOpen(this, &GifEncoder::writeBytes, &code);
         if (!m_gif) return gifFailed(code);
@@ -251,11 +259,13 @@ private:
         }
         const OneThread oneThread;
         liq_image* image = liq_image_create_rgba(m_attr, m_rgba.data(), w, h, 0);
-        if (!image) return fail(QStringLiteral("not enough memory"));
+        if (!image)
+            return fail(QCoreApplication::translate("AnimationExport", "not enough memory"));
         liq_result* result = nullptr;
         if (liq_image_quantize(image, m_attr, &result) != LIQ_OK) {
             liq_image_destroy(image);
-            return fail(QStringLiteral("the colours could not be reduced"));
+            return fail(
+                QCoreApplication::translate("AnimationExport", "the colours could not be reduced"));
         }
         const liq_error remapped =
             liq_write_remapped_image(result, image, m_indices.data(), m_indices.size());
@@ -269,7 +279,9 @@ private:
         }
         liq_result_destroy(result);
         liq_image_destroy(image);
-        if (remapped != LIQ_OK) return fail(QStringLiteral("the colours could not be reduced"));
+        if (remapped != LIQ_OK)
+            return fail(
+                QCoreApplication::translate("AnimationExport", "the colours could not be reduced"));
         return true;
     }
 
@@ -299,7 +311,7 @@ private:
         if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR)
             return gifFailed(m_gif->Error);
         ColorMapObject* map = GifMakeMapObject(mapSize, colors);
-        if (!map) return fail(QStringLiteral("not enough memory"));
+        if (!map) return fail(QCoreApplication::translate("AnimationExport", "not enough memory"));
         const int described = EGifPutImageDesc(m_gif, rect.x(), rect.y(), w, h, false, map);
         GifFreeMapObject(map);
         if (described == GIF_ERROR) return gifFailed(m_gif->Error);

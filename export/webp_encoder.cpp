@@ -5,6 +5,7 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,8 @@ namespace {
 QString animError(const WebPAnimEncoder* encoder, const char* what) {
     const char* reason =
         encoder ? WebPAnimEncoderGetError(const_cast<WebPAnimEncoder*>(encoder)) : nullptr;
-    return reason && *reason ? QString::fromUtf8(reason) : QString::fromUtf8(what);
+    return reason && *reason ? QString::fromUtf8(reason)
+                             : QCoreApplication::translate("AnimationExport", what);
 }
 
 class WebPEncoder : public AnimationEncoder {
@@ -28,11 +30,12 @@ public:
         WebPAnimEncoderOptions animOptions;
         WebPPictureInit(&m_picture);
         if (!WebPAnimEncoderOptionsInit(&animOptions) || !WebPConfigInit(&m_config)) {
-            fail(QStringLiteral("the WebP library does not match"));
+            fail(QCoreApplication::translate("AnimationExport", "the WebP library does not match"));
             return;
         }
         if (size.width() > WEBP_MAX_DIMENSION || size.height() > WEBP_MAX_DIMENSION) {
-            fail(QStringLiteral("a WebP picture is at most %1 pixels wide and high")
+            fail(QCoreApplication::translate("AnimationExport",
+                                             "a WebP picture is at most %1 pixels wide and high")
                      .arg(WEBP_MAX_DIMENSION));
             return;
         }
@@ -46,14 +49,15 @@ public:
         else
             m_config.quality = float(std::clamp(options.quality, 0, 100));
         if (!WebPValidateConfig(&m_config)) {
-            fail(QStringLiteral("invalid WebP settings"));
+            fail(QCoreApplication::translate("AnimationExport", "invalid WebP settings"));
             return;
         }
         m_encoder = WebPAnimEncoderNew(size.width(), size.height(), &animOptions);
         m_picture.use_argb = 1;
         m_picture.width = size.width();
         m_picture.height = size.height();
-        if (!m_encoder || !WebPPictureAlloc(&m_picture)) fail(QStringLiteral("not enough memory"));
+        if (!m_encoder || !WebPPictureAlloc(&m_picture))
+            fail(QCoreApplication::translate("AnimationExport", "not enough memory"));
     }
 
     ~WebPEncoder() override {
@@ -63,7 +67,9 @@ public:
 
     bool addFrame(const QImage& frame, double holdMs) override {
         if (!error().isEmpty()) return false;
-        if (frame.size() != m_size) return fail(QStringLiteral("a frame has the wrong size"));
+        if (frame.size() != m_size)
+            return fail(
+                QCoreApplication::translate("AnimationExport", "a frame has the wrong size"));
         const QImage src = frame.format() == QImage::Format_RGB32
                                ? frame
                                : frame.convertToFormat(QImage::Format_RGB32);
@@ -73,7 +79,8 @@ public:
             std::memcpy(m_picture.argb + size_t(y) * size_t(m_picture.argb_stride),
                         src.constScanLine(y), rowBytes);
         if (!WebPAnimEncoderAdd(m_encoder, &m_picture, timestamp(), &m_config))
-            return fail(animError(m_encoder, "a frame could not be encoded"));
+            return fail(animError(
+                m_encoder, QT_TRANSLATE_NOOP("AnimationExport", "a frame could not be encoded")));
         m_clockMs += holdMs;
         m_frames = true;
         return true;
@@ -81,14 +88,20 @@ public:
 
     bool finish() override {
         if (!error().isEmpty()) return false;
-        if (!m_frames) return fail(QStringLiteral("the animation has no frame"));
+        if (!m_frames)
+            return fail(
+                QCoreApplication::translate("AnimationExport", "the animation has no frame"));
         if (!WebPAnimEncoderAdd(m_encoder, nullptr, timestamp(), nullptr))
-            return fail(animError(m_encoder, "the animation could not be encoded"));
+            return fail(
+                animError(m_encoder, QT_TRANSLATE_NOOP("AnimationExport",
+                                                       "the animation could not be encoded")));
         WebPData data;
         WebPDataInit(&data);
         if (!WebPAnimEncoderAssemble(m_encoder, &data)) {
             WebPDataClear(&data);
-            return fail(animError(m_encoder, "the animation could not be assembled"));
+            return fail(
+                animError(m_encoder, QT_TRANSLATE_NOOP("AnimationExport",
+                                                       "the animation could not be assembled")));
         }
         const qint64 size = qint64(data.size);
         const bool written = m_out.write(reinterpret_cast<const char*>(data.bytes), size) == size;

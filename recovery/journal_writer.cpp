@@ -186,7 +186,8 @@ void JournalWriter::closeFile() {
 bool JournalWriter::ensureLocked() {
     if (m_lock) return true;
     if (!QDir().mkpath(m_folder)) {
-        fail(QStringLiteral("The folder %1 cannot be made.").arg(m_folder));
+        fail(QCoreApplication::translate("JournalWriter", "The folder %1 cannot be made.")
+                 .arg(m_folder));
         return false;
     }
     const QString name = QStringLiteral("%1-%2%3")
@@ -197,7 +198,8 @@ bool JournalWriter::ensureLocked() {
     auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     lock->setStaleLockTime(0); // only a dead owner makes a lock stale, never its age
     if (!lock->tryLock(0)) {
-        fail(QStringLiteral("The file %1 cannot be locked.").arg(path));
+        fail(QCoreApplication::translate("JournalWriter", "The file %1 cannot be locked.")
+                 .arg(path));
         return false;
     }
     m_lock = std::move(lock);

@@ -96,16 +96,8 @@
         <translation>Nach links drehen</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Nach links drehen (5 Grad)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Nach rechts drehen (5 Grad)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Bild hinzufügen</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Nach links drehen (2 Grad, mit Umschalt 45)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Nach rechts drehen (2 Grad, mit Umschalt 45)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>die Zeichenfläche hat keine Größe</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>für die Zeichenfläche reicht der Speicher nicht</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>ein Bild der Animation hat die falsche Größe</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>der Speicher reicht nicht</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>die Animation hat kein Bild</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>ein GIF-Bild ist höchstens 65535 Pixel breit und hoch</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>die Farben ließen sich nicht verringern</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>die WebP-Bibliothek passt nicht</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>ein WebP-Bild ist höchstens %1 Pixel breit und hoch</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>ein Bild der Animation ließ sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>die Animation ließ sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>die Animation ließ sich nicht zusammensetzen</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>ungültige WebP-Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>Das Bild wurde geändert.<byte value="xd"/>Möchtest du es speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>Die Datei %1 lässt sich nicht sperren.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bitmap (*.bmp);;JPEG (*.jpg);;PNG-Bild (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>Das Bild ist zu groß: %1 x %2 Pixel (%3 Megapixel). Dieser Computer öffnet Bilder bis %4 Megapixel.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>GIF-Animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>WebP-Animation (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>Die Animation %1 lässt sich nicht speichern: Eine Animation wird als .gif oder .webp gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>Die Animation %1 wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>Die Animation %1 lässt sich nicht speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix wurde geschlossen, bevor dein Bild gespeichert war. Soll es zurückkommen?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix kann keine Kopie deines Bildes aufheben, um es zurückzuholen, falls es unerwartet geschlossen wird. Speichere dein Bild, damit es sicher ist.</translation>
     </message>
 </context>
 </TS>

@@ -96,16 +96,8 @@
         <translation>Girar a la izquierda</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Girar a la izquierda (5 grados)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Girar a la derecha</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Girar a la derecha (5 grados)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Añadir fotograma</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Girar a la izquierda (2 grados, 45 con Mayús)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Girar a la derecha (2 grados, 45 con Mayús)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Guardar animación</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>el lienzo no tiene tamaño</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>no hay memoria suficiente para el lienzo</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>un fotograma tiene el tamaño equivocado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>la animación no tiene fotogramas</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>una imagen GIF mide como máximo 65535 píxeles de ancho y de alto</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>no se pudieron reducir los colores</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>la biblioteca WebP no coincide</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>una imagen WebP mide como máximo %1 píxeles de ancho y de alto</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>no se pudo codificar un fotograma</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>no se pudo codificar la animación</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>no se pudo montar la animación</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>ajustes de WebP no válidos</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>El dibujo ha cambiado.<byte value="xd"/>¿Quieres guardarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>No se puede bloquear el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Mapa de bits (*.bmp);;JPEG (*.jpg);;Imagen PNG (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>La imagen es demasiado grande: %1 x %2 píxeles (%3 megapíxeles). Este ordenador abre imágenes de hasta %4 megapíxeles.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>Animación GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>Animación WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>No se puede guardar la animación %1: una animación se guarda como .gif o .webp.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>Guardando la animación %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>No se puede guardar la animación %1: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix se cerró antes de que tu dibujo se guardara. ¿Quieres recuperarlo?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix no puede guardar una copia de tu dibujo para recuperarlo si se cierra de repente. Guarda tu dibujo para tenerlo a salvo.</translation>
     </message>
 </context>
 </TS>

@@ -96,16 +96,8 @@
         <translation>Tourner à gauche</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Tourner à gauche (5 degrés)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Tourner à droite</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Tourner à droite (5 degrés)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Ajouter une image</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Tourner à gauche (2 degrés, 45 avec Maj)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Tourner à droite (2 degrés, 45 avec Maj)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Enregistrer l’animation</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>la feuille de dessin n’a pas de taille</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>pas assez de mémoire pour la feuille de dessin</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>une image de l’animation n’a pas la bonne taille</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>l’animation n’a aucune image</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>une image GIF fait au plus 65535 pixels de large et de haut</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>impossible de réduire le nombre de couleurs</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>la bibliothèque WebP ne correspond pas</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>une image WebP fait au plus %1 pixels de large et de haut</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>une image de l’animation n’a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>l’animation n’a pas pu être encodée</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>l’animation n’a pas pu être assemblée</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>réglages WebP non valables</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>Le dessin a changé.<byte value="xd"/>Veux-tu l’enregistrer ?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>Impossible de verrouiller le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bitmap (*.bmp);;JPEG (*.jpg);;Image PNG (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>L’image est trop grande : %1 x %2 pixels (%3 mégapixels). Cet ordinateur ouvre les images jusqu’à %4 mégapixels.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>Animation GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>Animation WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>Impossible d’enregistrer l’animation %1 : une animation s’enregistre en .gif ou en .webp.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>Enregistrement de l’animation %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>Impossible d’enregistrer l’animation %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix s’est fermé avant que ton dessin soit enregistré. Veux-tu le récupérer ?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix ne peut pas garder une copie de ton dessin pour le récupérer s’il se ferme sans prévenir. Enregistre ton dessin pour le garder à l’abri.</translation>
     </message>
 </context>
 </TS>

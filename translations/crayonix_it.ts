@@ -96,16 +96,8 @@
         <translation>Ruota a sinistra</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Ruota a sinistra (5 gradi)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Ruota a destra</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Ruota a destra (5 gradi)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Aggiungi fotogramma</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Ruota a sinistra (2 gradi, 45 con Maiusc)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Ruota a destra (2 gradi, 45 con Maiusc)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Salva animazione</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>la tela non ha dimensioni</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>memoria insufficiente per la tela</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>un fotogramma ha la dimensione sbagliata</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>l’animazione non ha fotogrammi</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>un’immagine GIF è larga e alta al massimo 65535 pixel</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>non è stato possibile ridurre i colori</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>la libreria WebP non corrisponde</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>un’immagine WebP è larga e alta al massimo %1 pixel</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>non è stato possibile codificare un fotogramma</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>non è stato possibile codificare l’animazione</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>non è stato possibile comporre l’animazione</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>impostazioni WebP non valide</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>Il disegno è cambiato.<byte value="xd"/>Vuoi salvarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>Impossibile bloccare il file %1.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bitmap (*.bmp);;JPEG (*.jpg);;Immagine PNG (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>L’immagine è troppo grande: %1 x %2 pixel (%3 megapixel). Questo computer apre immagini fino a %4 megapixel.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>Animazione GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>Animazione WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>Impossibile salvare l’animazione %1: un’animazione si salva come .gif o .webp.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>Salvataggio dell’animazione %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>Impossibile salvare l’animazione %1: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix si è chiuso prima che il tuo disegno fosse salvato. Vuoi recuperarlo?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix non riesce a tenere una copia del tuo disegno per recuperarlo se si chiude all’improvviso. Salva il tuo disegno per tenerlo al sicuro.</translation>
     </message>
 </context>
 </TS>

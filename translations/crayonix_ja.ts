@@ -96,16 +96,8 @@
         <translation>ひだりにまわす</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>ひだりにまわす（5ど）</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>みぎにまわす</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>みぎにまわす（5ど）</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>コマをたす</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>ひだりにまわす（2ど、Shift で 45ど）</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>みぎにまわす（2ど、Shift で 45ど）</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>アニメをほぞん</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>がようしにおおきさがありません</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>がようしのためのメモリがたりません</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>コマのおおきさがちがいます</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>メモリがたりません</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>アニメにコマがありません</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>GIF のえは、よこもたても 65535 ピクセルまでです</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>いろをへらせませんでした</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>WebP のライブラリがあいません</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>WebP のえは、よこもたても %1 ピクセルまでです</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>コマをかきだせませんでした</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>アニメをかきだせませんでした</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>アニメをくみたてられませんでした</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>WebP のせっていがただしくありません</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>えがかわりました。<byte value="xd"/>ほぞんしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>フォルダ %1 をつくれません。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>ファイル %1 をロックできません。</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>ビットマップ (*.bmp);;JPEG (*.jpg);;PNG のえ (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>えがおおきすぎます：%1 x %2 ピクセル（%3 メガピクセル）。このコンピューターでひらけるのは %4 メガピクセルまでです。</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>GIF アニメ (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>WebP アニメ (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>アニメ %1 をほぞんできません：アニメは .gif か .webp でほぞんします。</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>アニメ %1 をほぞんしています</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>アニメ %1 をほぞんできません：%2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix は、えをほぞんするまえにとじてしまいました。えをもどしますか？</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix は、きゅうにとじたときにえをもどすためのコピーをのこせません。えをほぞんして、だいじにとっておいてね。</translation>
     </message>
 </context>
 </TS>

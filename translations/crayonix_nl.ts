@@ -96,16 +96,8 @@
         <translation>Naar links draaien</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Naar links draaien (5 graden)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Naar rechts draaien</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Naar rechts draaien (5 graden)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Beeld toevoegen</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Naar links draaien (2 graden, 45 met Shift)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Naar rechts draaien (2 graden, 45 met Shift)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animatie opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>het tekenvel heeft geen grootte</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>er is niet genoeg geheugen voor het tekenvel</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>een beeldje heeft de verkeerde grootte</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>er is niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>de animatie heeft geen beeldjes</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>een GIF-afbeelding is hoogstens 65535 pixels breed en hoog</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>de kleuren konden niet worden verminderd</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>de WebP-bibliotheek past niet</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>een WebP-afbeelding is hoogstens %1 pixels breed en hoog</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>een beeldje kon niet worden gecodeerd</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>de animatie kon niet worden gecodeerd</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>de animatie kon niet worden samengesteld</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>ongeldige WebP-instellingen</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>De tekening is veranderd.<byte value="xd"/>Wil je hem opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>Het bestand %1 kan niet worden vergrendeld.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bitmap (*.bmp);;JPEG (*.jpg);;PNG-afbeelding (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>De afbeelding is te groot: %1 x %2 pixels (%3 megapixel). Deze computer opent afbeeldingen tot %4 megapixel.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>GIF-animatie (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>WebP-animatie (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>Kan de animatie %1 niet opslaan: een animatie wordt opgeslagen als .gif of .webp.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>De animatie %1 wordt opgeslagen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>Kan de animatie %1 niet opslaan: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix werd gesloten voordat je tekening was opgeslagen. Wil je hem terughalen?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix kan geen kopie van je tekening bewaren om hem terug te halen als het onverwacht sluit. Sla je tekening op om hem veilig te bewaren.</translation>
     </message>
 </context>
 </TS>

@@ -96,16 +96,8 @@
         <translation>Obróć w lewo</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Obróć w lewo (5 stopni)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Obróć w prawo</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Obróć w prawo (5 stopni)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Dodaj klatkę</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Obróć w lewo (2 stopnie, 45 z Shift)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Obróć w prawo (2 stopnie, 45 z Shift)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Zapisz animację</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>płótno nie ma rozmiaru</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>za mało pamięci na płótno</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>klatka ma zły rozmiar</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>animacja nie ma klatek</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>obraz GIF może mieć najwyżej 65535 pikseli szerokości i wysokości</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>nie udało się zmniejszyć liczby kolorów</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>biblioteka WebP nie pasuje</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>obraz WebP może mieć najwyżej %1 pikseli szerokości i wysokości</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>nie udało się zakodować klatki</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>nie udało się zakodować animacji</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>nie udało się złożyć animacji</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>nieprawidłowe ustawienia WebP</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>Rysunek się zmienił.<byte value="xd"/>Czy chcesz go zapisać?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>Nie można zablokować pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bitmapa (*.bmp);;JPEG (*.jpg);;Obraz PNG (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>Obraz jest za duży: %1 x %2 pikseli (%3 megapikseli). Ten komputer otwiera obrazy do %4 megapikseli.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>Animacja GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>Animacja WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>Nie można zapisać animacji %1: animację zapisuje się jako .gif lub .webp.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>Zapisywanie animacji %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>Nie można zapisać animacji %1: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix zamknął się, zanim twój rysunek został zapisany. Czy chcesz go przywrócić?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix nie może przechować kopii twojego rysunku, żeby go przywrócić, jeśli niespodziewanie się zamknie. Zapisz swój rysunek, żeby był bezpieczny.</translation>
     </message>
 </context>
 </TS>

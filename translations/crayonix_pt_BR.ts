@@ -96,16 +96,8 @@
         <translation>Girar para a esquerda</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Girar para a esquerda (5 graus)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Girar para a direita</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Girar para a direita (5 graus)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Adicionar quadro</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Girar para a esquerda (2 graus, 45 com Shift)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Girar para a direita (2 graus, 45 com Shift)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Salvar animação</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>a tela não tem tamanho</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>não há memória suficiente para a tela</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>um quadro tem o tamanho errado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>a animação não tem quadros</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>uma imagem GIF tem no máximo 65535 pixels de largura e de altura</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>não foi possível reduzir as cores</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>a biblioteca WebP não é compatível</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>uma imagem WebP tem no máximo %1 pixels de largura e de altura</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>não foi possível codificar um quadro</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>não foi possível codificar a animação</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>não foi possível montar a animação</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>configurações WebP inválidas</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>O desenho mudou.<byte value="xd"/>Quer salvar?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>Não foi possível bloquear o arquivo %1.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bitmap (*.bmp);;JPEG (*.jpg);;Imagem PNG (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>A imagem é grande demais: %1 x %2 pixels (%3 megapixels). Este computador abre imagens de até %4 megapixels.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>Animação GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>Animação WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>Não foi possível salvar a animação %1: uma animação é salva como .gif ou .webp.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>Salvando a animação %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>Não foi possível salvar a animação %1: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>O Crayonix fechou antes de o seu desenho ser salvo. Quer trazê-lo de volta?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>O Crayonix não consegue guardar uma cópia do seu desenho para trazê-lo de volta se fechar de repente. Salve o seu desenho para mantê-lo seguro.</translation>
     </message>
 </context>
 </TS>

@@ -96,16 +96,8 @@
         <translation>Sola döndür</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>Sola döndür (5 derece)</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>Sağa döndür</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>Sağa döndür (5 derece)</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>Kare ekle</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>Sola döndür (2 derece, Shift ile 45)</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>Sağa döndür (2 derece, Shift ile 45)</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animasyonu kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>tuvalin boyutu yok</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>tuval için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>bir karenin boyutu yanlış</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>animasyonda hiç kare yok</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>bir GIF resmi en fazla 65535 piksel genişliğinde ve yüksekliğinde olabilir</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>renkler azaltılamadı</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>WebP kitaplığı uyumlu değil</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>bir WebP resmi en fazla %1 piksel genişliğinde ve yüksekliğinde olabilir</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>bir kare kodlanamadı</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>animasyon kodlanamadı</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>animasyon birleştirilemedi</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>geçersiz WebP ayarları</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>Resim değişti.<byte value="xd"/>Kaydetmek ister misin?</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>%1 dosyası kilitlenemiyor.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>Bit eşlem (*.bmp);;JPEG (*.jpg);;PNG resmi (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>Resim çok büyük: %1 x %2 piksel (%3 megapiksel). Bu bilgisayar en fazla %4 megapiksellik resimleri açabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>GIF animasyonu (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>WebP animasyonu (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>%1 animasyonu kaydedilemiyor: bir animasyon .gif ya da .webp olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>%1 animasyonu kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>%1 animasyonu kaydedilemiyor: %2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>Telif hakkı %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix, resmin kaydedilmeden kapandı. Geri getirmek ister misin?</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix beklenmedik şekilde kapanırsa resmini geri getirmek için bir kopyasını saklayamıyor. Resmini güvende tutmak için kaydet.</translation>
     </message>
 </context>
 </TS>

@@ -96,16 +96,8 @@
         <translation>向左转</translation>
     </message>
     <message>
-        <source>Rotate Left (5 degrees)</source>
-        <translation>向左转（5 度）</translation>
-    </message>
-    <message>
         <source>Rotate Right</source>
         <translation>向右转</translation>
-    </message>
-    <message>
-        <source>Rotate Right (5 degrees)</source>
-        <translation>向右转（5 度）</translation>
     </message>
     <message>
         <source>Invert Colors</source>
@@ -135,12 +127,90 @@
         <source>Add Frame</source>
         <translation>添加画面</translation>
     </message>
+    <message>
+        <source>Rotate Left (2 degrees, 45 with Shift)</source>
+        <translation>向左转（2 度，按住 Shift 转 45 度）</translation>
+    </message>
+    <message>
+        <source>Rotate Right (2 degrees, 45 with Shift)</source>
+        <translation>向右转（2 度，按住 Shift 转 45 度）</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>保存动画</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>the canvas has no size</source>
+        <translation>画布没有大小</translation>
+    </message>
+    <message>
+        <source>not enough memory for the canvas</source>
+        <translation>内存不够，放不下画布</translation>
+    </message>
+    <message>
+        <source>a frame has the wrong size</source>
+        <translation>有一帧的大小不对</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不够</translation>
+    </message>
+    <message>
+        <source>the animation has no frame</source>
+        <translation>动画里没有画面</translation>
+    </message>
+    <message>
+        <source>a GIF picture is at most 65535 pixels wide and high</source>
+        <translation>GIF 图片的宽和高最多 65535 像素</translation>
+    </message>
+    <message>
+        <source>the colours could not be reduced</source>
+        <translation>无法减少颜色</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match</source>
+        <translation>WebP 库不匹配</translation>
+    </message>
+    <message>
+        <source>a WebP picture is at most %1 pixels wide and high</source>
+        <translation>WebP 图片的宽和高最多 %1 像素</translation>
+    </message>
+    <message>
+        <source>a frame could not be encoded</source>
+        <translation>无法编码一帧画面</translation>
+    </message>
+    <message>
+        <source>the animation could not be encoded</source>
+        <translation>无法编码动画</translation>
+    </message>
+    <message>
+        <source>the animation could not be assembled</source>
+        <translation>无法组合动画</translation>
+    </message>
+    <message>
+        <source>invalid WebP settings</source>
+        <translation>WebP 设置无效</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>The image has been modified,<byte value="xd"/>save changes?</source>
         <translation>图画改动了，<byte value="xd"/>要保存吗？</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWriter</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be locked.</source>
+        <translation>无法锁定文件 %1。</translation>
     </message>
 </context>
 <context>
@@ -172,6 +242,37 @@
     <message>
         <source>Bitmaps (*.bmp);;Jpeg (*.jpg);;Portable Network Graphics (*.png);;Pixmap (*.xpm)</source>
         <translation>位图 (*.bmp);;JPEG (*.jpg);;PNG 图片 (*.png);;Pixmap (*.xpm)</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
+        <translation>图片太大了：%1 x %2 像素（%3 百万像素）。这台电脑最多能打开 %4 百万像素的图片。</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::AnimationSaver</name>
+    <message>
+        <source>GIF animation (*.gif)</source>
+        <translation>GIF 动画 (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animation (*.webp)</source>
+        <translation>WebP 动画 (*.webp)</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: an animation is saved as .gif or .webp.</source>
+        <translation>无法保存动画 %1：动画只能保存为 .gif 或 .webp。</translation>
+    </message>
+    <message>
+        <source>Saving the animation %1</source>
+        <translation>正在保存动画 %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cannot save the animation %1: %2</source>
+        <translation>无法保存动画 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -296,6 +397,17 @@
         <source>Copyright %1 %2</source>
         <comment>year, maker</comment>
         <translation>版权所有 %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowRecovery</name>
+    <message>
+        <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
+        <translation>Crayonix 在你的画保存之前关闭了。要把它找回来吗？</translation>
+    </message>
+    <message>
+        <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
+        <translation>Crayonix 无法保存你的画的备份，万一它意外关闭，就没法把画找回来。请保存你的画，让它安全。</translation>
     </message>
 </context>
 </TS>

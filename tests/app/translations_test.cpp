@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,20 +16,28 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "about/about_window.h"
+#include "app/animation_saver.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
 #include "app/tool_grid.h"
 #include "app/translations.h"
+#include "app/window_files.h"
+#include "app/window_recovery.h"
 #include "engine/picture_files.h"
 #include "engine/version.h"
+#include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
 #include "tools/color_controls.h"
+#include "tools/overlay_widget.h"
 
 namespace crayonix {
 namespace {
@@ -299,6 +308,44 @@ TEST(Translations, PseudoTranslationReachesEveryVisibleText) {
     for (const QString& filter :
          {openPictureFilter(), QCoreApplication::translate("PictureFiles", SavePictureFilter)})
         EXPECT_TRUE(filter.startsWith(Open)) << filter.toStdString();
+}
+
+// Save Animation's filters, its progress dialog and its errors, and the recovery question.
+TEST(Translations, PseudoTranslationReachesAnimationAndRecoveryTexts) {
+    PseudoTranslation pseudo;
+    QTemporaryDir dir;
+    ScriptedDialogs scripted;
+    MainWindow window;
+    window.files().setDialogs(scripted);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* overlay = part<OverlayWidget>(window, "pnbMain");
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
+    QTest::mouseMove(overlay, QPoint(200, 60));
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+
+    AnimationSaver& saver = window.animation();
+    std::atomic<bool> reached{false}, release{false};
+    saver.setFrameHook([&](int, int) {
+        reached = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    scripted.saveNames = {dir.filePath("cat.gif")};
+    part<QAction>(window, "actSaveAnimation")->trigger();
+    EXPECT_TRUE(scripted.lastSaveFilter.startsWith(Open)) << scripted.lastSaveFilter.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reached.load(); }, 10000));
+    ASSERT_TRUE(saver.progressDialog());
+    expectTranslated(saver.progressDialog());
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saver.isRunning(); }, 60000));
+
+    scripted.saveNames = {dir.filePath("cat.png")};
+    part<QAction>(window, "actSaveAnimation")->trigger();
+    ASSERT_EQ(scripted.errors.size(), 1);
+    EXPECT_TRUE(scripted.errors.front().startsWith(Open)) << scripted.errors.front().toStdString();
+
+    QtFileDialogs dialogs(&window);
+    expectModalTranslated([&] { dialogs.askYesNo(WindowRecovery::questionText()); });
 }
 
 // ---- Choosing the language -------------------------------------------------------------
