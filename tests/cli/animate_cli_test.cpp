@@ -11,27 +11,16 @@
 
 #include "engine/script.h"
 #include "export/frame_plan.h"
+#include "tests/cli/render_process.h"
 #include "tests/export/animation_reading.h"
 
 using crayonix::test::readAnimation;
 using crayonix::test::ReadFrame;
 
+using crayonix::test::RenderRun;
+using crayonix::test::runRenderer;
+
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-Result run(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(QStringLiteral(CRAYONIX_RENDER), args);
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 // Three strokes, a frame marker, a frame of two strokes, another marker, a last stroke.
 const QByteArray Drawing = "Break\n"
@@ -63,7 +52,7 @@ crayonix::Script scriptOf(const QByteArray& text) {
 QImage renderPrefix(const crayonix::Script& script, int lines, const QString& file) {
     QByteArray text;
     for (int i = 0; i < lines; ++i) text += QByteArray::fromStdString(script.line(i)) + '\n';
-    const Result r = run({"--size", "120x90", "-o", file, "-"}, text);
+    const RenderRun r = runRenderer({"--size", "120x90", "-o", file, "-"}, text);
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
@@ -87,7 +76,7 @@ TEST(AnimateCli, FramesAndDelaysFollowPlayback) {
         SCOPED_TRACE(name);
         const bool gif = QString(name).endsWith("gif");
         const QString out = dir.filePath(name);
-        const Result r = run(
+        const RenderRun r = runRenderer(
             {"--size", "120x90", "--animate", out, "-o", dir.filePath("last.png"), "-"}, Drawing);
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
         EXPECT_FALSE(r.err.contains("frame")) << r.err.constData();
@@ -117,9 +106,9 @@ TEST(AnimateCli, UndoAndTransformsAsForPictures) {
     const QString picture = dir.filePath("t.png");
     for (const char* undo : {"0", "2"}) { // 2: the last stroke (its Break and its ellipse)
         SCOPED_TRACE(undo);
-        const Result r = run({"--size=120x90", "--undo", undo, "--transform", "flip-h", "--animate",
-                              out, "-o", picture, "-"},
-                             Drawing);
+        const RenderRun r = runRenderer({"--size=120x90", "--undo", undo, "--transform", "flip-h",
+                                         "--animate", out, "-o", picture, "-"},
+                                        Drawing);
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
         const std::vector<ReadFrame> read = readAnimation(out);
         ASSERT_EQ(read.size(),
@@ -154,8 +143,8 @@ TEST(AnimateCli, MaxSeconds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.args.join(' ')));
         const QString out = dir.filePath("long.webp");
-        const Result r =
-            run(QStringList{"--size", "40x22", "--animate", out} + c.args + QStringList{"-"}, text);
+        const RenderRun r = runRenderer(
+            QStringList{"--size", "40x22", "--animate", out} + c.args + QStringList{"-"}, text);
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
         const std::vector<ReadFrame> read = readAnimation(out);
         EXPECT_LE(totalDelay(read), c.atMostMs);
@@ -189,7 +178,7 @@ TEST(AnimateCli, ExitCodesAndMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.args.join(' ')));
-        const Result r = run(c.args, Drawing);
+        const RenderRun r = runRenderer(c.args, Drawing);
         EXPECT_EQ(r.exitCode, c.code);
         for (const QString& word : c.inMessage)
             EXPECT_TRUE(r.err.contains(word.toUtf8())) << r.err.constData();
@@ -206,7 +195,8 @@ TEST(AnimateCli, ExitCodesAndMessages) {
 TEST(AnimateCli, FailedWriteKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString out = dir.filePath("keep.gif");
-    ASSERT_EQ(run({"--size", "20x10", "--animate", out, "-"}, "Fill(0,0:255);\n").exitCode, 0);
+    ASSERT_EQ(runRenderer({"--size", "20x10", "--animate", out, "-"}, "Fill(0,0:255);\n").exitCode,
+              0);
     QFile old(out);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     const QByteArray before = old.readAll();
@@ -258,7 +248,7 @@ TEST(AnimateCli, ProgressOnATerminalOnly) {
 }
 
 TEST(AnimateCli, HelpDescribesTheAnimation) {
-    const Result r = run({"--help"});
+    const RenderRun r = runRenderer({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* word : {"--animate FILE", "--max-seconds S", ".gif", ".webp", "30", "2 s"})
         EXPECT_TRUE(r.out.contains(word)) << word;

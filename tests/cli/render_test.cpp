@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/cli/render_process.h"
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -9,22 +10,10 @@
 
 using namespace std::chrono_literals;
 
+using crayonix::test::RenderRun;
+using crayonix::test::runRenderer;
+
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-Result run(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(QStringLiteral(CRAYONIX_RENDER), args);
-    if (!input.isEmpty()) p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 QString data(const char* name) {
     return QStringLiteral(CRAYONIX_TEST_DATA "/") + QString::fromLatin1(name);
@@ -39,7 +28,7 @@ const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255), Green = qRgb(0, 255, 0
 TEST(Render, ScriptFileToPng) {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.png");
-    const Result r = run({"--size", "100x80", "-o", out, data("cli_script.txt")});
+    const RenderRun r = runRenderer({"--size", "100x80", "-o", out, data("cli_script.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     const QImage img(out);
     ASSERT_EQ(img.size(), QSize(100, 80));
@@ -49,7 +38,7 @@ TEST(Render, ScriptFileToPng) {
     EXPECT_EQ(img.pixel(80, 50), Green); // the ellipse's right end
     EXPECT_EQ(img.pixel(99, 79), Blue);
 
-    const Result d = run({"-o", out, data("cli_script.txt")});
+    const RenderRun d = runRenderer({"-o", out, data("cli_script.txt")});
     ASSERT_EQ(d.exitCode, 0);
     EXPECT_EQ(QImage(out).size(), QSize(800, 600));
 }
@@ -58,7 +47,7 @@ TEST(Render, ScriptFileToPng) {
 TEST(Render, StampsFromThePictures) {
     QTemporaryDir dir;
     const QString out = dir.filePath("s.png");
-    const Result r = run({"--size", "100x100", "-o", out, "-"}, "Stamp(50,50:7);\n");
+    const RenderRun r = runRenderer({"--size", "100x100", "-o", out, "-"}, "Stamp(50,50:7);\n");
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     const QImage img(out);
     int inside = 0, outside = 0;
@@ -80,14 +69,14 @@ TEST(Render, UndoRendersTheFirstUndoneLineToo) {
     QTemporaryDir dir;
     const QString out = dir.filePath("u.bmp");
     for (const auto& k : cases) {
-        const Result r = run({"--size=20x10", "--undo", k.undo, "-o", out, "-"}, script);
+        const RenderRun r = runRenderer({"--size=20x10", "--undo", k.undo, "-o", out, "-"}, script);
         ASSERT_EQ(r.exitCode, 0) << k.undo << r.err.constData();
         EXPECT_EQ(QImage(out).pixel(5, 5), k.colour) << k.undo;
     }
 }
 
 TEST(Render, PrintScriptFromStdin) {
-    const Result r = run({"--print-script", "-"}, "Break\r\nLine(1,2,3,4:0:5);\rSlide");
+    const RenderRun r = runRenderer({"--print-script", "-"}, "Break\r\nLine(1,2,3,4:0:5);\rSlide");
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "Break\nLine(1,2,3,4:0:5);\nSlide\n");
 }
@@ -97,16 +86,16 @@ TEST(Render, TransformsInOrder) {
     QTemporaryDir dir;
     const QString out = dir.filePath("t.png");
     const QByteArray script = "Line(10,5,20,5:255:1);\n";
-    const Result moved = run({"--size", "100x10", "--transform", "move:30,0", "--transform",
-                              "flip-h", "--print-script", "-o", out, "-"},
-                             script);
+    const RenderRun moved = runRenderer({"--size", "100x10", "--transform", "move:30,0",
+                                         "--transform", "flip-h", "--print-script", "-o", out, "-"},
+                                        script);
     ASSERT_EQ(moved.exitCode, 0) << moved.err.constData();
     EXPECT_EQ(moved.out, "Line(60,5,50,5:255:1);\n");
     EXPECT_EQ(QImage(out).pixel(55, 5), Red);
     EXPECT_EQ(QImage(out).pixel(15, 5), White);
-    const Result other =
-        run({"--size=100x10", "--transform=flip-h", "--transform=move:30,0", "--print-script", "-"},
-            script);
+    const RenderRun other = runRenderer(
+        {"--size=100x10", "--transform=flip-h", "--transform=move:30,0", "--print-script", "-"},
+        script);
     EXPECT_EQ(other.out, "Line(120,5,110,5:255:1);\n");
 }
 
@@ -114,7 +103,7 @@ TEST(Render, EveryFormatByExtension) {
     QTemporaryDir dir;
     for (const char* name : {"a.png", "b.BMP", "c.jpg", "d.jpeg", "e.xpm"}) {
         const QString out = dir.filePath(name);
-        const Result r = run({"--size", "30x20", "-o", out, "-"}, "Fill(0,0:255);\n");
+        const RenderRun r = runRenderer({"--size", "30x20", "-o", out, "-"}, "Fill(0,0:255);\n");
         ASSERT_EQ(r.exitCode, 0) << name << r.err.constData();
         const QImage img(out);
         ASSERT_EQ(img.size(), QSize(30, 20)) << name;
@@ -150,7 +139,7 @@ TEST(Render, ExitCodes) {
         {{"-o", dir.filePath("no/such/dir/out.png"), script}, 1, "out.png"},
     };
     for (const auto& k : cases) {
-        const Result r = run(k.args);
+        const RenderRun r = runRenderer(k.args);
         EXPECT_EQ(r.exitCode, k.code) << qPrintable(k.args.join(' '));
         EXPECT_TRUE(r.err.contains(k.inMessage)) << r.err.constData();
     }
@@ -163,7 +152,8 @@ TEST(Render, OutputSpellings) {
     for (const QStringList& spelling : {QStringList{"-o", out}, QStringList{"--output", out},
                                         QStringList{"--output=" + out}, QStringList{"-o" + out}}) {
         QFile::remove(out);
-        const Result r = run(spelling + QStringList{"--size", "4x3", "-"}, "Fill(0,0:255);\n");
+        const RenderRun r =
+            runRenderer(spelling + QStringList{"--size", "4x3", "-"}, "Fill(0,0:255);\n");
         ASSERT_EQ(r.exitCode, 0) << qPrintable(spelling.join(' ')) << r.err.constData();
         EXPECT_EQ(QImage(out).size(), QSize(4, 3)) << qPrintable(spelling.join(' '));
     }
@@ -171,16 +161,16 @@ TEST(Render, OutputSpellings) {
 
 // After "--" everything is a script name, and "-" alone is stdin.
 TEST(Render, DoubleDashEndsTheOptions) {
-    const Result r = run({"--print-script", "--", "-"}, "Break\n");
+    const RenderRun r = runRenderer({"--print-script", "--", "-"}, "Break\n");
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.out, "Break\n");
-    const Result named = run({"--", "--size"});
+    const RenderRun named = runRenderer({"--", "--size"});
     EXPECT_EQ(named.exitCode, 1);
     EXPECT_TRUE(named.err.contains("cannot read --size")) << named.err.constData();
 }
 
 TEST(Render, HelpDescribesEverything) {
-    const Result r = run({"--help"});
+    const RenderRun r = runRenderer({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* word : {"--size", "--undo", "--transform", "--print-script", "-o FILE",
                              "stdin", "png", "jpeg", "xpm", "Exit status"})
@@ -193,7 +183,7 @@ TEST(Render, HelpDescribesEverything) {
 TEST(Render, FailedWriteKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString out = dir.filePath("keep.bmp");
-    ASSERT_EQ(run({"--size", "10x10", "-o", out, "-"}, "Fill(0,0:255);\n").exitCode, 0);
+    ASSERT_EQ(runRenderer({"--size", "10x10", "-o", out, "-"}, "Fill(0,0:255);\n").exitCode, 0);
     const QByteArray before = [&] {
         QFile f(out);
         f.open(QIODevice::ReadOnly);

@@ -4,24 +4,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
+#include "tests/cli/render_process.h"
 
-struct RenderRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-RenderRun render(const QStringList& args, const QByteArray& script) {
-    QProcess p;
-    p.start(QStringLiteral(CRAYONIX_RENDER), args);
-    p.write(script);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-} // namespace
+using crayonix::test::RenderRun;
+using crayonix::test::runRenderer;
 
 // One run per transform on an 800 x 595 canvas, the script read back with --print-script.
 TEST(TransformCli, EachTransformRewritesTheScript) {
@@ -48,7 +34,7 @@ TEST(TransformCli, EachTransformRewritesTheScript) {
         QStringList args{"--size", "800x595", "--print-script"};
         for (const QString& op : c.ops) args << "--transform" << op;
         args << "-";
-        const RenderRun r = render(args, c.in);
+        const RenderRun r = runRenderer(args, c.in);
         EXPECT_EQ(r.exitCode, 0) << c.ops.join(' ').toStdString() << ": " << r.err.constData();
         EXPECT_EQ(r.out, c.out) << c.ops.join(' ').toStdString();
     }
@@ -59,10 +45,10 @@ TEST(TransformCli, EachTransformRewritesTheScript) {
 TEST(TransformCli, UndoCountAndPicture) {
     QTemporaryDir dir;
     const QString out = dir.filePath("t.png");
-    const RenderRun r = render({"--size", "100x80", "--undo", "2", "--transform", "center",
-                                "--transform", "invert", "--print-script", "-o", out, "-"},
-                               "Fill(0,0:16777215);\nLine(10,10,20,10:16777215:3);\nBreak\n"
-                               "Line(0,0,0,0:0:1);\n");
+    const RenderRun r = runRenderer({"--size", "100x80", "--undo", "2", "--transform", "center",
+                                     "--transform", "invert", "--print-script", "-o", out, "-"},
+                                    "Fill(0,0:16777215);\nLine(10,10,20,10:16777215:3);\nBreak\n"
+                                    "Line(0,0,0,0:0:1);\n");
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_EQ(r.out,
               "Fill(35,30:0);\nLine(45,40,55,40:0:3);\nBreak\nLine(35,30,35,30:16777215:1);\n");
@@ -73,7 +59,8 @@ TEST(TransformCli, UndoCountAndPicture) {
 
 TEST(TransformCli, BadTransformExitsTwo) {
     for (const char* op : {"spin", "zoom:", "rotate:1.5", "move:1"}) {
-        const RenderRun r = render({"--print-script", "--transform", op, "-"}, "Fill(1,1:0);\n");
+        const RenderRun r =
+            runRenderer({"--print-script", "--transform", op, "-"}, "Fill(1,1:0);\n");
         EXPECT_EQ(r.exitCode, 2) << op;
         EXPECT_TRUE(r.out.isEmpty()) << op;
         EXPECT_TRUE(r.err.contains(op)) << op << ": " << r.err.constData();
