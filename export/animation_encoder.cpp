@@ -1,5 +1,6 @@
 #include "export/animation_encoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace crayonix {
@@ -20,6 +21,16 @@ std::unique_ptr<AnimationEncoder> makeEncoder(AnimationFormat format, QIODevice&
         return makeWebPEncoder(out, size, options);
     }
     return nullptr;
+}
+
+QImage AnimationEncoder::acceptedFrame(const QImage& frame, QSize size) {
+    if (!m_error.isEmpty()) return {};
+    if (frame.size() != size) {
+        fail(QCoreApplication::translate("AnimationExport", "a frame has the wrong size"));
+        return {};
+    }
+    return frame.format() == QImage::Format_RGB32 ? frame
+                                                  : frame.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace crayonix

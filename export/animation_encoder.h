@@ -44,6 +44,9 @@ protected:
         if (m_error.isEmpty()) m_error = reason;
         return false;
     }
+    /// The frame as RGB32; a null image once the encoder failed or when the frame is not of
+    /// the animation's size (a failure then).
+    QImage acceptedFrame(const QImage& frame, QSize size);
 
 private:
     QString m_error;

@@ -103,13 +103,8 @@ public:
     }
 
     bool addFrame(const QImage& frame, double holdMs) override {
-        if (!error().isEmpty()) return false;
-        if (frame.size() != m_size)
-            return fail(
-                QCoreApplication::translate("AnimationExport", "a frame has the wrong size"));
-        const QImage src = frame.format() == QImage::Format_RGB32
-                               ? frame
-                               : frame.convertToFormat(QImage::Format_RGB32);
+        const QImage src = acceptedFrame(frame, m_size);
+        if (src.isNull()) return false;
         if (m_hasPending && samePixels(src, m_pending)) {
             m_pendingEnd += holdMs;
             return true;

@@ -66,13 +66,8 @@ public:
     }
 
     bool addFrame(const QImage& frame, double holdMs) override {
-        if (!error().isEmpty()) return false;
-        if (frame.size() != m_size)
-            return fail(
-                QCoreApplication::translate("AnimationExport", "a frame has the wrong size"));
-        const QImage src = frame.format() == QImage::Format_RGB32
-                               ? frame
-                               : frame.convertToFormat(QImage::Format_RGB32);
+        const QImage src = acceptedFrame(frame, m_size);
+        if (src.isNull()) return false;
         // RGB32 pixels are already WebP's ARGB words (alpha 255).
         const size_t rowBytes = size_t(m_size.width()) * 4;
         for (int y = 0; y < m_size.height(); ++y)
