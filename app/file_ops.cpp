@@ -54,6 +54,7 @@ void FileOps::actSaveExecute() {
     const QString chosen = withDefaultSuffix(m_dialogs->chooseSaveFile(
         m_savePlace, QCoreApplication::translate("PictureFiles", SavePictureFilter)));
     if (chosen.isEmpty()) return;
+    m_drawing.replay().waitRender(); // the picture saved is the script's
     m_drawing.FixUndo();
     QString error;
     if (!savePictureWithScript(chosen, m_drawing.image(), m_state.FScript, error)) {

@@ -110,6 +110,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    m_drawing.replay().cancelRender(); // its thread reads the stamps and calls this window
     qApp->removeEventFilter(this);
     m_animation.reset(); // a running export is cancelled and waited for
 }
@@ -401,6 +402,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     m_animation->cancelAndWait(); // closing stops an unfinished animation; no file is left
+    m_drawing.replay().cancelRender();
     FormHide();
     m_recovery->finish();
     QMainWindow::closeEvent(event);
@@ -542,7 +544,7 @@ void MainWindow::paintOverlay(QPainter& painter) {
 }
 
 void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
-    m_input.imgMainMouseMove(true, shift, x, y);
+    if (!m_pressRefused) m_input.imgMainMouseMove(true, shift, x, y);
     // The play-position bar shows during playback, near the bottom of the visible canvas.
     const bool show = y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 &&
                       !action(ActionId::Play)->isVisible();
@@ -620,6 +622,58 @@ void MainWindow::addThumbnail() {
 
 void MainWindow::setPlayPosition(int index) {
     m_scbPlayPos->setValue(index);
+}
+
+// ---- Background renders ------------------------------------------------------------------
+//
+// A long render runs on a worker with a copy of the script (see Replay). Everything here
+// runs on this thread: the worker only posts the call that shows its result, which comes
+// like any other event (also inside a playback pause's Delay). Until it comes, the actions
+// that would change or read the drawing are disabled and canvas presses are refused; Clear
+// and Open stay (their own render drops this one), and so does closing.
+
+bool MainWindow::renderInBackground(int lines) const {
+    return m_backgroundLines >= 0 && lines >= m_backgroundLines;
+}
+
+void MainWindow::backgroundRenderStarted() {
+    static constexpr ActionId held[] = {
+        ActionId::Undo,        ActionId::Redo,     ActionId::MoveLeft, ActionId::MoveRight,
+        ActionId::MoveUp,      ActionId::MoveDown, ActionId::Center,   ActionId::ZoomIn,
+        ActionId::ZoomOut,     ActionId::FlipH,    ActionId::FlipV,    ActionId::RotateLeft,
+        ActionId::RotateRight, ActionId::Invert,   ActionId::Save,     ActionId::Play,
+        ActionId::Pause,       ActionId::Stop,     ActionId::Slide,    ActionId::SaveAnimation};
+    for (ActionId id : held) {
+        QAction* a = action(id);
+        if (!a->isEnabled()) continue; // someone else's to enable again
+        a->setEnabled(false);
+        m_heldBack.push_back(a);
+    }
+    m_scbSlide->setEnabled(false);
+    m_scbPlayPos->setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void MainWindow::backgroundRenderDone() {
+    // On the worker's thread: only a call posted to this one.
+    QMetaObject::invokeMethod(
+        this, [this] { m_drawing.replay().finishRender(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::backgroundRenderFinished() {
+    for (QAction* a : m_heldBack) a->setEnabled(true);
+    m_heldBack.clear();
+    m_scbSlide->setEnabled(true);
+    m_scbPlayPos->setEnabled(true);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QImage MainWindow::thumbnailPicture(const QImage& canvas) const {
+    return Thumbnail::pictureOf(canvas);
+}
+
+void MainWindow::addThumbnailPicture(const QImage& picture) {
+    m_scbSlide->addThumbnailPicture(picture);
 }
 
 void MainWindow::setDelayClock(DelayClock clock) {

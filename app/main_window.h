@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/action_table.h"
 #include "assets/pictures.h"
@@ -108,6 +109,15 @@ public:
     void removeThumbnailsFrom(int first) override;
     void setPlayPosition(int index) override;
     void Delay(double d) override;
+    bool renderInBackground(int lines) const override;
+    void backgroundRenderStarted() override;
+    void backgroundRenderDone() override;
+    void backgroundRenderFinished() override;
+    QImage thumbnailPicture(const QImage& canvas) const override;
+    void addThumbnailPicture(const QImage& picture) override;
+    /// Renders of at least this many lines run in the background; negative: none does.
+    static constexpr int BackgroundLines = 20000;
+    void setBackgroundLines(int lines) { m_backgroundLines = lines; }
     /// The clock Delay waits on, in milliseconds; tests put a faster one in.
     using DelayClock = std::function<qint64()>;
     void setDelayClock(DelayClock clock);
@@ -175,6 +185,9 @@ private:
     bool m_shown = false;
     bool m_resizeAttached = true;
     int m_viewsHidden = 0; // hideViews without its showViews yet
+    int m_backgroundLines = BackgroundLines;
+    bool m_pressRefused = false;      // the canvas press held now came during a render
+    std::vector<QAction*> m_heldBack; // the actions a background render disabled
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;

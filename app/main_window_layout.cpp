@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/tool_grid.h"
@@ -310,11 +311,15 @@ QWidget* MainWindow::buildCanvasArea() {
     m_pnbMain->setGeometry(m_imgMain->geometry());
     m_pnbMain->raise();
     m_pnbMain->onPaint = [this](QPainter& painter) { paintOverlay(painter); };
+    // A press while a render is under way draws nothing (the busy cursor says why), and
+    // neither do the moves and the release that belong to it.
     connect(m_pnbMain, &PaintBox::mouseDown, this, [this](int button, int shift, int x, int y) {
-        m_input.imgMainMouseDown(button, shift, x, y);
+        m_pressRefused = m_drawing.replay().rendering();
+        if (!m_pressRefused) m_input.imgMainMouseDown(button, shift, x, y);
     });
     connect(m_pnbMain, &PaintBox::mouseMove, this, &MainWindow::pnbMainMouseMove);
     connect(m_pnbMain, &PaintBox::mouseUp, this, [this](int button, int shift, int x, int y) {
+        if (std::exchange(m_pressRefused, false)) return;
         m_input.imgMainMouseUp(button, shift, x, y);
         m_recovery->strokeEnded();
     });

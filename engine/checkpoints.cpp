@@ -105,6 +105,18 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
     evict(scriptCount);
 }
 
+void Checkpoints::adopt(Checkpoints&& other, int scriptCount) {
+    if (other.m_size != m_size) return;
+    for (auto& [line, point] : other.m_points) {
+        Point& p = m_points[line];
+        m_bytes = m_bytes - size_t(p.size) + size_t(point.size);
+        p = std::move(point);
+    }
+    other.clear();
+    m_peakBytes = std::max(m_peakBytes, m_bytes);
+    evict(scriptCount);
+}
+
 void Checkpoints::evict(int scriptCount) {
     // Drop the snapshot whose loss opens the smallest gap, gaps far from the end counting
     // for less: the spacing left grows with the distance from the end.

@@ -63,6 +63,11 @@ public:
     /// against the end of the script when the budget calls for dropping some.
     void store(int k, const QImage& image, const ReplayMark& mark, int scriptCount);
 
+    /// Takes over the snapshots of other (taken of the same script at the same size, by a
+    /// render elsewhere); its snapshot replaces one of ours at the same line.
+    void adopt(Checkpoints&& other, int scriptCount);
+    size_t budget() const { return m_budget; }
+
     int count() const { return static_cast<int>(m_points.size()); }
     /// Compressed bytes held now, and the most held at any time (the budget and at most
     /// one snapshot more, before the budget drops one).

@@ -43,6 +43,8 @@ struct CanvasState {
 class Raster {
 public:
     Raster(QImage& image, StampCache& stamps, Script* record = nullptr);
+    /// The stamp cache it draws with (this thread's).
+    StampCache& stamps() { return m_stamps; }
     ~Raster();
     Raster(const Raster&) = delete;
     Raster& operator=(const Raster&) = delete;

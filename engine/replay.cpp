@@ -1,7 +1,9 @@
 #include "engine/replay.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "engine/rounding.h"
 #include "engine/script.h"
@@ -50,10 +52,6 @@ void renderLines(const Script& script, int from, int to, QImage& image, CanvasSt
 
 // ---- Replay ------------------------------------------------------------------------
 
-Replay::Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
-               ReplayHost& host)
-    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {}
-
 namespace {
 // Below this many lines a render goes on rather than jumping to a snapshot.
 constexpr int MinJump = 64;
@@ -62,6 +60,8 @@ constexpr int EndGap = 256;
 // At most about this many snapshots on the way through the whole script: each costs a
 // compression of the picture, and opening a long drawing pays for them all.
 constexpr int GridPoints = 128;
+// A background render looks this often whether it is still wanted.
+constexpr int CancelCheck = 4096;
 
 // The lines between snapshots on the way: the interval, doubled until the script has no
 // more than GridPoints of them (so the points of longer and shorter scripts coincide).
@@ -70,7 +70,108 @@ int gridStep(int lines) {
     while (lines / step > GridPoints && step < (1 << 29)) step *= 2;
     return step;
 }
+
+// One render through the script with the snapshots: the replay's own on its canvas, or a
+// background render's on a picture of its own.
+struct Run {
+    const Script& script;
+    QImage& image;
+    CanvasState& canvas;
+    LineRenderer& renderer;
+    Checkpoints& points;
+    const std::atomic<bool>* cancel = nullptr;
+
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+
+    void snapshot(int k, const ReplayMark& mark) {
+        Raster& raster = renderer.raster();
+        raster.endBatch(); // the picture is read whole; no painter across it
+        points.store(k, image, mark, script.count());
+        raster.beginBatch();
+    }
+
+    // Brings the picture from showing lines [0, at) (at < 0: unknown) to [0, to), through
+    // the nearest snapshot when it saves work; snapshots on the way when mark is known.
+    // Returns where it got to (short of `to` only when cancelled).
+    int advance(int at, int to, ReplayMark& mark, bool markKnown) {
+        to = std::min(to, script.count());
+        const int k = points.nearest(to);
+        if (at < 0 || at > to || k >= at + MinJump) {
+            Raster& raster = renderer.raster();
+            raster.endBatch();
+            points.restore(k, image, canvas, mark);
+            raster.touch(image.rect()); // the whole picture came from the snapshot
+            raster.beginBatch();
+            at = k;
+            markKnown = true;
+        }
+        const int step = gridStep(script.count());
+        for (; at < to; ++at) {
+            if (at % CancelCheck == 0 && cancelled()) return at;
+            if (markKnown && at % step == 0 && at > 0 && !points.has(at)) snapshot(at, mark);
+            const int kind = renderer.render(script.line(at), canvas);
+            mark.track(kind, canvas);
+            // A Slide draws nothing: the picture before it is the frame a thumbnail shows.
+            if (kind == KindSlide && markKnown && at - points.nearest(at) >= step / 4)
+                snapshot(at, mark);
+        }
+        if (markKnown && at - points.nearest(at) >= EndGap) snapshot(at, mark);
+        return at;
+    }
+};
 } // namespace
+
+// A render on a worker thread: everything it reads or writes is its own until done is set.
+struct Replay::Job {
+    Job(const Script& lines, const StampSource& source, size_t budget)
+        : script(lines), stamps(source), points(budget) {}
+
+    Script script; // shares the lines it renders; a change on the owner's side copies them
+    int N = 0;
+    bool rebuild = false;
+    int start = 0; // the snapshot it begins from
+    int end = 0;
+    std::vector<int> slides; // the Slide lines whose thumbnails it makes
+    QImage image;
+    CanvasState canvas;
+    ReplayMark mark;
+    StampCache stamps;
+    Checkpoints points;
+    std::vector<QImage> thumbnails;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::thread thread;
+
+    void run(ReplayHost& host) {
+        LineRenderer renderer(image, stamps);
+        Run r{script, image, canvas, renderer, points, &cancel};
+        {
+            Raster::Batch batch(renderer.raster());
+            int at = start;
+            for (const int slide : slides) {
+                at = r.advance(at, slide + 1, mark, true);
+                if (r.cancelled()) break;
+                renderer.raster().endBatch();
+                thumbnails.push_back(host.thumbnailPicture(image));
+                renderer.raster().beginBatch();
+            }
+            if (!r.cancelled()) r.advance(at, end, mark, true);
+        }
+        done.store(true);
+        if (!r.cancelled()) host.backgroundRenderDone();
+    }
+};
+
+Replay::Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
+               ReplayHost& host)
+    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {}
+
+Replay::~Replay() {
+    if (m_job) {
+        m_job->cancel.store(true);
+        if (m_job->thread.joinable()) m_job->thread.join();
+    }
+}
 
 void Replay::sync() {
     if (m_checkpoints.setCanvasSize(m_image.size())) m_thumbnails.clear();
@@ -91,40 +192,8 @@ void Replay::scanSlides(int to) {
         if (commandKind(script.line(m_scanned)) == KindSlide) m_slides.push_back(m_scanned);
 }
 
-void Replay::snapshot(int k, const ReplayMark& mark) {
-    Raster& raster = m_renderer.raster();
-    raster.endBatch(); // the picture is read whole; no painter across it
-    m_checkpoints.store(k, m_image, mark, m_state.FScript.count());
-    raster.beginBatch();
-}
-
-int Replay::advance(int at, int to, ReplayMark& mark, bool markKnown) {
-    const Script& script = m_state.FScript;
-    to = std::min(to, script.count());
-    const int k = m_checkpoints.nearest(to);
-    if (at < 0 || at > to || k >= at + MinJump) {
-        Raster& raster = m_renderer.raster();
-        raster.endBatch();
-        m_checkpoints.restore(k, m_image, m_canvas, mark);
-        raster.touch(m_image.rect()); // the whole picture came from the snapshot
-        raster.beginBatch();
-        at = k;
-        markKnown = true;
-    }
-    const int step = gridStep(script.count());
-    for (; at < to; ++at) {
-        if (markKnown && at % step == 0 && at > 0 && !m_checkpoints.has(at)) snapshot(at, mark);
-        const int kind = m_renderer.render(script.line(at), m_canvas);
-        mark.track(kind, m_canvas);
-        // A Slide draws nothing: the picture before it is the frame a thumbnail shows.
-        if (kind == KindSlide && markKnown && at - m_checkpoints.nearest(at) >= step / 4)
-            snapshot(at, mark);
-    }
-    if (markKnown && at - m_checkpoints.nearest(at) >= EndGap) snapshot(at, mark);
-    return at;
-}
-
 void Replay::Draw(int N, bool rebuild) {
+    cancelRender();
     const Script& script = m_state.FScript;
     sync();
     // Lines 0 .. Count - N: one more than the live lines, so the first undone line counts.
@@ -149,6 +218,14 @@ void Replay::Draw(int N, bool rebuild) {
             m_host.removeThumbnailsFrom(keep);
         m_thumbnails.resize(size_t(keep));
     }
+    // The render starts from the snapshot nearest its first stop and goes on from there.
+    const int first = keep < wanted ? m_slides[size_t(keep)] + 1 : end;
+    const int start = m_checkpoints.nearest(first);
+    if (end - start > 0 && m_host.renderInBackground(end - start)) {
+        startJob(N, rebuild, start, keep, wanted, end);
+        return;
+    }
+
     m_host.lockCanvases();
     m_host.hideViews();
     m_canvas.brushColor = White;
@@ -157,17 +234,18 @@ void Replay::Draw(int N, bool rebuild) {
     {
         Raster& raster = m_renderer.raster();
         Raster::Batch batch(raster);
+        Run r{script, m_image, m_canvas, m_renderer, m_checkpoints};
         ReplayMark mark;
         int at = -1;
         for (int t = keep; t < wanted; ++t) {
             const int slide = m_slides[size_t(t)];
-            at = advance(at, slide + 1, mark, true);
+            at = r.advance(at, slide + 1, mark, true);
             raster.endBatch(); // the host reads the canvas; no painter across the call
             m_host.addThumbnail();
             m_thumbnails.push_back({slide, m_host.thumbnailId(t)});
             raster.beginBatch();
         }
-        advance(at, end, mark, true);
+        r.advance(at, end, mark, true);
     }
     m_canvas.penColor = m_state.ColorF;
     m_canvas.brushColor = White;
@@ -176,21 +254,97 @@ void Replay::Draw(int N, bool rebuild) {
     m_host.unlockCanvases();
 }
 
+void Replay::startJob(int N, bool rebuild, int start, int first, int wanted, int end) {
+    // The worker may keep what ours leave free of the budget, and a fifth of it at least:
+    // the two are joined (and the budget kept) when it is done.
+    const size_t budget = m_checkpoints.budget();
+    const size_t free = budget > m_checkpoints.bytes() ? budget - m_checkpoints.bytes() : 0;
+    auto job = std::make_unique<Job>(m_state.FScript, m_renderer.raster().stamps().stampSource(),
+                                     budget == 0 ? 0 : std::max(free, budget / 5));
+    job->N = N;
+    job->rebuild = rebuild;
+    job->start = start;
+    job->end = end;
+    job->slides.assign(m_slides.begin() + first, m_slides.begin() + wanted);
+    job->image = QImage(m_image.size(), QImage::Format_RGB32);
+    job->canvas = m_canvas;
+    job->canvas.brushColor = White;
+    m_checkpoints.restore(start, job->image, job->canvas, job->mark);
+    job->points.setCanvasSize(m_image.size());
+    m_job = std::move(job);
+    m_host.backgroundRenderStarted();
+    Job* j = m_job.get();
+    j->thread = std::thread([j, this] { j->run(m_host); });
+}
+
+bool Replay::finishRender() {
+    if (!m_job || !m_job->done.load()) return false;
+    std::unique_ptr<Job> job = std::move(m_job);
+    if (job->thread.joinable()) job->thread.join();
+    finishJob(*job);
+    return true;
+}
+
+void Replay::waitRender() {
+    // A result that came too late is rendered again, perhaps in the background too.
+    while (m_job) {
+        if (m_job->thread.joinable()) m_job->thread.join(); // it sets done before it ends
+        finishRender();
+    }
+}
+
+void Replay::cancelRender() {
+    if (!m_job) return;
+    std::unique_ptr<Job> job = std::move(m_job);
+    job->cancel.store(true);
+    if (job->thread.joinable()) job->thread.join();
+    m_host.backgroundRenderFinished();
+}
+
+void Replay::finishJob(Job& job) {
+    if (!m_state.FScript.sameLines(job.script) || m_image.size() != job.image.size()) {
+        // The drawing changed under the render (nothing should let it): render it again.
+        m_host.backgroundRenderFinished();
+        Draw(job.N, job.rebuild);
+        return;
+    }
+    m_host.lockCanvases();
+    m_host.hideViews();
+    m_image.swap(job.image);
+    m_renderer.raster().touch(m_image.rect());
+    m_checkpoints.adopt(std::move(job.points), m_state.FScript.count());
+    for (size_t i = 0; i < job.thumbnails.size(); ++i) {
+        m_host.addThumbnailPicture(job.thumbnails[i]);
+        const int index = int(m_thumbnails.size());
+        m_thumbnails.push_back({job.slides[i], m_host.thumbnailId(index)});
+    }
+    m_canvas = job.canvas;
+    m_canvas.penColor = m_state.ColorF;
+    m_canvas.brushColor = White;
+    m_canvas.penWidth = RoundHalfEven(m_state.FPenWidth);
+    m_host.showViews();
+    m_host.unlockCanvases();
+    m_host.backgroundRenderFinished();
+}
+
 void Replay::seekTo(int index) {
+    waitRender();
     sync();
     const int count = m_state.FScript.count();
     ReplayMark mark;
     Raster::Batch batch(m_renderer.raster());
+    Run r{m_state.FScript, m_image, m_canvas, m_renderer, m_checkpoints};
     if (index < m_state.FPlayIndex) {
         // Behind: from the white canvas, as far as the script goes.
-        m_state.FPlayIndex = advance(-1, std::clamp(index, 0, count), mark, true);
+        m_state.FPlayIndex = r.advance(-1, std::clamp(index, 0, count), mark, true);
     } else if (m_state.FPlayIndex < std::min(index, count)) {
         // Ahead: on from the picture playback shows, whose carried state is not known here.
-        m_state.FPlayIndex = advance(m_state.FPlayIndex, index, mark, false);
+        m_state.FPlayIndex = r.advance(m_state.FPlayIndex, index, mark, false);
     }
 }
 
 int Replay::Draw_(int index, bool seek, bool noPause) {
+    waitRender(); // playback goes on from the picture the script gives
     Script& script = m_state.FScript;
     if (index < 0 || index >= script.count()) return 0;
     if (!seek) m_host.setPlayPosition(index);

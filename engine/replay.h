@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -48,12 +49,22 @@ void renderLines(const Script& script, int from, int to, QImage& image, CanvasSt
 /// canvas pen and brush for the next gesture; Draw_ plays one line as a step of playback
 /// and leaves them as that line set them. Both tell the host what the widgets must do
 /// (hide and show the views, thumbnails, the play position, pauses).
+///
+/// A Draw with many lines to render runs on a worker thread when the host asks for it: the
+/// canvas keeps the picture it shows until the result is swapped in by finishRender on this
+/// thread. The worker renders a copy of the script that shares its lines (a change made
+/// here meanwhile copies them first), into a picture, snapshots and thumbnails of its own;
+/// nothing it touches is touched here until it is finished.
 class Replay {
 public:
     Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
            ReplayHost& host);
+    ~Replay();
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
 
     /// Renders lines 0 .. Count - N onto white; with rebuild, remakes the frame strip.
+    /// Drops a background render still running.
     void Draw(int N, bool rebuild);
     /// Plays line index as one playback step; returns its kind (0 past the end). Before
     /// each pause the host repaints what changed, so the pause shows the picture so far.
@@ -64,16 +75,27 @@ public:
     /// index lies ahead, from the white canvas when it lies behind. Stops at the end.
     void seekTo(int index);
 
+    /// Whether a background render is under way (its result not shown yet).
+    bool rendering() const { return m_job != nullptr; }
+    /// Shows the background render's result if it is finished; says whether it did. A
+    /// result whose script or canvas size changed meanwhile is rendered again instead.
+    bool finishRender();
+    /// Waits for the background render (and any it had to start again) and shows its result.
+    void waitRender();
+    /// Drops the background render, waiting at most for the lines it renders now.
+    void cancelRender();
+
     /// The snapshots that let Draw and seekTo start near where they end.
     Checkpoints& checkpoints() { return m_checkpoints; }
 
 private:
+    struct Job;
     // Drops what the script's changes and a new canvas size made stale.
     void sync();
-    // Brings the canvas from showing lines [0, at) (at < 0: unknown) to [0, to), through
-    // the nearest snapshot when it saves work; snapshots on the way when mark is known.
-    int advance(int at, int to, ReplayMark& mark, bool markKnown);
-    void snapshot(int k, const ReplayMark& mark);
+    // Starts rendering onto a copy of the canvas on a worker: from snapshot `start` on,
+    // the thumbnails of m_slides[first, wanted), to line end.
+    void startJob(int N, bool rebuild, int start, int first, int wanted, int end);
+    void finishJob(Job& job);
     // Finds the Slide lines before line `to`.
     void scanSlides(int to);
 
@@ -90,6 +112,7 @@ private:
         int64_t id; // the host's number for it
     };
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
+    std::unique_ptr<Job> m_job;              // the background render, if any
 };
 
 } // namespace crayonix

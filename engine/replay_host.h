@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <cstdint>
 
 namespace crayonix {
@@ -31,6 +33,21 @@ public:
     virtual int64_t thumbnailId(int /*index*/) const { return -1; }
     /// Remove and free the thumbnails from number first on.
     virtual void removeThumbnailsFrom(int /*first*/) {}
+    /// Whether a render of this many lines should run off the interface thread (the
+    /// window stays answering meanwhile); the default renders every one at once.
+    virtual bool renderInBackground(int /*lines*/) const { return false; }
+    /// A background render began: input that would change the drawing must wait.
+    virtual void backgroundRenderStarted() {}
+    /// Called on the worker thread when a background render is finished: the host calls
+    /// Replay::finishRender on its own thread soon after.
+    virtual void backgroundRenderDone() {}
+    /// The background render is over: shown, dropped or rendered again at once.
+    virtual void backgroundRenderFinished() {}
+    /// The frame strip's picture of a canvas. Called on the worker thread: it must read
+    /// nothing but its argument.
+    virtual QImage thumbnailPicture(const QImage& canvas) const { return canvas.copy(); }
+    /// Add a thumbnail showing a picture thumbnailPicture made.
+    virtual void addThumbnailPicture(const QImage& /*picture*/) {}
     /// Move the play-position bar.
     virtual void setPlayPosition(int /*index*/) {}
     /// Wait D x 0.864 seconds while processing events.

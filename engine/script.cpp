@@ -29,8 +29,21 @@ char upperAscii(char c) {
 
 // ---- Script ------------------------------------------------------------------
 
+const std::vector<std::string>& Script::lines() const {
+    static const std::vector<std::string> none;
+    return m_lines ? *m_lines : none;
+}
+
+std::vector<std::string>& Script::own() {
+    if (!m_lines)
+        m_lines = std::make_shared<std::vector<std::string>>();
+    else if (m_lines.use_count() > 1)
+        m_lines = std::make_shared<std::vector<std::string>>(*m_lines);
+    return *m_lines;
+}
+
 void Script::loadText(std::string_view text) {
-    m_lines.clear();
+    auto lines = std::make_shared<std::vector<std::string>>();
     changed(0);
     // UTF-8 byte order marks (added by some text editors) are not part of the first line.
     // Every one goes: writing never writes one, so a mark left in the first word would make
@@ -41,18 +54,19 @@ void Script::loadText(std::string_view text) {
     while (start < n) {
         size_t i = start;
         while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
-        m_lines.emplace_back(text.substr(start, i - start));
+        lines->emplace_back(text.substr(start, i - start));
         if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
+    m_lines = std::move(lines);
 }
 
 std::string Script::toText() const {
     size_t total = 0;
-    for (const auto& l : m_lines) total += l.size() + 1;
+    for (const auto& l : lines()) total += l.size() + 1;
     std::string out;
     out.reserve(total);
-    for (const auto& l : m_lines) {
+    for (const auto& l : lines()) {
         out += l;
         out += '\n';
     }

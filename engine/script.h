@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,9 @@ public:
     static constexpr int NoChange = INT_MAX;
 
     Script() = default;
-    // A copied or assigned script counts as changed from its first line.
+    // Copies share the lines until one of them changes (so a render on another thread can
+    // hold the script it renders while this one goes on). A copied or assigned script counts
+    // as changed from its first line.
     Script(const Script& other) : m_lines(other.m_lines) {}
     Script(Script&& other) noexcept : m_lines(std::move(other.m_lines)) { other.m_changedFrom = 0; }
     Script& operator=(const Script& other) {
@@ -29,25 +32,28 @@ public:
         return *this;
     }
 
-    int count() const { return static_cast<int>(m_lines.size()); }
-    bool empty() const { return m_lines.empty(); }
-    const std::string& line(int i) const { return m_lines[static_cast<size_t>(i)]; }
+    int count() const { return m_lines ? static_cast<int>(m_lines->size()) : 0; }
+    bool empty() const { return count() == 0; }
+    const std::string& line(int i) const { return (*m_lines)[static_cast<size_t>(i)]; }
     const std::string& operator[](int i) const { return line(i); }
     void set(int i, std::string text) {
-        m_lines[static_cast<size_t>(i)] = std::move(text);
+        own()[static_cast<size_t>(i)] = std::move(text);
         changed(i);
     }
-    void append(std::string text) { m_lines.push_back(std::move(text)); }
+    void append(std::string text) { own().push_back(std::move(text)); }
     void deleteLast() {
-        m_lines.pop_back();
+        own().pop_back();
         changed(count());
     }
     void clear() {
-        m_lines.clear();
+        m_lines.reset();
         changed(0);
     }
-    void reserve(size_t n) { m_lines.reserve(n); }
-    const std::vector<std::string>& lines() const { return m_lines; }
+    void reserve(size_t n) { own().reserve(n); }
+    const std::vector<std::string>& lines() const;
+    /// Whether both hold the same lines without either having changed since one was copied
+    /// from the other.
+    bool sameLines(const Script& other) const { return m_lines == other.m_lines; }
 
     /// Replaces the list with the lines of a text; LF, CR and CR LF all end a line, and the
     /// UTF-8 byte order marks at its start are dropped. What toText writes loads back equal.
@@ -67,8 +73,10 @@ public:
 
 private:
     void changed(int line) { m_changedFrom = line < m_changedFrom ? line : m_changedFrom; }
+    // The lines to change: this script's alone from here on.
+    std::vector<std::string>& own();
 
-    std::vector<std::string> m_lines;
+    std::shared_ptr<std::vector<std::string>> m_lines; // null: no lines
     int m_changedFrom = 0;
 };
 

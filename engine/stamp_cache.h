@@ -17,6 +17,8 @@ class StampCache {
 public:
     explicit StampCache(const StampSource& source) : m_source(source) {}
 
+    /// Where the pictures come from (readable from any thread).
+    const StampSource& stampSource() const { return m_source; }
     /// Number of pictures the source has.
     int count() const { return m_source.count(); }
     /// Picture index as premultiplied ARGB; null when the source has no such picture.

@@ -22,14 +22,20 @@ Thumbnail::Thumbnail(int tag, QWidget* parent)
     m_picture.fill(Silver);
 }
 
-void Thumbnail::paintCanvas(const QImage& canvas) {
-    static int64_t paintings = 0;
-    m_paintId = ++paintings;
-    m_picture.fill(Silver);
-    QPainter painter(&m_picture);
+QImage Thumbnail::pictureOf(const QImage& canvas) {
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    picture.fill(Silver);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(QRect(QPoint(2, 4), QPoint(Width - 2 - 1, Height - 4 - 1)), canvas);
     painter.end();
+    return picture;
+}
+
+void Thumbnail::showPicture(const QImage& picture) {
+    static int64_t paintings = 0;
+    m_paintId = ++paintings;
+    m_picture = picture;
     update();
 }
 
@@ -76,7 +82,7 @@ void FrameStrip::resizeContent() {
     m_content->resize(width, Thumbnail::Height);
 }
 
-void FrameStrip::addThumbnail(const QImage& canvas) {
+void FrameStrip::addThumbnailPicture(const QImage& picture) {
     auto* thumb = new Thumbnail(count(), m_content);
     const int left = m_thumbnails.empty() ? 0 : m_thumbnails.back()->x() + Thumbnail::Width + Gap;
     thumb->move(left, 0);
@@ -84,7 +90,7 @@ void FrameStrip::addThumbnail(const QImage& canvas) {
     connect(thumb, &Thumbnail::mouseUp, this, &FrameStrip::thumbnailMouseUp);
     m_thumbnails.push_back(thumb);
     resizeContent();
-    thumb->paintCanvas(canvas);
+    thumb->showPicture(picture);
     thumb->show();
 }
 

@@ -20,7 +20,10 @@ public:
     /// A number no earlier painting of any thumbnail had.
     int64_t paintId() const { return m_paintId; }
     /// Silver, with the canvas stretched into (2, 4) - (width - 2, height - 4).
-    void paintCanvas(const QImage& canvas);
+    void paintCanvas(const QImage& canvas) { showPicture(pictureOf(canvas)); }
+    /// What paintCanvas shows of a canvas; reads nothing else, so any thread may make it.
+    static QImage pictureOf(const QImage& canvas);
+    void showPicture(const QImage& picture);
 
 signals:
     void mouseDown(int tag, int button, int shift, int x, int y);
@@ -50,7 +53,9 @@ public:
     Thumbnail* thumbnail(int index) const { return m_thumbnails.at(index); }
 
     /// A new thumbnail of the canvas at the right end (actSlideExecute without a sender).
-    void addThumbnail(const QImage& canvas);
+    void addThumbnail(const QImage& canvas) { addThumbnailPicture(Thumbnail::pictureOf(canvas)); }
+    /// The same with the thumbnail's picture made already (Thumbnail::pictureOf).
+    void addThumbnailPicture(const QImage& picture);
     /// Repaints the last thumbnail with the canvas; makes the first one when empty.
     void refreshLastThumbnail(const QImage& canvas);
     /// Takes every thumbnail out and frees it.

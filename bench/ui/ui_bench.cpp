@@ -3,16 +3,23 @@
 // same size: a bare repaint of the canvas view and a memset of the canvas buffer.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/window_files.h"
 #include "engine/command.h"
+#include "engine/picture_files.h"
 #include "tools/canvas_view.h"
 #include "tools/overlay_widget.h"
 
@@ -131,6 +138,111 @@ void BM_PlaybackStep(benchmark::State& state) {
     const char* labels[] = {"changed part", "whole canvas", "none"};
     state.SetLabel(labels[std::clamp<int64_t>(state.range(0), 0, 2)]);
 }
+
+// ---- The interface thread during long renders ------------------------------------------
+
+// A drawing of `lines` lines of pen strokes with a frame now and then.
+crayonix::Script longDrawing(int lines, int width, int height) {
+    crayonix::Script s;
+    s.reserve(size_t(lines) + 64);
+    uint32_t seed = 777;
+    const auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    while (s.count() < lines) {
+        s.append("Break");
+        if (next(300) == 0) s.append("Slide");
+        int x = next(width), y = next(height);
+        const int color = next(0x1000000), width5 = 1 + next(12);
+        for (int i = 0; i < 30; ++i) {
+            const int nx = x + next(41) - 20, ny = y + next(41) - 20;
+            s.append(crayonix::lineText(x, y, nx, ny, color, width5));
+            x = nx;
+            y = ny;
+        }
+    }
+    return s;
+}
+
+// The picture and script files of a drawing of that many lines, written once.
+QString drawingFile(int lines) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long%1.png").arg(lines));
+    if (!QFileInfo::exists(path)) {
+        QImage white(1000, 700, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QString error;
+        if (!crayonix::savePictureWithScript(path, white, longDrawing(lines, 1000, 700), error))
+            qFatal("%s", qPrintable(error));
+    }
+    return path;
+}
+
+// Runs `operation` from the event loop with a 1 ms heartbeat beside it until the window shows
+// the result; the longest gap between two beats is the longest the window stood still.
+void measureBlocks(benchmark::State& state, crayonix::MainWindow& window,
+                   const std::function<void()>& operation) {
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0, total = 0;
+    for (auto _ : state) {
+        bool started = false;
+        QTimer beat;
+        beat.setInterval(1);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        last = 0;
+        longest = 0;
+        beat.start();
+        QTimer::singleShot(0, [&] {
+            operation();
+            started = true;
+        });
+        while (!started || window.drawing().replay().rendering())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QTest::qWait(20); // what the end of the render posted
+        total = clock.elapsed();
+        state.SetIterationTime(double(total) / 1000);
+    }
+    state.counters["longestBlockMs"] = double(longest);
+    state.counters["resultMs"] = double(total);
+}
+
+// Arg 0: the drawing's lines; arg 1: 1 renders in the background as the window does, 0 on
+// the interface thread (the baseline).
+void BM_OpenLongDrawing(benchmark::State& state) {
+    const QString file = drawingFile(int(state.range(0)));
+    auto window = openWindow();
+    window->setBackgroundLines(state.range(1) ? crayonix::MainWindow::BackgroundLines : -1);
+    measureBlocks(state, *window, [&] { window->files().filesDropped({file}); });
+}
+
+void BM_TransformLongDrawing(benchmark::State& state) {
+    auto window = openWindow();
+    window->setBackgroundLines(state.range(1) ? crayonix::MainWindow::BackgroundLines : -1);
+    window->files().filesDropped({drawingFile(int(state.range(0)))});
+    window->drawing().replay().waitRender();
+    QAction* move = window->findChild<QAction*>(QStringLiteral("actMoveRight"));
+    measureBlocks(state, *window, [&] { move->trigger(); });
+}
+
+void longDrawings(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"lines", "background"})
+        ->Args({1000000, 1})
+        ->Args({1000000, 0})
+        ->Args({100000, 1})
+        ->Args({100000, 0})
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_OpenLongDrawing)->Apply(longDrawings);
+BENCHMARK(BM_TransformLongDrawing)->Apply(longDrawings);
 
 BENCHMARK(BM_MirroredPenMove)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_CanvasRepaintBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -93,19 +93,28 @@ std::vector<QImage> truthThumbnails(const Script& script, int N, QSize size) {
 
 // Random sequences of what the editor does to a long drawing; after every step the canvas
 // is what a replay from line 0 gives, and the frame strip holds the thumbnails it would.
-TEST(Checkpoints, EveryStepEqualsTheFullReplay) {
+// With background renders, a step now and then starts before the last render is shown.
+class EveryStep : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Checkpoints, EveryStep, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Background" : "AtOnce"; });
+TEST_P(EveryStep, EqualsTheFullReplay) {
+    const bool background = GetParam();
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Canvas c(W, H);
         Sketcher sk(seed);
         EditorState& s = c.state;
         Drawing& d = c.d;
+        if (background) c.host.backgroundFrom = 500;
         sk.strokes(s.FScript, 9000, W, H);
         d.replay().Draw(0, true);
         enum Step { Stroke, Undo, Redo, Seek, Press, Transform, Resize, Repaint, Open, Steps };
         for (int step = 0; step < 120; ++step) {
             const int what = sk.rnd(0, Steps - 1);
             SCOPED_TRACE("step " + std::to_string(step) + " kind " + std::to_string(what));
+            // Playback and the editor's own thumbnails wait for the picture (the window
+            // lets neither start before it); the rest drop a render under way.
+            if (what == Seek || what == Repaint) d.replay().waitRender();
             bool rebuilt = true;
             switch (what) {
             case Stroke:
@@ -190,6 +199,9 @@ TEST(Checkpoints, EveryStepEqualsTheFullReplay) {
                 break;
             }
             if (!rebuilt) continue;
+            if (background && sk.rnd(0, 2) == 0) continue; // the next step comes first
+            d.replay().waitRender();
+            EXPECT_FALSE(d.replay().rendering());
             EXPECT_TRUE(d.image() == replayFrom0(s.FScript, drawEnd(s.FScript, s.FUndoCount),
                                                  d.image().size(), {})
                                          .image);
@@ -201,7 +213,37 @@ TEST(Checkpoints, EveryStepEqualsTheFullReplay) {
         }
         // The runs did start from snapshots, or they proved nothing.
         EXPECT_GT(d.replay().checkpoints().count(), 2);
+        if (background) {
+            EXPECT_GT(c.host.backgroundRenders, 10);
+            EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
+        }
     }
+}
+
+// A background render of a script that changed before its result came is rendered again;
+// the one a new Draw replaced never reaches the canvas.
+TEST(Checkpoints, BackgroundRenderOfAStaleScriptIsRenderedAgain) {
+    Canvas c(W, H);
+    Sketcher sk(11);
+    EditorState& s = c.state;
+    Drawing& d = c.d;
+    c.host.backgroundFrom = 1;
+    sk.strokes(s.FScript, 20000, W, H);
+    d.replay().Draw(0, true);
+    EXPECT_TRUE(d.replay().rendering());
+    const QImage before = d.image().copy();
+    sk.strokes(s.FScript, 20500, W, H); // a change the window would have held back
+    d.replay().waitRender();
+    EXPECT_FALSE(d.replay().rendering());
+    EXPECT_TRUE(d.image() == replayFrom0(s.FScript, s.FScript.count(), d.image().size(), {}).image);
+    EXPECT_FALSE(d.image() == before);
+
+    Invert(d, 0); // rendered in the background, then dropped by the next Draw
+    EXPECT_TRUE(d.replay().rendering());
+    Invert(d, 0);
+    d.replay().waitRender();
+    EXPECT_TRUE(d.image() == replayFrom0(s.FScript, s.FScript.count(), d.image().size(), {}).image);
+    EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
 }
 
 // Whatever the length of the script, the snapshots stay within their budget, lie denser

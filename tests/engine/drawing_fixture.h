@@ -55,6 +55,18 @@ public:
         if (first < int(thumbnails.size())) thumbnails.resize(size_t(first));
         if (first < int(thumbnailIds.size())) thumbnailIds.resize(size_t(first));
     }
+    /// Renders of at least this many lines go to the background (never when negative).
+    int backgroundFrom = -1;
+    int backgroundRenders = 0, backgroundRendersOver = 0;
+    bool renderInBackground(int lines) const override {
+        return backgroundFrom >= 0 && lines >= backgroundFrom;
+    }
+    void backgroundRenderStarted() override { ++backgroundRenders; }
+    void backgroundRenderFinished() override { ++backgroundRendersOver; }
+    void addThumbnailPicture(const QImage& picture) override {
+        calls.push_back("thumbnail");
+        addThumbnail(picture);
+    }
     void setPlayPosition(int index) override { calls.push_back("pos " + std::to_string(index)); }
     void repaintCanvas() override {
         calls.push_back("repaint");

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include "app/window_files.h"
 #include "app/window_settings.h"
 #include "assets/pictures.h"
+#include "engine/picture_files.h"
 #include "engine/replay.h"
 #include "history/frame_strip.h"
 #include "history/frames.h"
@@ -487,6 +490,116 @@ TEST_F(HistoryWindowTest, StripThumbnailsShowTheirFramesThroughUndoAndRedo) {
     stroke(300);
     undo();
     check("undo after a new frame");
+}
+
+// A drawing long enough that its render goes to the background: strokes criss-crossing the
+// canvas with a frame now and then.
+Script longDrawing(int lines, QSize size) {
+    Script s;
+    s.reserve(size_t(lines) + 8);
+    unsigned r = 12345;
+    auto rnd = [&r](int n) {
+        r = r * 1103515245u + 12345u;
+        return int((r >> 8) % unsigned(n));
+    };
+    while (s.count() < lines) {
+        s.append("Break");
+        if (rnd(400) == 0) s.append("Slide");
+        int x = rnd(size.width()), y = rnd(size.height());
+        const int color = rnd(0x1000000), width = 1 + rnd(12);
+        for (int k = 0; k < 40; ++k) {
+            const int nx = x + rnd(41) - 20, ny = y + rnd(41) - 20;
+            s.append(lineText(x, y, nx, ny, color, width));
+            x = nx;
+            y = ny;
+        }
+    }
+    return s;
+}
+
+// A long render runs beside the window: the window keeps answering (an event posted while it
+// runs is handled before it is done), holds back what would change the drawing with a busy
+// cursor, refuses a canvas press, and then shows exactly the replay, frame strip included.
+TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
+    Replay& replay = window->drawing().replay();
+    const QSize size = window->drawing().image().size();
+    window->state().FScript = longDrawing(400000, size);
+    act("actInvert")->trigger();
+    ASSERT_TRUE(replay.rendering());
+
+    bool handled = false, handledDuringRender = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        handled = true;
+        handledDuringRender = replay.rendering();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
+    EXPECT_TRUE(handledDuringRender);
+    for (const char* held : {"actUndo", "actRedo", "actInvert", "actMoveLeft", "actSave", "actPlay",
+                             "actSlide", "actSaveAnimation"})
+        EXPECT_FALSE(act(held)->isEnabled()) << held;
+    EXPECT_TRUE(act("actClear")->isEnabled()); // a new drawing drops the render
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const int lines = script().count();
+    stroke(60);
+    EXPECT_EQ(script().count(), lines);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.rendering(); }, 120000));
+    EXPECT_TRUE(act("actUndo")->isEnabled());
+    EXPECT_TRUE(act("actInvert")->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(script(), script().count())));
+
+    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    std::vector<int> frames;
+    for (int i = 0; i < script().count() - 1; ++i)
+        if (script().line(i) == "Slide") frames.push_back(i);
+    ASSERT_EQ(strip->count(), int(frames.size()));
+    for (size_t k = 0; k < frames.size(); k += 7) {
+        Thumbnail want(int(k), nullptr);
+        want.paintCanvas(rendered(script(), frames[k] + 1));
+        EXPECT_TRUE(strip->thumbnail(int(k))->grab().toImage() == want.grab().toImage())
+            << "thumbnail " << k;
+    }
+
+    // A stroke drawn now is drawn; undo takes it back from a snapshot, at once.
+    stroke(60);
+    EXPECT_GT(script().count(), lines);
+    undo();
+    EXPECT_FALSE(replay.rendering());
+    EXPECT_EQ(window->state().FUndoCount, script().count() - lines);
+}
+
+// Closing is never held up by a render, and opening another drawing drops it.
+TEST_F(HistoryWindowTest, CloseOrOpenDuringALongRender) {
+    Replay& replay = window->drawing().replay();
+    window->state().FScript = longDrawing(400000, window->drawing().image().size());
+    act("actFlipH")->trigger();
+    ASSERT_TRUE(replay.rendering());
+    // Another picture, opened from the menu: its own (short) drawing replaces the long one.
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    Script small;
+    small.append("Break");
+    small.append(lineText(10, 10, 100, 60, 0, 5));
+    const QString file = dir.filePath("small.png");
+    QString error;
+    ASSERT_TRUE(savePictureWithScript(file, picture, small, error)) << error.toStdString();
+    dialogs.openNames.push_back(file);
+    act("actOpen")->trigger();
+    EXPECT_FALSE(replay.rendering());
+    EXPECT_EQ(script().count(), 2);
+    EXPECT_TRUE(act("actFlipH")->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->drawing().image() == rendered(small, 2));
+
+    window->state().FScript = longDrawing(400000, window->drawing().image().size());
+    act("actFlipV")->trigger();
+    ASSERT_TRUE(replay.rendering());
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(replay.rendering());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Add Frame: the marker pair, a thumbnail, the strip opened; undo takes it all back; a
