@@ -306,47 +306,42 @@ void MainWindow::bindHandlers() {
     actions.bind(H::actSaveAnimationExecute,
                  [this](ActionId) { m_animation->actSaveAnimationExecute(); });
 
-    // Whole-drawing transforms: Shift (bit 0 of FShift) picks the large step.
-    const auto move = [this](int dx, int dy) {
+    // Whole-drawing transforms: Shift (bit 0 of FShift) picks the large step. A long drawing
+    // is transformed in the background; the journal hears of it once it is shown.
+    const auto done = [this](std::string op) { return [this, op] { transformDone(op); }; };
+    const auto move = [this, done](int dx, int dy) {
         const int step = shiftHeld() ? 100 : 10;
-        Move(m_drawing, m_state.FUndoCount, dx * step, dy * step);
-        transformDone("move:" + std::to_string(dx * step) + ',' + std::to_string(dy * step));
+        Move(m_drawing, m_state.FUndoCount, dx * step, dy * step,
+             done("move:" + std::to_string(dx * step) + ',' + std::to_string(dy * step)));
     };
     actions.bind(H::actMoveLeftExecute, [move](ActionId) { move(-1, 0); });
     actions.bind(H::actMoveRightExecute, [move](ActionId) { move(1, 0); });
     actions.bind(H::actMoveUpExecute, [move](ActionId) { move(0, -1); });
     actions.bind(H::actMoveDownExecute, [move](ActionId) { move(0, 1); });
-    actions.bind(H::actCenterExecute, [this](ActionId) {
-        Center(m_drawing, m_state.FUndoCount); // no anchor point: only a re-render
-        transformDone("center");
+    actions.bind(H::actCenterExecute, [this, done](ActionId) {
+        Center(m_drawing, m_state.FUndoCount, done("center")); // no anchor: only a re-render
     });
-    const auto zoom = [this](int normal, int large) {
+    const auto zoom = [this, done](int normal, int large) {
         const int z = shiftHeld() ? large : normal;
         Zoom(m_drawing, m_state.FUndoCount, z, z, m_drawing.width() * 0.5L,
-             m_drawing.height() * 0.5L);
-        transformDone("zoom:" + std::to_string(z));
+             m_drawing.height() * 0.5L, done("zoom:" + std::to_string(z)));
     };
     actions.bind(H::actZoomInExecute, [zoom](ActionId) { zoom(11, 20); });
     actions.bind(H::actZoomOutExecute, [zoom](ActionId) { zoom(9, 5); });
-    actions.bind(H::actFlipHExecute, [this](ActionId) {
-        Mirror(m_drawing, m_state.FUndoCount, m_drawing.width(), true);
-        transformDone("flip-h");
+    actions.bind(H::actFlipHExecute, [this, done](ActionId) {
+        Mirror(m_drawing, m_state.FUndoCount, m_drawing.width(), true, done("flip-h"));
     });
-    actions.bind(H::actFlipVExecute, [this](ActionId) {
-        Mirror(m_drawing, m_state.FUndoCount, m_drawing.height(), false);
-        transformDone("flip-v");
+    actions.bind(H::actFlipVExecute, [this, done](ActionId) {
+        Mirror(m_drawing, m_state.FUndoCount, m_drawing.height(), false, done("flip-v"));
     });
-    const auto rotate = [this](int sign) {
+    const auto rotate = [this, done](int sign) {
         const int angle = sign * (shiftHeld() ? 45 : 2);
-        Rotate(m_drawing, m_state.FUndoCount, angle);
-        transformDone("rotate:" + std::to_string(angle));
+        Rotate(m_drawing, m_state.FUndoCount, angle, done("rotate:" + std::to_string(angle)));
     };
     actions.bind(H::actRotateLeftExecute, [rotate](ActionId) { rotate(-1); });
     actions.bind(H::actRotateRightExecute, [rotate](ActionId) { rotate(1); });
-    actions.bind(H::actInvertExecute, [this](ActionId) {
-        Invert(m_drawing, m_state.FUndoCount);
-        transformDone("invert");
-    });
+    actions.bind(H::actInvertExecute,
+                 [this, done](ActionId) { Invert(m_drawing, m_state.FUndoCount, done("invert")); });
 
     actions.requireAllBound();
 }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/drawing.h"
 #include "history/undo.h"
+#include "transforms/transforms.h"
 
 using namespace crayonix;
 
@@ -36,6 +38,9 @@ public:
 class StripHost : public ReplayHost {
 public:
     const QImage* canvas = nullptr;
+    bool background = false;
+    bool renderInBackground(int) const override { return background; }
+    QImage thumbnailPicture(const QImage& c) const override { return c.scaled(126, 67); }
     std::vector<QImage> thumbnails;
     std::vector<int64_t> ids;
     int64_t paintings = 0;
@@ -213,6 +218,21 @@ void BM_HistoryOpenWithoutSnapshots(benchmark::State& st) {
     openDrawing(st, 0);
 }
 
+// A whole-drawing transform (Move Right), wall time until its picture is there: rewritten
+// and rendered at once (arg 1 = 0), or on the worker while this thread waits (1).
+void BM_HistoryTransform(benchmark::State& st) {
+    History& h = history(int(st.range(0)));
+    h.host.background = st.range(1) != 0;
+    for (auto _ : st) {
+        const auto start = std::chrono::steady_clock::now();
+        Move(h.drawing, h.state.FUndoCount, 10, 0);
+        h.drawing.replay().waitRender();
+        st.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    h.host.background = false;
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -224,5 +244,10 @@ BENCHMARK(BM_HistoryUndo)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistoryRedo)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistorySeek)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistoryThumbnailPress)->Apply(sizes)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_HistoryTransform)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryOpen)->Apply(sizes)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizes)->UseManualTime()->Iterations(2);

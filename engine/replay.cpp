@@ -126,7 +126,10 @@ struct Replay::Job {
     Job(const Script& lines, const StampSource& source, size_t budget)
         : script(lines), stamps(source), points(budget) {}
 
-    Script script; // shares the lines it renders; a change on the owner's side copies them
+    Script script;   // shares the lines it renders; a change on the owner's side copies them
+    Rewrite rewrite; // done to script first, when set
+    Script original; // the script before the rewrite
+    std::function<void()> then; // after a rewrite is shown
     int N = 0;
     bool rebuild = false;
     int start = 0; // the snapshot it begins from
@@ -143,6 +146,15 @@ struct Replay::Job {
     std::thread thread;
 
     void run(ReplayHost& host) {
+        if (rewrite) {
+            // Every line may have changed: the whole strip is made again.
+            rewrite(script);
+            const int count = script.count();
+            end = int(std::clamp<int64_t>(count - int64_t(N) + 1, 0, count));
+            const int thumbnailEnd = std::min(end, count - 1);
+            for (int i = 0; i < thumbnailEnd; ++i)
+                if (commandKind(script.line(i)) == KindSlide) slides.push_back(i);
+        }
         LineRenderer renderer(image, stamps);
         Run r{script, image, canvas, renderer, points, &cancel};
         {
@@ -192,7 +204,13 @@ void Replay::scanSlides(int to) {
         if (commandKind(script.line(m_scanned)) == KindSlide) m_slides.push_back(m_scanned);
 }
 
+bool Replay::rewriting() const {
+    return m_job && m_job->rewrite && m_state.FScript.sameLines(m_job->original);
+}
+
 void Replay::Draw(int N, bool rebuild) {
+    // A transform under way belongs to the drawing unless its script was replaced since.
+    if (rewriting()) waitRender();
     cancelRender();
     const Script& script = m_state.FScript;
     sync();
@@ -223,6 +241,7 @@ void Replay::Draw(int N, bool rebuild) {
     const int start = m_checkpoints.nearest(first);
     if (end - start > 0 && m_host.renderInBackground(end - start)) {
         startJob(N, rebuild, start, keep, wanted, end);
+        startThread();
         return;
     }
 
@@ -254,6 +273,34 @@ void Replay::Draw(int N, bool rebuild) {
     m_host.unlockCanvases();
 }
 
+void Replay::rewriteAndDraw(Rewrite rewrite, int N, std::function<void()> then) {
+    if (rewriting()) {
+        // Both, in order, on the lines the first began from.
+        rewrite = [first = std::move(m_job->rewrite), second = std::move(rewrite)](Script& s) {
+            first(s);
+            second(s);
+        };
+        then = [first = std::move(m_job->then), second = std::move(then)] {
+            if (first) first();
+            if (second) second();
+        };
+    }
+    cancelRender();
+    if (!m_host.renderInBackground(m_state.FScript.count())) {
+        rewrite(m_state.FScript);
+        Draw(N, true);
+        if (then) then();
+        return;
+    }
+    // Every snapshot and thumbnail goes with the old lines: the worker has the whole budget.
+    m_checkpoints.clear();
+    startJob(N, true, 0, 0, 0, 0);
+    m_job->original = m_state.FScript;
+    m_job->rewrite = std::move(rewrite);
+    m_job->then = std::move(then);
+    startThread();
+}
+
 void Replay::startJob(int N, bool rebuild, int start, int first, int wanted, int end) {
     // The worker may keep what ours leave free of the budget, and a fifth of it at least:
     // the two are joined (and the budget kept) when it is done.
@@ -272,6 +319,9 @@ void Replay::startJob(int N, bool rebuild, int start, int first, int wanted, int
     m_checkpoints.restore(start, job->image, job->canvas, job->mark);
     job->points.setCanvasSize(m_image.size());
     m_job = std::move(job);
+}
+
+void Replay::startThread() {
     m_host.backgroundRenderStarted();
     Job* j = m_job.get();
     j->thread = std::thread([j, this] { j->run(m_host); });
@@ -302,14 +352,26 @@ void Replay::cancelRender() {
 }
 
 void Replay::finishJob(Job& job) {
-    if (!m_state.FScript.sameLines(job.script) || m_image.size() != job.image.size()) {
-        // The drawing changed under the render (nothing should let it): render it again.
+    const Script& rendered = job.rewrite ? job.original : job.script;
+    if (!m_state.FScript.sameLines(rendered) || m_image.size() != job.image.size()) {
+        // The drawing changed under the render (nothing should let it): render what it is
+        // now; a rewrite of lines that are gone is dropped.
         m_host.backgroundRenderFinished();
         Draw(job.N, job.rebuild);
         return;
     }
     m_host.lockCanvases();
     m_host.hideViews();
+    if (job.rewrite) {
+        // The rewritten lines replace the script; what was made of the old ones goes.
+        m_state.FScript = std::move(job.script);
+        sync();
+        m_host.removeAllThumbnails();
+        m_thumbnails.clear();
+        m_slides = job.slides;
+        m_scanned = std::min(job.end, m_state.FScript.count() - 1);
+        m_scanned = std::max(m_scanned, 0);
+    }
     m_image.swap(job.image);
     m_renderer.raster().touch(m_image.rect());
     m_checkpoints.adopt(std::move(job.points), m_state.FScript.count());
@@ -325,6 +387,7 @@ void Replay::finishJob(Job& job) {
     m_host.showViews();
     m_host.unlockCanvases();
     m_host.backgroundRenderFinished();
+    if (job.then) job.then();
 }
 
 void Replay::seekTo(int index) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,15 @@ public:
     /// index lies ahead, from the white canvas when it lies behind. Stops at the end.
     void seekTo(int index);
 
+    /// A change to every line of the script (a whole-drawing transform).
+    using Rewrite = std::function<void(Script&)>;
+    /// Rewrites the script's lines and renders with Draw(N, true); then runs `then`. With a
+    /// script long enough for the background, the worker rewrites a copy and renders it, and
+    /// the script takes the rewritten lines (and `then` runs) when the result is shown. A
+    /// second rewrite meanwhile is done after the first; a Draw waits for it; a script
+    /// replaced meanwhile (Clear, Open) drops it.
+    void rewriteAndDraw(Rewrite rewrite, int N, std::function<void()> then = {});
+
     /// Whether a background render is under way (its result not shown yet).
     bool rendering() const { return m_job != nullptr; }
     /// Shows the background render's result if it is finished; says whether it did. A
@@ -90,11 +100,14 @@ public:
 
 private:
     struct Job;
+    // Whether a background rewrite of the script as it is now is under way.
+    bool rewriting() const;
     // Drops what the script's changes and a new canvas size made stale.
     void sync();
     // Starts rendering onto a copy of the canvas on a worker: from snapshot `start` on,
     // the thumbnails of m_slides[first, wanted), to line end.
     void startJob(int N, bool rebuild, int start, int first, int wanted, int end);
+    void startThread();
     void finishJob(Job& job);
     // Finds the Slide lines before line `to`.
     void scanSlides(int to);

@@ -300,6 +300,12 @@ std::string formatNumber(long double value) {
     if (std::isinf(value)) value = value < 0 ? -LDBL_MAX : LDBL_MAX;
     if (value == 0) return std::signbit(value) ? "-0" : "0";
     char buf[64];
+    // Whole numbers below 10^15 keep every digit in plain form: written at once (a move or a
+    // flip of a long drawing writes millions of them).
+    if (std::fabs(value) < 1e15L && value == std::trunc(value)) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
+        return std::string(buf, end);
+    }
     auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string_view sci(buf, static_cast<size_t>(res.ptr - buf)); // d.ddddddddddddddde+XX

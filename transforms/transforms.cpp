@@ -82,8 +82,14 @@ bool lacksField(const std::string& line, int word) {
     return !readNumber(StrWordExtract(line, word, ScriptSeparators, true), v);
 }
 
-void render(Drawing& drawing, int N) {
-    drawing.replay().Draw(N, true);
+// Rewrites every line with rewriteLine(script, index), then renders; a long script does both
+// on the replay's worker.
+template <class F> void rewriteAll(Drawing& drawing, int N, Then then, F rewriteLine) {
+    drawing.replay().rewriteAndDraw(
+        [rewriteLine](Script& script) {
+            for (int i = 0; i < script.count(); ++i) rewriteLine(script, i);
+        },
+        N, std::move(then));
 }
 
 } // namespace
@@ -98,10 +104,9 @@ void Move_(Script& script, int index, long double dx, long double dy) {
     });
 }
 
-void Move(Drawing& drawing, int N, long double dx, long double dy) {
-    Script& script = drawing.state().FScript;
-    for (int i = 0; i < script.count(); ++i) Move_(script, i, dx, dy);
-    render(drawing, N);
+void Move(Drawing& drawing, int N, long double dx, long double dy, Then then) {
+    rewriteAll(drawing, N, std::move(then),
+               [dx, dy](Script& script, int i) { Move_(script, i, dx, dy); });
 }
 
 bool centerShift(const Script& script, int undoCount, int width, int height, int& x, int& y) {
@@ -142,14 +147,17 @@ bool Center_(const Drawing& drawing, int& x, int& y) {
                        drawing.height(), x, y);
 }
 
-bool Center(Drawing& drawing, int N) {
-    int x = 0, y = 0;
-    if (!Center_(drawing, x, y)) {
-        render(drawing, N);
-        return false;
-    }
-    Move(drawing, N, x, y);
-    return true;
+void Center(Drawing& drawing, int N, Then then) {
+    const int undoCount = drawing.state().FUndoCount;
+    const int width = drawing.width(), height = drawing.height();
+    // The shift is found where the lines are rewritten: finding it reads them all.
+    drawing.replay().rewriteAndDraw(
+        [undoCount, width, height](Script& script) {
+            int x = 0, y = 0;
+            if (!centerShift(script, undoCount, width, height, x, y)) return;
+            for (int i = 0; i < script.count(); ++i) Move_(script, i, x, y);
+        },
+        N, std::move(then));
 }
 
 // ---- Zoom --------------------------------------------------------------------------
@@ -190,9 +198,11 @@ void zoomLines(Script& script, long double zx, long double zy, long double cx, l
     for (int i = 0; i < script.count(); ++i) Move_(script, i, dx, dy);
 }
 
-void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy) {
-    zoomLines(drawing.state().FScript, zx, zy, cx, cy);
-    render(drawing, N);
+void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy,
+          Then then) {
+    drawing.replay().rewriteAndDraw(
+        [zx, zy, cx, cy](Script& script) { zoomLines(script, zx, zy, cx, cy); }, N,
+        std::move(then));
 }
 
 // ---- Flip and rotate ------------------------------------------------------------------
@@ -208,10 +218,9 @@ void Mirror_(Script& script, int index, int size, bool horizontal) {
     });
 }
 
-void Mirror(Drawing& drawing, int N, int size, bool horizontal) {
-    Script& script = drawing.state().FScript;
-    for (int i = 0; i < script.count(); ++i) Mirror_(script, i, size, horizontal);
-    render(drawing, N);
+void Mirror(Drawing& drawing, int N, int size, bool horizontal, Then then) {
+    rewriteAll(drawing, N, std::move(then),
+               [size, horizontal](Script& script, int i) { Mirror_(script, i, size, horizontal); });
 }
 
 void TurnPoint(long double& x, long double& y, long double cx, long double cy, long double angle) {
@@ -240,12 +249,11 @@ void Rotate_(Script& script, int index, int angle, long double cx, long double c
     });
 }
 
-void Rotate(Drawing& drawing, int N, int angle) {
-    Script& script = drawing.state().FScript;
+void Rotate(Drawing& drawing, int N, int angle, Then then) {
     const long double cx = drawing.width() * 0.5L;
     const long double cy = drawing.height() * 0.5L;
-    for (int i = 0; i < script.count(); ++i) Rotate_(script, i, angle, cx, cy);
-    render(drawing, N);
+    rewriteAll(drawing, N, std::move(then),
+               [angle, cx, cy](Script& script, int i) { Rotate_(script, i, angle, cx, cy); });
 }
 
 // ---- Invert ------------------------------------------------------------------------
@@ -264,10 +272,8 @@ void Invert_(Script& script, int index) {
     });
 }
 
-void Invert(Drawing& drawing, int N) {
-    Script& script = drawing.state().FScript;
-    for (int i = 0; i < script.count(); ++i) Invert_(script, i);
-    render(drawing, N);
+void Invert(Drawing& drawing, int N, Then then) {
+    rewriteAll(drawing, N, std::move(then), [](Script& script, int i) { Invert_(script, i); });
 }
 
 } // namespace crayonix

@@ -180,9 +180,9 @@ QString drawingFile(int lines) {
 }
 
 // Runs `operation` from the event loop with a 1 ms heartbeat beside it until the window shows
-// the result; the longest gap between two beats is the longest the window stood still.
-void measureBlocks(benchmark::State& state, crayonix::MainWindow& window,
-                   const std::function<void()>& operation) {
+// its result (`shown`); the longest gap between two beats is the longest the window stood still.
+void measureBlocks(benchmark::State& state, const std::function<void()>& operation,
+                   const std::function<bool()>& shown) {
     QElapsedTimer clock;
     qint64 last = 0, longest = 0, total = 0;
     for (auto _ : state) {
@@ -202,7 +202,7 @@ void measureBlocks(benchmark::State& state, crayonix::MainWindow& window,
             operation();
             started = true;
         });
-        while (!started || window.drawing().replay().rendering())
+        while (!started || !shown())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QTest::qWait(20); // what the end of the render posted
         total = clock.elapsed();
@@ -218,16 +218,30 @@ void BM_OpenLongDrawing(benchmark::State& state) {
     const QString file = drawingFile(int(state.range(0)));
     auto window = openWindow();
     window->setBackgroundLines(state.range(1) ? crayonix::MainWindow::BackgroundLines : -1);
-    measureBlocks(state, *window, [&] { window->files().filesDropped({file}); });
+    crayonix::MainWindow& w = *window;
+    measureBlocks(
+        state,
+        [&] {
+            w.state().FScript.clear(); // as a new window has it
+            w.files().filesDropped({file});
+        },
+        [&] { return !w.state().FScript.empty() && !w.drawing().replay().rendering(); });
 }
 
 void BM_TransformLongDrawing(benchmark::State& state) {
     auto window = openWindow();
     window->setBackgroundLines(state.range(1) ? crayonix::MainWindow::BackgroundLines : -1);
-    window->files().filesDropped({drawingFile(int(state.range(0)))});
-    window->drawing().replay().waitRender();
+    window->files().filesDropped({drawingFile(int(state.range(0)))}); // opens when queued
+    while (window->state().FScript.empty() || window->drawing().replay().rendering())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QAction* move = window->findChild<QAction*>(QStringLiteral("actMoveRight"));
-    measureBlocks(state, *window, [&] { move->trigger(); });
+    measureBlocks(
+        state,
+        [&] {
+            if (!move->isEnabled()) qFatal("Move Right is held back");
+            move->trigger();
+        },
+        [&] { return !window->drawing().replay().rendering(); });
 }
 
 void longDrawings(benchmark::internal::Benchmark* b) {

@@ -221,7 +221,7 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
 }
 
 // A background render of a script that changed before its result came is rendered again;
-// the one a new Draw replaced never reaches the canvas.
+// transforms of a long script are rewritten in the background and keep their order.
 TEST(Checkpoints, BackgroundRenderOfAStaleScriptIsRenderedAgain) {
     Canvas c(W, H);
     Sketcher sk(11);
@@ -238,11 +238,37 @@ TEST(Checkpoints, BackgroundRenderOfAStaleScriptIsRenderedAgain) {
     EXPECT_TRUE(d.image() == replayFrom0(s.FScript, s.FScript.count(), d.image().size(), {}).image);
     EXPECT_FALSE(d.image() == before);
 
-    Invert(d, 0); // rendered in the background, then dropped by the next Draw
+    // Transforms rewrite in the background too: a second one is done after the first, and
+    // the script holds neither until the picture of both is shown.
+    const std::string text = s.FScript.toText();
+    int done = 0;
+    Invert(d, 0, [&] { ++done; });
     EXPECT_TRUE(d.replay().rendering());
-    Invert(d, 0);
+    Move(d, 0, 7, -3, [&] { ++done; });
+    EXPECT_EQ(s.FScript.toText(), text);
+    EXPECT_EQ(done, 0);
     d.replay().waitRender();
-    EXPECT_TRUE(d.image() == replayFrom0(s.FScript, s.FScript.count(), d.image().size(), {}).image);
+    EXPECT_EQ(done, 2);
+    Script want;
+    want.loadText(text);
+    for (int i = 0; i < want.count(); ++i) Invert_(want, i), Move_(want, i, 7, -3);
+    EXPECT_EQ(s.FScript.toText(), want.toText());
+    EXPECT_TRUE(d.image() == replayFrom0(want, want.count(), d.image().size(), {}).image);
+
+    // An undo waits for the transform under way; a new drawing drops it.
+    Rotate(d, 0, 45, [&] { ++done; });
+    actUndoExecute(d, HistoryStep::Undo);
+    EXPECT_EQ(done, 3);
+    EXPECT_NE(s.FScript.toText(), want.toText());
+    EXPECT_TRUE(
+        d.image() ==
+        replayFrom0(s.FScript, drawEnd(s.FScript, s.FUndoCount), d.image().size(), {}).image);
+    Invert(d, s.FUndoCount, [&] { ++done; });
+    s.FScript.clear();
+    s.FUndoCount = 0;
+    d.replay().Draw(0, true);
+    EXPECT_FALSE(d.replay().rendering());
+    EXPECT_EQ(done, 3);
     EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
 }
 

@@ -212,12 +212,12 @@ TEST(Transforms, CenterCountsVisibleLinesButMovesAll) {
     ASSERT_TRUE(Center_(f.drawing, x, y));
     EXPECT_EQ(x, 200);
     EXPECT_EQ(y, 146);
-    EXPECT_TRUE(Center(f.drawing, f.state.FUndoCount));
+    Center(f.drawing, f.state.FUndoCount);
     EXPECT_EQ(f.lines()[3], "Line(5200,5146,6200,6146:0:5);");
 
     Fixture allUndone(800, 600, {"Break", "Line(1,2,3,4:0:5);"}, 2);
     EXPECT_FALSE(Center_(allUndone.drawing, x, y));
-    EXPECT_FALSE(Center(allUndone.drawing, 2));
+    Center(allUndone.drawing, 2);
     EXPECT_EQ(allUndone.lines()[1], "Line(1,2,3,4:0:5);");
 
     // An undo count outside 0..Count (a renderer given a bad --undo) reads no line beyond.
