@@ -3,9 +3,17 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <memory>
+
 #include "engine/picture_files.h"
 
 namespace crayonix {
+
+struct FileOps::ScriptRead {
+    Script script;
+    QString error;
+    bool ok = false;
+};
 
 namespace {
 
@@ -84,6 +92,7 @@ void FileOps::openCommandLine(const QStringList& arguments) {
 }
 
 void FileOps::Clear(bool withColor) {
+    ++m_drawingNumber;
     m_host.stopPlaybackTimer();
     const QSize size = m_host.visibleCanvasSize();
     m_drawing.resetCanvas(size.width(), size.height());
@@ -124,6 +133,7 @@ bool FileOps::Open(const QString& fileName) {
         }
     }
     m_openPlace = placeOf(name);
+    ++m_drawingNumber;
 
     m_state.FScript.clear();
     m_state.FPlayIndex = 0;
@@ -143,33 +153,59 @@ bool FileOps::Open(const QString& fileName) {
     m_host.setSlideStripVisible(false);
 
     const QString scriptFile = findScriptFile(name);
-    bool scriptRendered = false;
-    if (!scriptFile.isEmpty()) {
-        m_host.processPendingRepaints();
-        Script loaded;
-        if (!readScriptFile(scriptFile, loaded, error)) {
-            m_dialogs->showError(error); // the picture stays, with an empty script
-            m_drawing.host().removeAllThumbnails();
-        } else if (loaded.empty()) {
-            // Saving a picture that has no drawing writes an empty script; rendering it would
-            // paint the picture white, and the next save would write that white back.
-            m_drawing.host().removeAllThumbnails();
-        } else {
-            m_state.FScript = std::move(loaded);
-            m_drawing.replay().Draw(0, true);
-            scriptRendered = true;
-            if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
-        }
-    } else {
+    if (scriptFile.isEmpty()) {
         // No script: the old drawing's thumbnails would not belong to this picture.
         m_drawing.host().removeAllThumbnails();
+        openDone(name, false);
+        return true;
     }
+    m_host.processPendingRepaints();
+    auto read = std::make_shared<ScriptRead>();
+    if (!m_host.readInBackground(QFileInfo(scriptFile).size())) {
+        read->ok = readScriptFile(scriptFile, read->script, read->error);
+        openWithScript(name, *read);
+        return true;
+    }
+    // A long script is read beside the window, which shows the picture meanwhile; the old
+    // drawing is gone already.
+    m_savePlace = placeOf(name);
+    m_state.FModified = false;
+    m_drawing.host().removeAllThumbnails();
+    m_host.setPaintTimerRunning(true);
+    m_host.holdInput(true);
+    m_host.runInBackground(
+        [read, scriptFile] { read->ok = readScriptFile(scriptFile, read->script, read->error); },
+        [this, read, name, number = m_drawingNumber] {
+            m_host.holdInput(false);
+            if (number == m_drawingNumber) openWithScript(name, *read);
+        });
+    return true;
+}
+
+void FileOps::openWithScript(const QString& name, ScriptRead& read) {
+    bool scriptRendered = false;
+    if (!read.ok) {
+        m_dialogs->showError(read.error); // the picture stays, with an empty script
+        m_drawing.host().removeAllThumbnails();
+    } else if (read.script.empty()) {
+        // Saving a picture that has no drawing writes an empty script; rendering it would
+        // paint the picture white, and the next save would write that white back.
+        m_drawing.host().removeAllThumbnails();
+    } else {
+        m_state.FScript = std::move(read.script);
+        m_drawing.replay().Draw(0, true);
+        scriptRendered = true;
+        if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
+    }
+    openDone(name, scriptRendered);
+}
+
+void FileOps::openDone(const QString& name, bool scriptRendered) {
     m_host.resetSlideHandle();
     m_savePlace = placeOf(name);
     m_state.FModified = false;
     m_host.pictureOpened(name, scriptRendered);
     m_host.setPaintTimerRunning(true);
-    return true;
 }
 
 void FileOps::openFailed(const QString& error) {

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "app/file_dialogs.h"
 #include "engine/drawing.h"
@@ -36,6 +37,16 @@ public:
     virtual void pictureOpened(const QString& /*fileName*/, bool /*scriptRendered*/) {}
     /// The drawing was saved under that name.
     virtual void drawingSaved(const QString& /*fileName*/) {}
+    /// Whether a script file of this many bytes is read off the interface thread; the
+    /// default reads every one at once.
+    virtual bool readInBackground(qint64 /*bytes*/) const { return false; }
+    /// Runs work on another thread, then done on this one (the default: both at once).
+    virtual void runInBackground(std::function<void()> work, std::function<void()> done) {
+        work();
+        done();
+    }
+    /// Input that would change the drawing waits (held, nested) or may come again.
+    virtual void holdInput(bool /*held*/) {}
 };
 
 /// Clear, open, save, the save question, dropped files and the command line.
@@ -70,7 +81,11 @@ public:
     const DialogPlace& savePlace() const { return m_savePlace; }
 
 private:
+    struct ScriptRead;
     void openFailed(const QString& error);
+    // The part of an open after the script beside the picture is read.
+    void openWithScript(const QString& name, ScriptRead& read);
+    void openDone(const QString& name, bool scriptRendered);
 
     EditorState& m_state;
     Drawing& m_drawing;
@@ -78,6 +93,7 @@ private:
     FileDialogs* m_dialogs;
     DialogPlace m_openPlace; // dlgOpenPicture
     DialogPlace m_savePlace; // dlgSavePicture
+    int m_drawingNumber = 0; // counts new drawings: a script read for an older one is dropped
 };
 
 } // namespace crayonix

@@ -152,6 +152,7 @@ void MainWindow::wireFiles() {
     files.panels = m_panels;
     files.setResizeAttached = [this](bool attached) { setResizeAttached(attached); };
     files.pictureShown = [this](const QImage& picture) { m_animation->setBackground(picture); };
+    files.holdInput = [this](bool held) { holdInput(held); };
     m_files = std::make_unique<WindowFiles>(files);
 
     AnimationSaverContext animation;
@@ -621,24 +622,39 @@ void MainWindow::setPlayPosition(int index) {
 
 // ---- Background renders ------------------------------------------------------------------
 //
-// A long render runs on a worker with a copy of the script (see Replay). Everything here
-// runs on this thread: the worker only posts the call that shows its result, which comes
-// like any other event (also inside a playback pause's Delay). Until it comes, the actions
-// that would change or read the drawing are disabled and canvas presses are refused; Clear
-// and Open stay (their own render drops this one), and so does closing.
+// A long render runs on a worker with a copy of the script (see Replay), and a long script
+// file is read on one (see FileOps::Open). Everything here runs on this thread: the worker
+// only posts the call that shows its result, which comes like any other event (also inside
+// a playback pause's Delay). Until it comes, input is held: the actions that would change or
+// read the drawing are disabled and canvas presses are refused; Clear and Open stay (their
+// own render drops this one), and so does closing.
 
 bool MainWindow::renderInBackground(int lines) const {
     return m_backgroundLines >= 0 && lines >= m_backgroundLines;
 }
 
 void MainWindow::backgroundRenderStarted() {
-    static constexpr ActionId held[] = {
+    holdInput(true);
+}
+
+void MainWindow::holdInput(bool held) {
+    if (!held) {
+        if (m_inputHeld == 0 || --m_inputHeld > 0) return;
+        for (QAction* a : m_heldBack) a->setEnabled(true);
+        m_heldBack.clear();
+        m_scbSlide->setEnabled(true);
+        m_scbPlayPos->setEnabled(true);
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    if (m_inputHeld++ > 0) return;
+    static constexpr ActionId changers[] = {
         ActionId::Undo,        ActionId::Redo,     ActionId::MoveLeft, ActionId::MoveRight,
         ActionId::MoveUp,      ActionId::MoveDown, ActionId::Center,   ActionId::ZoomIn,
         ActionId::ZoomOut,     ActionId::FlipH,    ActionId::FlipV,    ActionId::RotateLeft,
         ActionId::RotateRight, ActionId::Invert,   ActionId::Save,     ActionId::Play,
         ActionId::Pause,       ActionId::Stop,     ActionId::Slide,    ActionId::SaveAnimation};
-    for (ActionId id : held) {
+    for (ActionId id : changers) {
         QAction* a = action(id);
         if (!a->isEnabled()) continue; // someone else's to enable again
         a->setEnabled(false);
@@ -656,11 +672,7 @@ void MainWindow::backgroundRenderDone() {
 }
 
 void MainWindow::backgroundRenderFinished() {
-    for (QAction* a : m_heldBack) a->setEnabled(true);
-    m_heldBack.clear();
-    m_scbSlide->setEnabled(true);
-    m_scbPlayPos->setEnabled(true);
-    QGuiApplication::restoreOverrideCursor();
+    holdInput(false);
 }
 
 QImage MainWindow::thumbnailPicture(const QImage& canvas) const {

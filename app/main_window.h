@@ -118,6 +118,9 @@ public:
     /// Renders of at least this many lines run in the background; negative: none does.
     static constexpr int BackgroundLines = 20000;
     void setBackgroundLines(int lines) { m_backgroundLines = lines; }
+    /// While held (nested), the actions that would change or read the drawing are disabled
+    /// and canvas presses refused, under a busy cursor.
+    void holdInput(bool held);
     /// The clock Delay waits on, in milliseconds; tests put a faster one in.
     using DelayClock = std::function<qint64()>;
     void setDelayClock(DelayClock clock);
@@ -186,8 +189,9 @@ private:
     bool m_resizeAttached = true;
     int m_viewsHidden = 0; // hideViews without its showViews yet
     int m_backgroundLines = BackgroundLines;
-    bool m_pressRefused = false;      // the canvas press held now came during a render
-    std::vector<QAction*> m_heldBack; // the actions a background render disabled
+    bool m_pressRefused = false; // the canvas press held now came during a render
+    int m_inputHeld = 0;
+    std::vector<QAction*> m_heldBack; // the actions holdInput disabled
     DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;

@@ -314,7 +314,7 @@ QWidget* MainWindow::buildCanvasArea() {
     // A press while a render is under way draws nothing (the busy cursor says why), and
     // neither do the moves and the release that belong to it.
     connect(m_pnbMain, &PaintBox::mouseDown, this, [this](int button, int shift, int x, int y) {
-        m_pressRefused = m_drawing.replay().rendering();
+        m_pressRefused = m_inputHeld > 0;
         if (!m_pressRefused) m_input.imgMainMouseDown(button, shift, x, y);
     });
     connect(m_pnbMain, &PaintBox::mouseMove, this, &MainWindow::pnbMainMouseMove);

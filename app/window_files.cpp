@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QScrollArea>
+#include <QThread>
 #include <QTimer>
 
 #include "app/drawing_journal.h"
@@ -18,7 +19,12 @@ WindowFiles::WindowFiles(const WindowFilesContext& context)
     : m_ctx(context), m_qtDialogs(std::make_unique<QtFileDialogs>(context.dialogParent)),
       m_ops(*context.state, *context.drawing, *this, *m_qtDialogs) {}
 
-WindowFiles::~WindowFiles() = default;
+WindowFiles::~WindowFiles() {
+    for (QThread* thread : m_threads) {
+        thread->wait(); // its result is dropped with this object
+        delete thread;
+    }
+}
 
 void WindowFiles::openCommandLinePicture() {
     // Opened once the window is up, so that a failure's message has its window. A drawing
@@ -37,6 +43,26 @@ void WindowFiles::filesDropped(const QStringList& paths) {
 }
 
 // ---- FileOpsHost -------------------------------------------------------------------------
+
+bool WindowFiles::readInBackground(qint64 bytes) const {
+    return m_backgroundBytes >= 0 && bytes >= m_backgroundBytes;
+}
+
+void WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {
+    QThread* thread = QThread::create(std::move(work));
+    m_threads.push_back(thread);
+    // Queued to this object: gone with it, and never inside a caller that waits.
+    connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)] {
+        std::erase(m_threads, thread);
+        thread->deleteLater();
+        done();
+    });
+    thread->start();
+}
+
+void WindowFiles::holdInput(bool held) {
+    if (m_ctx.holdInput) m_ctx.holdInput(held);
+}
 
 QSize WindowFiles::visibleCanvasSize() const {
     return m_ctx.scbMain->size();

@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/file_ops.h"
 
 class QAction;
+class QThread;
 class QScrollArea;
 class QTimer;
 
@@ -40,6 +42,8 @@ struct WindowFilesContext {
     std::function<void(bool attached)> setResizeAttached;
     /// The canvas shows an opened picture (the drawing goes over it).
     std::function<void(const QImage& picture)> pictureShown;
+    /// Input that would change the drawing waits (nested) or may come again.
+    std::function<void(bool held)> holdInput;
 };
 
 /// Opening, saving, clearing, the save question, dropped files and the command line, on the
@@ -78,6 +82,12 @@ public:
     void drawingCleared() override;
     void pictureOpened(const QString& fileName, bool scriptRendered) override;
     void drawingSaved(const QString& fileName) override;
+    bool readInBackground(qint64 bytes) const override;
+    void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    void holdInput(bool held) override;
+    /// Script files of at least this many bytes are read in the background; negative: none.
+    static constexpr qint64 BackgroundBytes = qint64(2) << 20;
+    void setBackgroundBytes(qint64 bytes) { m_backgroundBytes = bytes; }
 
 private:
     WindowFilesContext m_ctx;
@@ -85,6 +95,8 @@ private:
     FileOps m_ops;
     QStringList m_arguments;
     DrawingJournal* m_journal = nullptr;
+    qint64 m_backgroundBytes = BackgroundBytes;
+    std::vector<QThread*> m_threads; // running background work, waited for on destruction
 };
 
 } // namespace crayonix

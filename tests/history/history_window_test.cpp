@@ -571,6 +571,37 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     EXPECT_EQ(window->state().FUndoCount, script().count() - lines);
 }
 
+// Opening a long drawing shows its picture at once, reads the script and renders it beside
+// the window, and then shows exactly the replay.
+TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
+    const QSize size = window->drawing().image().size();
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(qRgb(250, 230, 120));
+    const Script drawing = longDrawing(300000, size);
+    const QString file = dir.filePath("long.png");
+    QString error;
+    ASSERT_TRUE(savePictureWithScript(file, picture, drawing, error)) << error.toStdString();
+    dialogs.openNames.push_back(file);
+    act("actOpen")->trigger();
+    EXPECT_TRUE(window->drawing().image() == picture);
+    EXPECT_FALSE(act("actUndo")->isEnabled());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    bool handled = false;
+    QTimer::singleShot(0, window.get(), [&] { handled = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return script().count() == drawing.count() && !window->drawing().replay().rendering();
+        },
+        120000));
+    EXPECT_TRUE(act("actUndo")->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(window->state().FModified);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(drawing, drawing.count())));
+}
+
 // Closing is never held up by a render, and opening another drawing drops it.
 TEST_F(HistoryWindowTest, CloseOrOpenDuringALongRender) {
     Replay& replay = window->drawing().replay();
