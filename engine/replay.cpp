@@ -128,7 +128,8 @@ struct Replay::Job {
 
     Script script;   // shares the lines it renders; a change on the owner's side copies them
     Rewrite rewrite; // done to script first, when set
-    Script original; // the script before the rewrite
+    bool findFrames = false;    // it finds the Slide lines itself (always after a rewrite)
+    Script original;            // the script before the rewrite
     std::function<void()> then; // after a rewrite is shown
     int N = 0;
     bool rebuild = false;
@@ -146,9 +147,10 @@ struct Replay::Job {
     std::thread thread;
 
     void run(ReplayHost& host) {
-        if (rewrite) {
-            // Every line may have changed: the whole strip is made again.
-            rewrite(script);
+        if (rewrite) rewrite(script);
+        if (rewrite || findFrames) {
+            // The whole strip is made again.
+            findFrames = true;
             const int count = script.count();
             end = int(std::clamp<int64_t>(count - int64_t(N) + 1, 0, count));
             const int thumbnailEnd = std::min(end, count - 1);
@@ -183,6 +185,7 @@ Replay::~Replay() {
         m_job->cancel.store(true);
         if (m_job->thread.joinable()) m_job->thread.join();
     }
+    if (m_reaper.joinable()) m_reaper.join();
 }
 
 void Replay::sync() {
@@ -219,6 +222,16 @@ void Replay::Draw(int N, bool rebuild) {
     const int end = int(std::clamp<int64_t>(count - int64_t(N) + 1, 0, count));
     // Each Slide line before the end, the last line of all excepted, has its thumbnail.
     const int thumbnailEnd = int(std::min<int64_t>(end, count - 1));
+    if (rebuild && m_thumbnails.empty() && thumbnailEnd > m_scanned &&
+        m_host.renderInBackground(thumbnailEnd - m_scanned)) {
+        // No thumbnail to keep and many lines not looked through yet (an opened drawing):
+        // the worker finds the frames itself on its way from white.
+        m_host.removeAllThumbnails();
+        startJob(N, true, 0, 0, 0, end);
+        m_job->findFrames = true;
+        startThread();
+        return;
+    }
     int wanted = 0, keep = 0;
     if (rebuild) {
         scanSlides(thumbnailEnd);
@@ -332,6 +345,9 @@ bool Replay::finishRender() {
     std::unique_ptr<Job> job = std::move(m_job);
     if (job->thread.joinable()) job->thread.join();
     finishJob(*job);
+    // What it leaves (a million lines replaced by a transform) is freed off this thread.
+    if (m_reaper.joinable()) m_reaper.join();
+    m_reaper = std::thread([done = std::move(job)]() mutable { done.reset(); });
     return true;
 }
 
@@ -366,6 +382,8 @@ void Replay::finishJob(Job& job) {
         // The rewritten lines replace the script; what was made of the old ones goes.
         m_state.FScript = std::move(job.script);
         sync();
+    }
+    if (job.findFrames) {
         m_host.removeAllThumbnails();
         m_thumbnails.clear();
         m_slides = job.slides;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/checkpoints.h"
@@ -126,6 +127,7 @@ private:
     };
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
     std::unique_ptr<Job> m_job;              // the background render, if any
+    std::thread m_reaper;                    // frees the last one's leftovers
 };
 
 } // namespace crayonix

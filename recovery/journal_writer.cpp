@@ -146,6 +146,7 @@ JournalWriter::JournalWriter(QString folder, Options options)
 
 JournalWriter::~JournalWriter() {
     m_sync.reset(); // the last sync finishes first
+    dropCompaction();
     dropStagedSnapshot();
     closeFile();
 }
@@ -162,6 +163,7 @@ bool JournalWriter::takeFailure(QString& message) {
 }
 
 void JournalWriter::fail(const QString& reason) {
+    dropCompaction(); // it lacks the record that failed
     // Drop a record the failure cut; the reader would stop there anyway.
     if (m_fd >= 0 && m_fileBytes > 0) [[maybe_unused]]
         const int ignored = ::ftruncate(m_fd, static_cast<off_t>(m_fileBytes));
@@ -323,6 +325,7 @@ void JournalWriter::adopt(int fd, int64_t size) {
 }
 
 bool JournalWriter::rewrite(const Script& script) {
+    dropCompaction();
     dropStagedSnapshot();
     m_lines = script.count();
     measure(script);
@@ -362,8 +365,10 @@ void JournalWriter::commit(const Script* script) {
         return;
     }
     m_fileBytes += bytes.size();
+    if (m_compacting) m_compactionTail += bytes;
     m_enc.clear();
     m_unsynced = true;
+    finishCompaction(false);
     maybeSync();
 }
 
@@ -372,6 +377,15 @@ void JournalWriter::compactIfLarge(const Script& script) {
     if (m_fileBytes <= CompactFactor * liveBytes() + m_options.compactSlackBytes &&
         m_transformWork <= m_options.transformSlackLines)
         return;
+    if (m_compacting) return;
+    if (liveBytes() >= m_options.backgroundCompactBytes && !m_path.isEmpty()) {
+        // A copy of the script shares its lines: taking it costs nothing.
+        m_compaction = std::async(std::launch::async, &JournalWriter::stageSnapshot, script, m_info,
+                                  m_path + QStringLiteral(".tmp"));
+        m_compacting = true;
+        m_compactionTail.clear();
+        return;
+    }
     int64_t size = 0;
     QString reason;
     const int fd = writeSnapshot(script, size, reason);
@@ -383,6 +397,39 @@ void JournalWriter::compactIfLarge(const Script& script) {
     }
     adopt(fd, size);
     ++m_compactions;
+}
+
+void JournalWriter::finishCompaction(bool wait) {
+    if (!m_compacting) return;
+    if (!wait && m_compaction.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    m_compacting = false;
+    StagedSnapshot staged = m_compaction.get();
+    const QByteArray temp = QFile::encodeName(m_path + QStringLiteral(".tmp"));
+    const QByteArray tail = std::exchange(m_compactionTail, QByteArray());
+    bool written = staged.fd >= 0 && writeAll(staged.fd, tail.constData(), size_t(tail.size()));
+    written = written && ::rename(temp.constData(), QFile::encodeName(m_path).constData()) == 0;
+    if (!written) {
+        // The journal as it is still holds everything: keep appending to it.
+        report(staged.fd >= 0 ? QStringLiteral("%1: %2").arg(m_path, systemError()) : staged.error);
+        if (staged.fd >= 0) ::close(staged.fd);
+        ::unlink(temp.constData());
+        m_nextCompaction = now() + m_options.retryIntervalMs;
+        return;
+    }
+    syncFolder(m_folder);
+    adopt(staged.fd, staged.size + tail.size());
+    m_unsynced = !tail.isEmpty(); // the snapshot itself is on the disk
+    ++m_compactions;
+}
+
+void JournalWriter::dropCompaction() {
+    if (!m_compacting) return;
+    m_compacting = false;
+    const StagedSnapshot staged = m_compaction.get();
+    if (staged.fd >= 0) ::close(staged.fd);
+    m_compactionTail.clear();
+    QFile::remove(m_path + QStringLiteral(".tmp"));
 }
 
 void JournalWriter::maybeSync() {
@@ -398,12 +445,14 @@ void JournalWriter::maybeSync() {
 
 void JournalWriter::syncIfDue() {
     if (!m_started) return;
+    finishCompaction(false);
     checkBackgroundFile(false);
     maybeSync();
 }
 
 void JournalWriter::finish() {
     m_sync.reset();
+    dropCompaction();
     dropStagedSnapshot();
     closeFile();
     if (!m_path.isEmpty()) {
@@ -527,7 +576,18 @@ void JournalWriter::opened(const Script& script, QSize canvas, const QString& fi
     if (!m_started) return;
     m_info = DrawingInfo{0, canvas, fileName, std::nullopt, false};
     dropBackground();
-    if (!background.isNull()) {
+    if (background.isNull()) {
+        // The drawing is the files just read, as after a save: the journal goes until the
+        // first change, and the copy it resumes from is written beside the window (a long
+        // script would hold the window up).
+        dropStagedSnapshot();
+        m_enc.clear();
+        m_lines = script.count();
+        measure(script);
+        stageCleanPoint(script);
+        return;
+    }
+    {
         m_bgPixels = background.copy(); // not shared with the canvas, which draws on its own
         m_info.background = Background{
             fileName, m_bgPixels.width(), m_bgPixels.height(), PixelChecksum(m_bgPixels), {}};
@@ -560,13 +620,18 @@ void JournalWriter::saved(const Script& script, const QString& fileName) {
         measure(script);
     }
     copyBackgroundIfChanged(true); // saving over the picture under the strokes replaces it
+    stageCleanPoint(script);
+}
+
+void JournalWriter::stageCleanPoint(const Script& script) {
+    dropCompaction();
     closeFile();
     m_fileBytes = 0;
     m_transformWork = 0;
     m_unsynced = false;
     if (m_path.isEmpty()) return; // never written: the retries write the whole drawing
     QFile::remove(m_path);
-    // The copy of the script is taken here, where the save has just written all of it anyway.
+    // The copy of the script shares its lines: taking it costs nothing.
     m_staged = std::async(std::launch::async, &JournalWriter::stageSnapshot, script, m_info,
                           m_path + QStringLiteral(".tmp"));
     m_afterSave = true;

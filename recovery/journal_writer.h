@@ -51,6 +51,9 @@ public:
         /// ...or when its transforms would make the replay rewrite more lines than this (a
         /// transform replays at a few microseconds a line; rewriting costs far less).
         int64_t transformSlackLines = 50000;
+        /// A drawing of about this many bytes or more is rewritten on another thread (the
+        /// records that come meanwhile follow it into the new journal); smaller ones at once.
+        int64_t backgroundCompactBytes = int64_t(4) << 20;
     };
 
     explicit JournalWriter(QString folder);
@@ -79,7 +82,8 @@ public:
     /// Clear All, Clear with Color (the script then holds its Fill line) and a failed open.
     void cleared(const Script& script, QSize canvas);
     /// An opened picture: background is the picture left under the strokes when no script
-    /// was rendered over it, else null.
+    /// was rendered over it, else null. With no background the drawing is its files, as
+    /// after a save: the journal goes until the next change.
     void opened(const Script& script, QSize canvas, const QString& fileName,
                 const QImage& background);
     /// The empty canvas took the window's new size.
@@ -146,6 +150,14 @@ private:
     void resumeAfterSave();
     // Waits for a staged snapshot and throws it away.
     void dropStagedSnapshot();
+    // The drawing equals its files: no journal until the next change, which resumes from a
+    // snapshot of script written meanwhile on another thread.
+    void stageCleanPoint(const Script& script);
+    // The rewrite of the journal written on another thread takes its place once written,
+    // with the records committed since; wait: also when it is not written yet.
+    void finishCompaction(bool wait);
+    // Waits for a rewrite under way and throws it away (the journal as it is stays).
+    void dropCompaction();
     void measure(const Script& script);
     int64_t liveBytes() const; // about what a snapshot would take
     // FixUndo as the window did it before an append or a save.
@@ -159,6 +171,9 @@ private:
     bool m_started = false;
     bool m_afterSave = false; // saved: no journal file until the next change
     std::future<StagedSnapshot> m_staged;
+    bool m_compacting = false; // a rewrite is being written beside the journal
+    std::future<StagedSnapshot> m_compaction;
+    QByteArray m_compactionTail; // the records committed since it began
 
     DrawingInfo m_info;
     int m_lines = 0; // lines of the script as journaled

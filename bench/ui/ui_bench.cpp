@@ -15,9 +15,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/window_files.h"
+#include "app/window_recovery.h"
 #include "engine/command.h"
 #include "engine/picture_files.h"
 #include "tools/canvas_view.h"
@@ -181,11 +183,15 @@ QString drawingFile(int lines) {
 
 // Runs `operation` from the event loop with a 1 ms heartbeat beside it until the window shows
 // its result (`shown`); the longest gap between two beats is the longest the window stood still.
-void measureBlocks(benchmark::State& state, const std::function<void()>& operation,
-                   const std::function<bool()>& shown) {
+void measureBlocks(
+    benchmark::State& state, const std::function<void()>& operation,
+    const std::function<bool()>& shown, const std::function<void()>& prepare = [] {}) {
     QElapsedTimer clock;
     qint64 last = 0, longest = 0, total = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
         bool started = false;
         QTimer beat;
         beat.setInterval(1);
@@ -214,22 +220,32 @@ void measureBlocks(benchmark::State& state, const std::function<void()>& operati
 
 // Arg 0: the drawing's lines; arg 1: 1 renders in the background as the window does, 0 on
 // the interface thread (the baseline).
+// The window as the program starts it: with its recovery journal, in a folder of its own
+// (a journal left behind would bring up the question at the next start).
+std::unique_ptr<MainWindow> openJournaledWindow() {
+    static std::vector<std::unique_ptr<QTemporaryDir>> journals;
+    journals.push_back(std::make_unique<QTemporaryDir>());
+    auto window = std::make_unique<MainWindow>();
+    window->recovery().setFolder(journals.back()->path());
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    QTest::qWait(30);
+    return window;
+}
+
 void BM_OpenLongDrawing(benchmark::State& state) {
     const QString file = drawingFile(int(state.range(0)));
-    auto window = openWindow();
+    auto window = openJournaledWindow();
     window->setBackgroundLines(state.range(1) ? crayonix::MainWindow::BackgroundLines : -1);
     crayonix::MainWindow& w = *window;
     measureBlocks(
-        state,
-        [&] {
-            w.state().FScript.clear(); // as a new window has it
-            w.files().filesDropped({file});
-        },
-        [&] { return !w.state().FScript.empty() && !w.drawing().replay().rendering(); });
+        state, [&] { w.files().filesDropped({file}); },
+        [&] { return !w.state().FScript.empty() && !w.drawing().replay().rendering(); },
+        [&] { w.state().FScript.clear(); }); // as a new window has it
 }
 
 void BM_TransformLongDrawing(benchmark::State& state) {
-    auto window = openWindow();
+    auto window = openJournaledWindow();
     window->setBackgroundLines(state.range(1) ? crayonix::MainWindow::BackgroundLines : -1);
     window->files().filesDropped({drawingFile(int(state.range(0)))}); // opens when queued
     while (window->state().FScript.empty() || window->drawing().replay().rendering())

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 #include "recovery/journal_finder.h"
 #include "tests/recovery/stroke_lines.h"
@@ -144,6 +146,40 @@ TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
     }
     EXPECT_GE(s.writer.compactions(), 3);
     test::ExpectJournalHolds(s);
+}
+
+// A large drawing's journal is rewritten on another thread: until the rewrite takes its
+// place the journal holds everything, the records that came meanwhile follow it in, and a
+// save or open meanwhile leaves nothing of it behind.
+TEST(JournalWriter, LargeDrawingsAreFoldedBesideTheWindow) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    JournalWriter::Options options = clock.options();
+    options.transformSlackLines = 100;
+    options.backgroundCompactBytes = 0; // every rewrite in the background
+    Session s(dir.filePath("journals"), options);
+    for (int i = 0; i < 40; ++i) s.stroke();
+    for (int i = 0; i < 30; ++i) {
+        s.transform(i % 2 ? "rotate:2" : "move:1,0");
+        if (i % 3 == 0) s.stroke();
+        if (i % 5 == 0) s.writer.syncIfDue();
+        test::ExpectJournalHolds(s);
+    }
+    for (int wait = 0; wait < 1000 && s.writer.compactions() < 3; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        s.writer.syncIfDue(); // the window's tick
+    }
+    EXPECT_GE(s.writer.compactions(), 3);
+    s.transform("move:0,5");
+    s.stroke();
+    test::ExpectJournalHolds(s);
+
+    s.transform("flip-h");             // a rewrite under way...
+    s.save(dir.filePath("saved.png")); // ...is dropped by the save
+    EXPECT_FALSE(QFileInfo::exists(s.writer.path()));
+    s.stroke();
+    test::ExpectJournalHolds(s, dir.filePath("saved.png"));
+    EXPECT_FALSE(s.writer.failed());
 }
 
 TEST(JournalWriter, ClearingALargeDrawingShrinksTheJournal) {
