@@ -134,6 +134,8 @@ bool FileOps::Open(const QString& fileName) {
     }
     m_openPlace = placeOf(name);
     ++m_drawingNumber;
+    // A render of the old drawing still under way must not paint over the picture.
+    m_drawing.replay().cancelRender();
 
     m_state.FScript.clear();
     m_state.FPlayIndex = 0;

@@ -625,6 +625,21 @@ TEST_F(HistoryWindowTest, CloseOrOpenDuringALongRender) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(window->drawing().image() == rendered(small, 2));
 
+    // A picture whose script is empty stays as it is, whatever the render of the old
+    // drawing was about to show.
+    window->state().FScript = longDrawing(400000, window->drawing().image().size());
+    act("actInvert")->trigger();
+    ASSERT_TRUE(replay.rendering());
+    picture.fill(qRgb(20, 200, 90));
+    const QString bare = dir.filePath("bare.png");
+    ASSERT_TRUE(savePictureWithScript(bare, picture, Script(), error)) << error.toStdString();
+    dialogs.openNames.push_back(bare);
+    act("actOpen")->trigger();
+    QTest::qWait(50);
+    EXPECT_FALSE(replay.rendering());
+    EXPECT_TRUE(window->drawing().image() == picture);
+    EXPECT_TRUE(script().empty());
+
     window->state().FScript = longDrawing(400000, window->drawing().image().size());
     act("actFlipV")->trigger();
     ASSERT_TRUE(replay.rendering());
