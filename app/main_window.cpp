@@ -110,7 +110,8 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    m_drawing.replay().cancelRender(); // its thread reads the stamps and calls this window
+    m_drawing.replay().cancelRender();        // its thread reads the stamps and calls this window
+    while (m_inputHeld > 0) holdInput(false); // a script still being read lets go with us
     qApp->removeEventFilter(this);
     m_animation.reset(); // a running export is cancelled and waited for
 }

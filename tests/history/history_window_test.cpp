@@ -600,6 +600,14 @@ TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
     EXPECT_FALSE(window->state().FModified);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(drawing, drawing.count())));
+
+    // A window closed while the script is still being read lets go of the cursor.
+    dialogs.openNames.push_back(file);
+    act("actOpen")->trigger();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->close());
+    window.reset();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Closing is never held up by a render, and opening another drawing drops it.
