@@ -60,6 +60,9 @@ constexpr int EndGap = 256;
 // At most about this many snapshots on the way through the whole script: each costs a
 // compression of the picture, and opening a long drawing pays for them all.
 constexpr int GridPoints = 128;
+// A Slide line this far past the last snapshot gets one: a thumbnail press then starts
+// right there, whatever the length of the script.
+constexpr int SlideGap = Checkpoints::Interval / 4;
 // A background render looks this often whether it is still wanted.
 constexpr int CancelCheck = 4096;
 
@@ -112,7 +115,7 @@ struct Run {
             const int kind = renderer.render(script.line(at), canvas);
             mark.track(kind, canvas);
             // A Slide draws nothing: the picture before it is the frame a thumbnail shows.
-            if (kind == KindSlide && markKnown && at - points.nearest(at) >= step / 4)
+            if (kind == KindSlide && markKnown && at - points.nearest(at) >= SlideGap)
                 snapshot(at, mark);
         }
         if (markKnown && at - points.nearest(at) >= EndGap) snapshot(at, mark);
