@@ -74,6 +74,24 @@ int gridStep(int lines) {
     return step;
 }
 
+// What Draw(N, ...) shows of a script of count lines: lines [0, end), one more than the live
+// lines so the first undone line counts; each Slide line before thumbnailEnd (the last line
+// of all excepted) has its thumbnail.
+struct DrawSpan {
+    int end;
+    int thumbnailEnd;
+};
+DrawSpan drawSpan(int count, int N) {
+    const int end = int(std::clamp<int64_t>(int64_t(count) - N + 1, 0, count));
+    return {end, std::min(end, count - 1)};
+}
+
+// Appends the Slide lines among lines [from, to) of script to slides.
+void findSlides(const Script& script, int from, int to, std::vector<int>& slides) {
+    for (int i = from; i < std::min(to, script.count()); ++i)
+        if (commandKind(script.line(i)) == KindSlide) slides.push_back(i);
+}
+
 // One render through the script with the snapshots: the replay's own on its canvas, or a
 // background render's on a picture of its own.
 struct Run {
@@ -138,6 +156,7 @@ struct Replay::Job {
     bool rebuild = false;
     int start = 0; // the snapshot it begins from
     int end = 0;
+    int thumbnailEnd = 0;    // with findFrames: where it looked for them
     std::vector<int> slides; // the Slide lines whose thumbnails it makes
     QImage image;
     CanvasState canvas;
@@ -154,11 +173,10 @@ struct Replay::Job {
         if (rewrite || findFrames) {
             // The whole strip is made again.
             findFrames = true;
-            const int count = script.count();
-            end = int(std::clamp<int64_t>(count - int64_t(N) + 1, 0, count));
-            const int thumbnailEnd = std::min(end, count - 1);
-            for (int i = 0; i < thumbnailEnd; ++i)
-                if (commandKind(script.line(i)) == KindSlide) slides.push_back(i);
+            const DrawSpan span = drawSpan(script.count(), N);
+            end = span.end;
+            thumbnailEnd = span.thumbnailEnd;
+            findSlides(script, 0, thumbnailEnd, slides);
         }
         LineRenderer renderer(image, stamps);
         Run r{script, image, canvas, renderer, points, &cancel};
@@ -204,10 +222,16 @@ void Replay::sync() {
 }
 
 void Replay::scanSlides(int to) {
-    const Script& script = m_state.FScript;
-    to = std::min(to, script.count());
-    for (; m_scanned < to; ++m_scanned)
-        if (commandKind(script.line(m_scanned)) == KindSlide) m_slides.push_back(m_scanned);
+    to = std::min(to, m_state.FScript.count());
+    if (to <= m_scanned) return;
+    findSlides(m_state.FScript, m_scanned, to, m_slides);
+    m_scanned = to;
+}
+
+void Replay::resetCanvasPen() {
+    m_canvas.penColor = m_state.ColorF;
+    m_canvas.brushColor = White;
+    m_canvas.penWidth = RoundHalfEven(m_state.FPenWidth);
 }
 
 bool Replay::rewriting() const {
@@ -220,11 +244,7 @@ void Replay::Draw(int N, bool rebuild) {
     cancelRender();
     const Script& script = m_state.FScript;
     sync();
-    // Lines 0 .. Count - N: one more than the live lines, so the first undone line counts.
-    const int64_t count = script.count();
-    const int end = int(std::clamp<int64_t>(count - int64_t(N) + 1, 0, count));
-    // Each Slide line before the end, the last line of all excepted, has its thumbnail.
-    const int thumbnailEnd = int(std::min<int64_t>(end, count - 1));
+    const auto [end, thumbnailEnd] = drawSpan(script.count(), N);
     if (rebuild && m_thumbnails.empty() && thumbnailEnd > m_scanned &&
         m_host.renderInBackground(thumbnailEnd - m_scanned)) {
         // No thumbnail to keep and many lines not looked through yet (an opened drawing):
@@ -282,9 +302,7 @@ void Replay::Draw(int N, bool rebuild) {
         }
         r.advance(at, end, mark, true);
     }
-    m_canvas.penColor = m_state.ColorF;
-    m_canvas.brushColor = White;
-    m_canvas.penWidth = RoundHalfEven(m_state.FPenWidth);
+    resetCanvasPen();
     m_host.showViews();
     m_host.unlockCanvases();
 }
@@ -390,8 +408,7 @@ void Replay::finishJob(Job& job) {
         m_host.removeAllThumbnails();
         m_thumbnails.clear();
         m_slides = job.slides;
-        m_scanned = std::min(job.end, m_state.FScript.count() - 1);
-        m_scanned = std::max(m_scanned, 0);
+        m_scanned = std::max(job.thumbnailEnd, 0);
     }
     m_image.swap(job.image);
     m_renderer.raster().touch(m_image.rect());
@@ -401,10 +418,7 @@ void Replay::finishJob(Job& job) {
         const int index = int(m_thumbnails.size());
         m_thumbnails.push_back({job.slides[i], m_host.thumbnailId(index)});
     }
-    m_canvas = job.canvas;
-    m_canvas.penColor = m_state.ColorF;
-    m_canvas.brushColor = White;
-    m_canvas.penWidth = RoundHalfEven(m_state.FPenWidth);
+    resetCanvasPen(); // all the state a gesture starts from; the render's own is done with
     m_host.showViews();
     m_host.unlockCanvases();
     m_host.backgroundRenderFinished();

@@ -112,6 +112,8 @@ private:
     void finishJob(Job& job);
     // Finds the Slide lines before line `to`.
     void scanSlides(int to);
+    // The canvas pen and brush for the next gesture: the editor's colour and width, white.
+    void resetCanvasPen();
 
     EditorState& m_state;
     QImage& m_image;

@@ -4,16 +4,24 @@
 // BM_WindowStart: from a new window shown to its drawing on the canvas, for a 100,000-line
 // drawing brought back from a journal (range(0) = 1), against an empty start (0) and, in
 // BM_WindowOpen100k, opening the same drawing saved as a picture with its script.
+// BM_OpenLongDrawing, BM_TransformLongDrawing: the longest the window stands still while a
+// long drawing opens or moves, rendering in the background as the window does or on the
+// interface thread (the baseline).
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -47,8 +55,9 @@ public:
     void showWarning(const QString&) override {}
 };
 
-// Pen strokes as the editor records them: "Break" and short segments.
-Script drawingOf(int lines) {
+// Pen strokes as the editor records them: "Break" and short segments; with framesEvery, a
+// frame before about one stroke in that many.
+Script drawingOf(int lines, int framesEvery = 0) {
     std::mt19937 rng(12345);
     const auto rnd = [&](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(rng);
@@ -57,6 +66,7 @@ Script drawingOf(int lines) {
     script.reserve(static_cast<size_t>(lines) + 64);
     while (script.count() < lines) {
         script.append("Break");
+        if (framesEvery > 0 && rnd(1, framesEvery) == 1) script.append("Slide");
         int x = rnd(0, W - 1), y = rnd(0, H - 1);
         const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
         for (int k = rnd(10, 40); k > 0; --k) {
@@ -87,6 +97,16 @@ struct Window {
     }
     ~Window() { window->recovery().finish(); }
 };
+
+// Waits until the window shows a drawing of that many lines: its script read and rendered.
+bool waitForDrawing(MainWindow& window, int lines) {
+    return QTest::qWaitFor(
+        [&] {
+            return window.state().FScript.count() == lines &&
+                   !window.drawing().replay().rendering();
+        },
+        120000);
+}
 
 void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
@@ -146,9 +166,9 @@ void BM_WindowStart(benchmark::State& state) {
         if (restore) QFile::copy(kept, QDir(folder).filePath("1-lost.journal"));
         const auto start = Clock::now();
         Window w(folder);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (w.window->state().FScript.count() != (restore ? lines : 0))
+        if (!waitForDrawing(*w.window, restore ? lines : 0))
             state.SkipWithError("the drawing did not come back");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 BENCHMARK(BM_WindowStart)
@@ -172,12 +192,112 @@ void BM_WindowOpen100k(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         w.window->files().fileOps().Open(picture);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (w.window->state().FScript.count() != drawing.count())
+        if (!waitForDrawing(*w.window, drawing.count()))
             state.SkipWithError("the drawing was not opened");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 BENCHMARK(BM_WindowOpen100k)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// ---- The interface thread during long work -----------------------------------------------
+
+// The picture and script files of a drawing of that many lines with frames, written once.
+QString drawingFile(int lines) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long%1.png").arg(lines));
+    if (!QFileInfo::exists(path)) {
+        QImage white(W, H, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QString error;
+        if (!savePictureWithScript(path, white, drawingOf(lines, 300), error))
+            qFatal("%s", qPrintable(error));
+    }
+    return path;
+}
+
+// Runs `operation` from the event loop with a 1 ms heartbeat beside it until the window shows
+// its result (`shown`); the longest gap between two beats is the longest the window stood still.
+void measureBlocks(
+    benchmark::State& state, const std::function<void()>& operation,
+    const std::function<bool()>& shown, const std::function<void()>& prepare = [] {}) {
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0, total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        bool started = false;
+        QTimer beat;
+        beat.setInterval(1);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        last = 0;
+        longest = 0;
+        beat.start();
+        QTimer::singleShot(0, [&] {
+            operation();
+            started = true;
+        });
+        while (!started || !shown())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QTest::qWait(20); // what the end of the render posted
+        total = clock.elapsed();
+        state.SetIterationTime(double(total) / 1000);
+    }
+    state.counters["longestBlockMs"] = double(longest);
+    state.counters["resultMs"] = double(total);
+}
+
+// Arg 0: the drawing's lines; arg 1: 1 renders in the background as the window does, 0 on
+// the interface thread.
+void BM_OpenLongDrawing(benchmark::State& state) {
+    const QString file = drawingFile(int(state.range(0)));
+    QTemporaryDir dir;
+    Window w(dir.filePath("journals"));
+    MainWindow& window = *w.window;
+    window.setBackgroundLines(state.range(1) ? MainWindow::BackgroundLines : -1);
+    measureBlocks(
+        state, [&] { window.files().filesDropped({file}); },
+        [&] { return !window.state().FScript.empty() && !window.drawing().replay().rendering(); },
+        [&] { window.state().FScript.clear(); }); // as a new window has it
+}
+
+void BM_TransformLongDrawing(benchmark::State& state) {
+    const QString file = drawingFile(int(state.range(0)));
+    QTemporaryDir dir;
+    Window w(dir.filePath("journals"));
+    MainWindow& window = *w.window;
+    window.setBackgroundLines(state.range(1) ? MainWindow::BackgroundLines : -1);
+    window.files().fileOps().Open(file);
+    if (!waitForDrawing(window, drawingOf(int(state.range(0)), 300).count()))
+        state.SkipWithError("the drawing was not opened");
+    QAction* move = window.findChild<QAction*>(QStringLiteral("actMoveRight"));
+    measureBlocks(
+        state,
+        [&] {
+            if (!move->isEnabled()) qFatal("Move Right is held back");
+            move->trigger();
+        },
+        [&] { return !window.drawing().replay().rendering(); });
+}
+
+void longDrawings(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"lines", "background"})
+        ->Args({1000000, 1})
+        ->Args({1000000, 0})
+        ->Args({100000, 1})
+        ->Args({100000, 0})
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_OpenLongDrawing)->Apply(longDrawings);
+BENCHMARK(BM_TransformLongDrawing)->Apply(longDrawings);
 
 } // namespace
 
