@@ -288,9 +288,7 @@ bool JournalWriter::stagedSnapshotReady() const {
 void JournalWriter::dropStagedSnapshot() {
     if (!m_afterSave) return;
     m_afterSave = false;
-    const StagedSnapshot staged = m_staged.get();
-    if (staged.fd >= 0) ::close(staged.fd);
-    QFile::remove(m_path + QStringLiteral(".tmp"));
+    discardStaged(m_staged);
 }
 
 void JournalWriter::resumeAfterSave() {
@@ -365,10 +363,10 @@ void JournalWriter::commit(const Script* script) {
         return;
     }
     m_fileBytes += bytes.size();
-    if (m_compacting) m_compactionTail += bytes;
+    if (m_compaction.valid()) m_compactionTail += bytes;
     m_enc.clear();
     m_unsynced = true;
-    finishCompaction(false);
+    finishCompaction();
     maybeSync();
 }
 
@@ -377,12 +375,11 @@ void JournalWriter::compactIfLarge(const Script& script) {
     if (m_fileBytes <= CompactFactor * liveBytes() + m_options.compactSlackBytes &&
         m_transformWork <= m_options.transformSlackLines)
         return;
-    if (m_compacting) return;
+    if (m_compaction.valid()) return;
     if (liveBytes() >= m_options.backgroundCompactBytes && !m_path.isEmpty()) {
         // A copy of the script shares its lines: taking it costs nothing.
         m_compaction = std::async(std::launch::async, &JournalWriter::stageSnapshot, script, m_info,
                                   m_path + QStringLiteral(".tmp"));
-        m_compacting = true;
         m_compactionTail.clear();
         return;
     }
@@ -399,11 +396,10 @@ void JournalWriter::compactIfLarge(const Script& script) {
     ++m_compactions;
 }
 
-void JournalWriter::finishCompaction(bool wait) {
-    if (!m_compacting) return;
-    if (!wait && m_compaction.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+void JournalWriter::finishCompaction() {
+    if (!m_compaction.valid() ||
+        m_compaction.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
-    m_compacting = false;
     StagedSnapshot staged = m_compaction.get();
     const QByteArray temp = QFile::encodeName(m_path + QStringLiteral(".tmp"));
     const QByteArray tail = std::exchange(m_compactionTail, QByteArray());
@@ -424,11 +420,14 @@ void JournalWriter::finishCompaction(bool wait) {
 }
 
 void JournalWriter::dropCompaction() {
-    if (!m_compacting) return;
-    m_compacting = false;
-    const StagedSnapshot staged = m_compaction.get();
-    if (staged.fd >= 0) ::close(staged.fd);
+    if (!m_compaction.valid()) return;
+    discardStaged(m_compaction);
     m_compactionTail.clear();
+}
+
+void JournalWriter::discardStaged(std::future<StagedSnapshot>& staged) {
+    const StagedSnapshot left = staged.get();
+    if (left.fd >= 0) ::close(left.fd);
     QFile::remove(m_path + QStringLiteral(".tmp"));
 }
 
@@ -445,7 +444,7 @@ void JournalWriter::maybeSync() {
 
 void JournalWriter::syncIfDue() {
     if (!m_started) return;
-    finishCompaction(false);
+    finishCompaction();
     checkBackgroundFile(false);
     maybeSync();
 }

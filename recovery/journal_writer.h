@@ -153,11 +153,13 @@ private:
     // The drawing equals its files: no journal until the next change, which resumes from a
     // snapshot of script written meanwhile on another thread.
     void stageCleanPoint(const Script& script);
-    // The rewrite of the journal written on another thread takes its place once written,
-    // with the records committed since; wait: also when it is not written yet.
-    void finishCompaction(bool wait);
+    // The rewrite of the journal written on another thread takes its place, with the records
+    // committed since, once it is written.
+    void finishCompaction();
     // Waits for a rewrite under way and throws it away (the journal as it is stays).
     void dropCompaction();
+    // Waits for a snapshot written beside the journal and throws it away.
+    void discardStaged(std::future<StagedSnapshot>& staged);
     void measure(const Script& script);
     int64_t liveBytes() const; // about what a snapshot would take
     // FixUndo as the window did it before an append or a save.
@@ -171,9 +173,8 @@ private:
     bool m_started = false;
     bool m_afterSave = false; // saved: no journal file until the next change
     std::future<StagedSnapshot> m_staged;
-    bool m_compacting = false; // a rewrite is being written beside the journal
-    std::future<StagedSnapshot> m_compaction;
-    QByteArray m_compactionTail; // the records committed since it began
+    std::future<StagedSnapshot> m_compaction; // valid while a rewrite is written beside it
+    QByteArray m_compactionTail;              // the records committed since it began
 
     DrawingInfo m_info;
     int m_lines = 0; // lines of the script as journaled
