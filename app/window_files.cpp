@@ -45,7 +45,7 @@ void WindowFiles::filesDropped(const QStringList& paths) {
 // ---- FileOpsHost -------------------------------------------------------------------------
 
 bool WindowFiles::readInBackground(qint64 bytes) const {
-    return m_backgroundBytes >= 0 && bytes >= m_backgroundBytes;
+    return bytes >= BackgroundBytes;
 }
 
 void WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {

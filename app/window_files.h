@@ -85,9 +85,8 @@ public:
     bool readInBackground(qint64 bytes) const override;
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
     void holdInput(bool held) override;
-    /// Script files of at least this many bytes are read in the background; negative: none.
+    /// Script files of at least this many bytes are read in the background.
     static constexpr qint64 BackgroundBytes = qint64(2) << 20;
-    void setBackgroundBytes(qint64 bytes) { m_backgroundBytes = bytes; }
 
 private:
     WindowFilesContext m_ctx;
@@ -95,7 +94,6 @@ private:
     FileOps m_ops;
     QStringList m_arguments;
     DrawingJournal* m_journal = nullptr;
-    qint64 m_backgroundBytes = BackgroundBytes;
     std::vector<QThread*> m_threads; // running background work, waited for on destruction
 };
 

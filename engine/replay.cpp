@@ -361,15 +361,14 @@ void Replay::startThread() {
     j->thread = std::thread([j, this] { j->run(m_host); });
 }
 
-bool Replay::finishRender() {
-    if (!m_job || !m_job->done.load()) return false;
+void Replay::finishRender() {
+    if (!m_job || !m_job->done.load()) return;
     std::unique_ptr<Job> job = std::move(m_job);
     if (job->thread.joinable()) job->thread.join();
     finishJob(*job);
     // What it leaves (a million lines replaced by a transform) is freed off this thread.
     if (m_reaper.joinable()) m_reaper.join();
     m_reaper = std::thread([done = std::move(job)]() mutable { done.reset(); });
-    return true;
 }
 
 void Replay::waitRender() {

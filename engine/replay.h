@@ -88,9 +88,9 @@ public:
 
     /// Whether a background render is under way (its result not shown yet).
     bool rendering() const { return m_job != nullptr; }
-    /// Shows the background render's result if it is finished; says whether it did. A
-    /// result whose script or canvas size changed meanwhile is rendered again instead.
-    bool finishRender();
+    /// Shows the background render's result if it is finished. A result whose script or
+    /// canvas size changed meanwhile is rendered again instead.
+    void finishRender();
     /// Waits for the background render (and any it had to start again) and shows its result.
     void waitRender();
     /// Drops the background render, waiting at most for the lines it renders now.
