@@ -148,6 +148,9 @@ void BM_HistoryFullReplay(benchmark::State& st) {
 void undoRedo(benchmark::State& st, HistoryStep timed) {
     History& h = history(int(st.range(0)));
     const HistoryStep other = timed == HistoryStep::Undo ? HistoryStep::Redo : HistoryStep::Undo;
+    // Once untimed: the pictures held as they are get their memory (touched first here).
+    actUndoExecute(h.drawing, HistoryStep::Undo);
+    actUndoExecute(h.drawing, HistoryStep::Redo);
     for (auto _ : st) {
         if (timed == HistoryStep::Redo) actUndoExecute(h.drawing, other);
         const auto start = Clock::now();
@@ -185,6 +188,8 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
     int frames = 0;
     for (int i = 0; i < s.FScript.count() - 1; ++i)
         frames += commandKind(s.FScript.line(i)) == KindSlide;
+    h.drawing.replay().Draw(framePreviewCount(s.FScript, 0, frames), false); // as in undoRedo
+    h.drawing.replay().Draw(s.FUndoCount, false);
     for (auto _ : st) {
         const auto start = Clock::now();
         h.drawing.replay().Draw(framePreviewCount(s.FScript, h.rnd(0, frames - 1), frames), false);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -37,6 +38,14 @@ void ReplayMark::applyTo(CanvasState& state) const {
     if (brushSet) state.brushColor = canvas.brushColor;
 }
 
+namespace {
+// Pictures held uncompressed, at most, when they take at most this share of the budget.
+constexpr size_t HotPictures = 2;
+constexpr size_t HotShare = 8;
+// A frame's snapshot counts as this many others when the budget drops one.
+constexpr double FrameWeight = 8;
+} // namespace
+
 Checkpoints::Checkpoints(size_t budget) : m_budget(budget) {}
 
 Checkpoints::~Checkpoints() = default;
@@ -44,6 +53,8 @@ Checkpoints::~Checkpoints() = default;
 bool Checkpoints::setCanvasSize(QSize size) {
     if (size == m_size) return false;
     clear();
+    m_hot.clear();
+    m_hotBytes = 0;
     m_size = size;
     return true;
 }
@@ -51,6 +62,7 @@ bool Checkpoints::setCanvasSize(QSize size) {
 void Checkpoints::invalidateFrom(int line) {
     for (auto it = m_points.upper_bound(line); it != m_points.end();) {
         m_bytes -= size_t(it->second.size);
+        dropHot(it->first);
         it = m_points.erase(it);
     }
 }
@@ -58,6 +70,39 @@ void Checkpoints::invalidateFrom(int line) {
 void Checkpoints::clear() {
     m_points.clear();
     m_bytes = 0;
+    for (Hot& h : m_hot) h.line = -1;
+}
+
+size_t Checkpoints::hotReserve() const {
+    const size_t pictures = size_t(std::max(m_size.width(), 0)) *
+                            size_t(std::max(m_size.height(), 0)) * 4 * HotPictures;
+    return pictures <= m_budget / HotShare ? pictures : 0;
+}
+
+void Checkpoints::keepHot(int k, const QImage& image) const {
+    const size_t n = size_t(image.sizeInBytes());
+    if (hotReserve() == 0 || image.size() != m_size) return;
+    auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    if (slot == m_hot.end()) {
+        if (m_hot.size() < HotPictures) {
+            m_hot.push_back({});
+            m_hotBytes += n;
+        }
+        slot = std::prev(m_hot.end()); // free or least recently used
+    }
+    if (slot->image.size() != image.size() || slot->image.format() != image.format())
+        slot->image = QImage(image.size(), image.format());
+    std::memcpy(slot->image.bits(), image.constBits(), n);
+    slot->line = k;
+    std::rotate(m_hot.begin(), slot, std::next(slot));
+    m_peakBytes = std::max(m_peakBytes, bytes());
+}
+
+void Checkpoints::dropHot(int k) const {
+    auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    if (slot == m_hot.end()) return;
+    slot->line = -1;
+    std::rotate(slot, std::next(slot), m_hot.end());
 }
 
 int Checkpoints::nearest(int line) const {
@@ -74,34 +119,47 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
     }
     const Point& p = it->second;
     const int n = int(image.sizeInBytes());
-    const int got =
-        LZ4_decompress_safe(p.data.get(), reinterpret_cast<char*>(image.bits()), p.size, n);
-    Q_ASSERT(got == n);
-    (void)got;
+    auto hot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    if (hot != m_hot.end()) {
+        std::memcpy(image.bits(), hot->image.constBits(), size_t(n));
+        std::rotate(m_hot.begin(), hot, hot + 1);
+    } else {
+        const int got =
+            LZ4_decompress_safe(p.data.get(), reinterpret_cast<char*>(image.bits()), p.size, n);
+        Q_ASSERT(got == n);
+        (void)got;
+        keepHot(k, image);
+    }
     mark = p.mark;
     mark.applyTo(state);
 }
 
-void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int scriptCount) {
+void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int scriptCount,
+                        Use use) {
     if (k <= 0 || m_budget == 0 || image.size() != m_size || image.format() != QImage::Format_RGB32)
         return;
     const int n = int(image.sizeInBytes());
     const int bound = LZ4_compressBound(n);
-    if (bound > m_scratchSize) {
-        m_scratch = std::make_unique<char[]>(size_t(bound));
-        m_scratchSize = bound;
-    }
+    Bytes data(static_cast<char*>(std::malloc(size_t(bound))));
+    if (!data) return;
     const int size = LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()),
-                                          m_scratch.get(), n, bound);
+                                          data.get(), n, bound);
     if (size <= 0) return;
+    // Trimmed where it lies: only what was written is ever touched (no copy, no clearing).
+    if (char* trimmed = static_cast<char*>(std::realloc(data.get(), size_t(size)))) {
+        (void)data.release();
+        data.reset(trimmed);
+    }
     Point& p = m_points[k];
     m_bytes -= size_t(p.size);
+    dropHot(k);
+    if (use == Use::Shown) keepHot(k, image);
     p.mark = mark;
-    p.data = std::make_unique<char[]>(size_t(size));
-    std::memcpy(p.data.get(), m_scratch.get(), size_t(size));
+    p.frame = use == Use::Frame;
+    p.data = std::move(data);
     p.size = size;
     m_bytes += size_t(size);
-    m_peakBytes = std::max(m_peakBytes, m_bytes);
+    m_peakBytes = std::max(m_peakBytes, bytes());
     evict(scriptCount);
 }
 
@@ -111,16 +169,29 @@ void Checkpoints::adopt(Checkpoints&& other, int scriptCount) {
         Point& p = m_points[line];
         m_bytes = m_bytes - size_t(p.size) + size_t(point.size);
         p = std::move(point);
+        dropHot(line);
+    }
+    // Its pictures held as they are were used last; its buffers serve where we have none.
+    for (auto it = other.m_hot.rbegin(); it != other.m_hot.rend(); ++it) {
+        if (!m_points.count(it->line)) continue;
+        const size_t n = size_t(it->image.sizeInBytes());
+        if (m_hot.size() < HotPictures && hotReserve() > 0) {
+            m_hot.insert(m_hot.begin(), std::move(*it));
+            m_hotBytes += n;
+        } else {
+            keepHot(it->line, it->image);
+        }
     }
     other.clear();
-    m_peakBytes = std::max(m_peakBytes, m_bytes);
+    m_peakBytes = std::max(m_peakBytes, bytes());
     evict(scriptCount);
 }
 
 void Checkpoints::evict(int scriptCount) {
     // Drop the snapshot whose loss opens the smallest gap, gaps far from the end counting
     // for less: the spacing left grows with the distance from the end.
-    while (m_bytes > m_budget && !m_points.empty()) {
+    // The pictures held as they are have their share set aside.
+    while (m_bytes + hotReserve() > m_budget && !m_points.empty()) {
         auto victim = m_points.end();
         double best = 0;
         int prev = 0;
@@ -129,7 +200,8 @@ void Checkpoints::evict(int scriptCount) {
             const int after =
                 next == m_points.end() ? std::max(scriptCount, it->first) : next->first;
             const double distance = std::max(0, scriptCount - it->first);
-            const double score = (after - prev) / std::sqrt(1.0 + distance / Interval);
+            const double score = (after - prev) / std::sqrt(1.0 + distance / Interval) *
+                                 (it->second.frame ? FrameWeight : 1);
             if (victim == m_points.end() || score < best) {
                 victim = it;
                 best = score;
@@ -137,6 +209,7 @@ void Checkpoints::evict(int scriptCount) {
             prev = it->first;
         }
         m_bytes -= size_t(victim->second.size);
+        dropHot(victim->first);
         m_points.erase(victim);
     }
 }

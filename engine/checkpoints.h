@@ -4,8 +4,10 @@
 #include <QSize>
 
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/raster.h"
 
@@ -31,10 +33,13 @@ struct ReplayMark {
 ///
 /// Snapshots are kept LZ4-compressed (a child's canvas is mostly flat colour). When they
 /// outgrow the budget, the ones far from the end of the script go first, so they lie
-/// dense where undo works and sparse further back.
+/// dense where undo works and sparse further back. The last few restored or kept at the
+/// end of a render are held as they are too: undo, redo and a thumbnail's release go back
+/// to them again and again, and a copy costs less than decompressing a busy picture.
 class Checkpoints {
 public:
-    /// Compressed bytes kept at most (plus one picture being compressed).
+    /// Bytes kept at most, snapshots and pictures held as they are (plus one snapshot being
+    /// stored).
     static constexpr size_t DefaultBudget = size_t(200) << 20;
     /// Lines between the snapshots taken on the way through a long render, at least.
     static constexpr int Interval = 2048;
@@ -59,9 +64,16 @@ public:
     /// Puts snapshot k (0: white, nothing set) into image (already of the canvas size) and
     /// mark, and applies it to state.
     void restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const;
+    /// What a snapshot is for.
+    enum class Use {
+        Way,   // a point on the way through the script
+        Frame, // a frame's picture, which its thumbnail shows: dropped after the others
+        Shown, // the picture a render ends at: also held as it is, history comes back to it
+    };
     /// Keeps image and mark as the replay after lines [0, k); scriptCount places it
     /// against the end of the script when the budget calls for dropping some.
-    void store(int k, const QImage& image, const ReplayMark& mark, int scriptCount);
+    void store(int k, const QImage& image, const ReplayMark& mark, int scriptCount,
+               Use use = Use::Way);
 
     /// Takes over the snapshots of other (taken of the same script at the same size, by a
     /// render elsewhere); its snapshot replaces one of ours at the same line.
@@ -69,26 +81,43 @@ public:
     size_t budget() const { return m_budget; }
 
     int count() const { return static_cast<int>(m_points.size()); }
-    /// Compressed bytes held now, and the most held at any time (the budget and at most
-    /// one snapshot more, before the budget drops one).
-    size_t bytes() const { return m_bytes; }
+    /// Bytes held now (compressed snapshots and the pictures held as they are), and the most
+    /// held at any time (the budget and at most one snapshot more, before the budget drops
+    /// one).
+    size_t bytes() const { return m_bytes + m_hotBytes; }
     size_t peakBytes() const { return m_peakBytes; }
 
 private:
+    struct FreeBytes {
+        void operator()(char* p) const { std::free(p); }
+    };
+    using Bytes = std::unique_ptr<char, FreeBytes>;
     struct Point {
         ReplayMark mark;
-        std::unique_ptr<char[]> data;
+        bool frame = false;
+        Bytes data;
         int size = 0;
     };
+    // A picture held uncompressed, most recently used first; line -1: a free buffer, kept
+    // (a fresh one costs more to touch first than to fill).
+    struct Hot {
+        int line = -1;
+        QImage image;
+    };
     void evict(int scriptCount);
+    // Holds a copy of image as snapshot k's picture, in place of the least recently used.
+    void keepHot(int k, const QImage& image) const;
+    void dropHot(int k) const;
+    // The bytes set aside for the pictures held as they are (none on a canvas too large).
+    size_t hotReserve() const;
 
     size_t m_budget;
     QSize m_size;
     std::map<int, Point> m_points;
-    size_t m_bytes = 0;
-    size_t m_peakBytes = 0;
-    std::unique_ptr<char[]> m_scratch; // compression output before it is trimmed
-    int m_scratchSize = 0;
+    size_t m_bytes = 0; // compressed
+    mutable std::vector<Hot> m_hot;
+    mutable size_t m_hotBytes = 0;
+    mutable size_t m_peakBytes = 0;
 };
 
 } // namespace crayonix

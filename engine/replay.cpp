@@ -57,9 +57,10 @@ namespace {
 constexpr int MinJump = 64;
 // A render that ends this far past the last snapshot leaves one where it ends.
 constexpr int EndGap = 256;
-// At most about this many snapshots on the way through the whole script: each costs a
-// compression of the picture, and opening a long drawing pays for them all.
-constexpr int GridPoints = 128;
+// At most about this many snapshots on the way through the whole script: one every
+// Interval lines up to a million lines, so a seek renders as few lines there as in a short
+// drawing; each costs a compression, which a longer drawing pays for when it is opened.
+constexpr int GridPoints = 512;
 // A Slide line this far past the last snapshot gets one: a thumbnail press then starts
 // right there, whatever the length of the script.
 constexpr int SlideGap = Checkpoints::Interval / 4;
@@ -101,20 +102,23 @@ struct Run {
     LineRenderer& renderer;
     Checkpoints& points;
     const std::atomic<bool>* cancel = nullptr;
+    bool keep = true; // takes snapshots on the way
 
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 
-    void snapshot(int k, const ReplayMark& mark) {
+    void snapshot(int k, const ReplayMark& mark, Checkpoints::Use use = Checkpoints::Use::Way) {
+        if (!keep) return;
         Raster& raster = renderer.raster();
         raster.endBatch(); // the picture is read whole; no painter across it
-        points.store(k, image, mark, script.count());
+        points.store(k, image, mark, script.count(), use);
         raster.beginBatch();
     }
 
     // Brings the picture from showing lines [0, at) (at < 0: unknown) to [0, to), through
     // the nearest snapshot when it saves work; snapshots on the way when mark is known.
-    // Returns where it got to (short of `to` only when cancelled).
-    int advance(int at, int to, ReplayMark& mark, bool markKnown) {
+    // Returns where it got to (short of `to` only when cancelled). A last one ends at the
+    // picture shown, which history comes back to: its snapshot is held as it is.
+    int advance(int at, int to, ReplayMark& mark, bool markKnown, bool last = false) {
         to = std::min(to, script.count());
         const int k = points.nearest(to);
         if (at < 0 || at > to || k >= at + MinJump) {
@@ -134,9 +138,10 @@ struct Run {
             mark.track(kind, canvas);
             // A Slide draws nothing: the picture before it is the frame a thumbnail shows.
             if (kind == KindSlide && markKnown && at - points.nearest(at) >= SlideGap)
-                snapshot(at, mark);
+                snapshot(at, mark, Checkpoints::Use::Frame);
         }
-        if (markKnown && at - points.nearest(at) >= EndGap) snapshot(at, mark);
+        if (markKnown && at - points.nearest(at) >= EndGap)
+            snapshot(at, mark, last ? Checkpoints::Use::Shown : Checkpoints::Use::Way);
         return at;
     }
 };
@@ -190,7 +195,7 @@ struct Replay::Job {
                 thumbnails.push_back(host.thumbnailPicture(image));
                 renderer.raster().beginBatch();
             }
-            if (!r.cancelled()) r.advance(at, end, mark, true);
+            if (!r.cancelled()) r.advance(at, end, mark, true, true);
         }
         done.store(true);
         if (!r.cancelled()) host.backgroundRenderDone();
@@ -300,7 +305,7 @@ void Replay::Draw(int N, bool rebuild) {
             m_thumbnails.push_back({slide, m_host.thumbnailId(t)});
             raster.beginBatch();
         }
-        r.advance(at, end, mark, true);
+        r.advance(at, end, mark, true, true);
     }
     resetCanvasPen();
     m_host.showViews();
@@ -431,6 +436,9 @@ void Replay::seekTo(int index) {
     ReplayMark mark;
     Raster::Batch batch(m_renderer.raster());
     Run r{m_state.FScript, m_image, m_canvas, m_renderer, m_checkpoints};
+    // A seek keeps no snapshot: compressing one costs more than the lines it would save the
+    // next seek, which lands elsewhere; Draw keeps the ones history needs.
+    r.keep = false;
     if (index < m_state.FPlayIndex) {
         // Behind: from the white canvas, as far as the script goes.
         m_state.FPlayIndex = r.advance(-1, std::clamp(index, 0, count), mark, true);

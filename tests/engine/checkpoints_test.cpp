@@ -272,35 +272,39 @@ TEST(Checkpoints, BackgroundRenderOfAStaleScriptIsRenderedAgain) {
     EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
 }
 
-// Whatever the length of the script, the snapshots stay within their budget, lie denser
-// towards the end, and renders from them still equal the full replay.
+// Whatever the length of the script, the snapshots stay within their budget (with the
+// pictures held as they are, where the budget has room for them), lie denser towards the
+// end, and renders from them still equal the full replay.
 TEST(Checkpoints, BudgetHoldsOnALongScript) {
-    Canvas c(W, H);
-    Sketcher sk(7);
-    EditorState& s = c.state;
-    Drawing& d = c.d;
-    sk.strokes(s.FScript, 60000, W, H);
-    Checkpoints& points = d.replay().checkpoints();
-    const size_t budget = 24 * 1024;
-    points.setBudget(budget);
-    d.replay().Draw(0, true);
-    const size_t picture = size_t(d.image().sizeInBytes());
-    EXPECT_LE(points.bytes(), budget);
-    EXPECT_LE(points.peakBytes(), budget + picture);
-    EXPECT_GT(points.count(), 3);
-    // The gap before the last snapshot in the first half is wider than any in the last tenth.
-    const int count = s.FScript.count();
-    int widestNearEnd = 0;
-    for (int k = points.nearest(count); k > count - count / 10; k = points.nearest(k - 1))
-        widestNearEnd = std::max(widestNearEnd, k - points.nearest(k - 1));
-    const int farBack = points.nearest(count / 2);
-    EXPECT_GT(farBack - points.nearest(farBack - 1), widestNearEnd);
-    for (int N : {0, 5000, 29000, 59000}) {
-        d.replay().Draw(N, true);
-        EXPECT_TRUE(d.image() ==
-                    replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image)
-            << N;
+    const size_t picture = size_t(W) * H * 4;
+    for (const size_t budget : {size_t(24 * 1024), 16 * picture}) {
+        SCOPED_TRACE(budget);
+        Canvas c(W, H);
+        Sketcher sk(7);
+        EditorState& s = c.state;
+        Drawing& d = c.d;
+        sk.strokes(s.FScript, 60000, W, H);
+        Checkpoints& points = d.replay().checkpoints();
+        points.setBudget(budget);
+        d.replay().Draw(0, true);
         EXPECT_LE(points.bytes(), budget);
+        EXPECT_LE(points.peakBytes(), budget + picture);
+        EXPECT_GT(points.count(), 3);
+        // The gap before the last snapshot in the first half is wider than any in the last
+        // tenth.
+        const int count = s.FScript.count();
+        int widestNearEnd = 0;
+        for (int k = points.nearest(count); k > count - count / 10; k = points.nearest(k - 1))
+            widestNearEnd = std::max(widestNearEnd, k - points.nearest(k - 1));
+        const int farBack = points.nearest(count / 2);
+        EXPECT_GT(farBack - points.nearest(farBack - 1), widestNearEnd);
+        for (int N : {0, 5000, 29000, 59000, 5000, 0}) {
+            d.replay().Draw(N, true);
+            EXPECT_TRUE(d.image() ==
+                        replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image)
+                << N;
+            EXPECT_LE(points.bytes(), budget);
+        }
     }
 }
 
