@@ -98,6 +98,17 @@ void Checkpoints::keepHot(int k, const QImage& image) const {
     m_peakBytes = std::max(m_peakBytes, bytes());
 }
 
+void Checkpoints::prepareHot() {
+    if (hotReserve() == 0) return;
+    while (m_hot.size() < HotPictures) {
+        Hot spare;
+        spare.image = QImage(m_size, QImage::Format_RGB32);
+        spare.image.fill(0u); // touched here, not when first filled
+        m_hotBytes += size_t(spare.image.sizeInBytes());
+        m_hot.push_back(std::move(spare));
+    }
+}
+
 void Checkpoints::dropHot(int k) const {
     auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
     if (slot == m_hot.end()) return;
@@ -173,12 +184,12 @@ void Checkpoints::adopt(Checkpoints&& other, int scriptCount) {
     }
     // Its pictures held as they are were used last; its buffers serve where we have none.
     for (auto it = other.m_hot.rbegin(); it != other.m_hot.rend(); ++it) {
-        if (!m_points.count(it->line)) continue;
-        const size_t n = size_t(it->image.sizeInBytes());
-        if (m_hot.size() < HotPictures && hotReserve() > 0) {
-            m_hot.insert(m_hot.begin(), std::move(*it));
-            m_hotBytes += n;
-        } else {
+        const bool held = it->line > 0 && m_points.count(it->line);
+        if (m_hot.size() < HotPictures && hotReserve() > 0 && it->image.size() == m_size) {
+            if (!held) it->line = -1;
+            m_hotBytes += size_t(it->image.sizeInBytes());
+            m_hot.insert(held ? m_hot.begin() : m_hot.end(), std::move(*it));
+        } else if (held) {
             keepHot(it->line, it->image);
         }
     }

@@ -79,6 +79,9 @@ public:
     /// render elsewhere); its snapshot replaces one of ours at the same line.
     void adopt(Checkpoints&& other, int scriptCount);
     size_t budget() const { return m_budget; }
+    /// Gives the pictures held as they are their memory now: its first touch is slow, and
+    /// better spent on a worker than on the first undo (adopt takes the buffers over).
+    void prepareHot();
 
     int count() const { return static_cast<int>(m_points.size()); }
     /// Bytes held now (compressed snapshots and the pictures held as they are), and the most

@@ -197,6 +197,7 @@ struct Replay::Job {
             }
             if (!r.cancelled()) r.advance(at, end, mark, true, true);
         }
+        if (!r.cancelled()) points.prepareHot();
         done.store(true);
         if (!r.cancelled()) host.backgroundRenderDone();
     }
