@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <chrono>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -117,18 +116,13 @@ History& history(int lines) {
     return *h;
 }
 
-// The machine is shared: the steps are timed on this thread's CPU clock, as the full
-// replay's CPU column is.
-struct Clock {
-    using time_point = double;
-    static double now() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-    }
-};
+// Wall time: a snapshot is compressed and decompressed on both cores at once.
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 double seconds(double since) {
-    return Clock::now() - since;
+    return now() - since;
 }
 
 // The baseline: every line from 0 onto white, as each of these did before.
@@ -153,7 +147,7 @@ void undoRedo(benchmark::State& st, HistoryStep timed) {
     actUndoExecute(h.drawing, HistoryStep::Redo);
     for (auto _ : st) {
         if (timed == HistoryStep::Redo) actUndoExecute(h.drawing, other);
-        const auto start = Clock::now();
+        const auto start = now();
         actUndoExecute(h.drawing, timed);
         st.SetIterationTime(seconds(start));
         if (timed == HistoryStep::Undo) actUndoExecute(h.drawing, other);
@@ -173,7 +167,7 @@ void BM_HistorySeek(benchmark::State& st) {
     for (auto _ : st) {
         s.FPlayIndex = 0;
         h.drawing.replay().seekTo(h.rnd(0, s.FScript.count()));
-        const auto start = Clock::now();
+        const auto start = now();
         h.drawing.replay().seekTo(h.rnd(0, s.FScript.count()));
         st.SetIterationTime(seconds(start));
     }
@@ -191,7 +185,7 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
     h.drawing.replay().Draw(framePreviewCount(s.FScript, 0, frames), false); // as in undoRedo
     h.drawing.replay().Draw(s.FUndoCount, false);
     for (auto _ : st) {
-        const auto start = Clock::now();
+        const auto start = now();
         h.drawing.replay().Draw(framePreviewCount(s.FScript, h.rnd(0, frames - 1), frames), false);
         h.drawing.replay().Draw(s.FUndoCount, false);
         st.SetIterationTime(seconds(start) / 2);
@@ -209,7 +203,7 @@ void openDrawing(benchmark::State& st, size_t budget) {
         points.clear();
         points.setBudget(budget);
         h.host.removeAllThumbnails();
-        const auto start = Clock::now();
+        const auto start = now();
         h.drawing.replay().Draw(h.state.FUndoCount, true);
         st.SetIterationTime(seconds(start));
     }

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <iterator>
+#include <system_error>
+#include <utility>
 
 #include "engine/colors.h"
 #include "engine/command.h"
@@ -42,6 +45,27 @@ namespace {
 // Pictures held uncompressed, at most, when they take at most this share of the budget.
 constexpr size_t HotPictures = 2;
 constexpr size_t HotShare = 8;
+// Where part i of n bytes lies.
+std::pair<size_t, size_t> partOf(size_t n, int i) {
+    return {n * size_t(i) / Checkpoints::Parts, n * size_t(i + 1) / Checkpoints::Parts};
+}
+
+// Runs part(i) for every part, all but the first on threads of their own: both cores
+// share a picture's compression.
+template <class F> void eachPart(F part) {
+    std::future<void> others[Checkpoints::Parts - 1];
+    for (int i = 1; i < Checkpoints::Parts; ++i) {
+        try {
+            others[i - 1] = std::async(std::launch::async, part, i);
+        } catch (const std::system_error&) {
+            part(i); // no thread to be had: here, then
+        }
+    }
+    part(0);
+    for (auto& f : others)
+        if (f.valid()) f.get();
+}
+
 // A frame's snapshot counts as this many others when the budget drops one.
 constexpr double FrameWeight = 8;
 } // namespace
@@ -129,16 +153,21 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
         return;
     }
     const Point& p = it->second;
-    const int n = int(image.sizeInBytes());
+    const size_t n = size_t(image.sizeInBytes());
     auto hot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
     if (hot != m_hot.end()) {
-        std::memcpy(image.bits(), hot->image.constBits(), size_t(n));
+        std::memcpy(image.bits(), hot->image.constBits(), n);
         std::rotate(m_hot.begin(), hot, hot + 1);
     } else {
-        const int got =
-            LZ4_decompress_safe(p.data.get(), reinterpret_cast<char*>(image.bits()), p.size, n);
-        Q_ASSERT(got == n);
-        (void)got;
+        // On this thread: a second one for the other part saved nothing measurable.
+        char* bits = reinterpret_cast<char*>(image.bits());
+        for (int i = 0; i < Parts; ++i) {
+            const auto [from, to] = partOf(n, i);
+            const int got = LZ4_decompress_safe(p.parts[i].data.get(), bits + from, p.parts[i].size,
+                                                int(to - from));
+            Q_ASSERT(got == int(to - from));
+            (void)got;
+        }
         keepHot(k, image);
     }
     mark = p.mark;
@@ -149,17 +178,27 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
                         Use use) {
     if (k <= 0 || m_budget == 0 || image.size() != m_size || image.format() != QImage::Format_RGB32)
         return;
-    const int n = int(image.sizeInBytes());
-    const int bound = LZ4_compressBound(n);
-    Bytes data(static_cast<char*>(std::malloc(size_t(bound))));
-    if (!data) return;
-    const int size = LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()),
-                                          data.get(), n, bound);
-    if (size <= 0) return;
-    // Trimmed where it lies: only what was written is ever touched (no copy, no clearing).
-    if (char* trimmed = static_cast<char*>(std::realloc(data.get(), size_t(size)))) {
-        (void)data.release();
-        data.reset(trimmed);
+    const size_t n = size_t(image.sizeInBytes());
+    const char* bits = reinterpret_cast<const char*>(image.constBits());
+    Part parts[Parts];
+    eachPart([&](int i) {
+        const auto [from, to] = partOf(n, i);
+        const int bound = LZ4_compressBound(int(to - from));
+        Bytes data(static_cast<char*>(std::malloc(size_t(bound))));
+        if (!data) return;
+        const int size = LZ4_compress_default(bits + from, data.get(), int(to - from), bound);
+        if (size <= 0) return;
+        // Trimmed where it lies: only what was written is ever touched (no copy, no clearing).
+        if (char* trimmed = static_cast<char*>(std::realloc(data.get(), size_t(size)))) {
+            (void)data.release();
+            data.reset(trimmed);
+        }
+        parts[i] = {std::move(data), size};
+    });
+    int size = 0;
+    for (const Part& part : parts) {
+        if (part.size <= 0) return;
+        size += part.size;
     }
     Point& p = m_points[k];
     m_bytes -= size_t(p.size);
@@ -167,7 +206,7 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
     if (use == Use::Shown) keepHot(k, image);
     p.mark = mark;
     p.frame = use == Use::Frame;
-    p.data = std::move(data);
+    std::move(std::begin(parts), std::end(parts), std::begin(p.parts));
     p.size = size;
     m_bytes += size_t(size);
     m_peakBytes = std::max(m_peakBytes, bytes());

@@ -43,6 +43,8 @@ public:
     static constexpr size_t DefaultBudget = size_t(200) << 20;
     /// Lines between the snapshots taken on the way through a long render, at least.
     static constexpr int Interval = 2048;
+    /// Runs a picture is cut into, compressed side by side on threads of their own.
+    static constexpr int Parts = 2;
 
     explicit Checkpoints(size_t budget = DefaultBudget);
     ~Checkpoints();
@@ -95,11 +97,15 @@ private:
         void operator()(char* p) const { std::free(p); }
     };
     using Bytes = std::unique_ptr<char, FreeBytes>;
+    struct Part {
+        Bytes data;
+        int size = 0;
+    };
     struct Point {
         ReplayMark mark;
         bool frame = false;
-        Bytes data;
-        int size = 0;
+        Part parts[Parts]; // the picture's bytes in as many runs, each compressed on its own
+        int size = 0;      // of all parts
     };
     // A picture held uncompressed, most recently used first; line -1: a free buffer, kept
     // (a fresh one costs more to touch first than to fill).
