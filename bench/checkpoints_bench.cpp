@@ -186,7 +186,9 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
     h.drawing.replay().Draw(s.FUndoCount, false);
     for (auto _ : st) {
         const auto start = now();
-        h.drawing.replay().Draw(framePreviewCount(s.FScript, h.rnd(0, frames - 1), frames), false);
+        Replay& replay = h.drawing.replay(); // as the frame strip asks it
+        replay.Draw(framePreviewCount(s.FScript, replay.slides(), h.rnd(0, frames - 1), frames),
+                    false);
         h.drawing.replay().Draw(s.FUndoCount, false);
         st.SetIterationTime(seconds(start) / 2);
     }

@@ -234,6 +234,12 @@ void Replay::scanSlides(int to) {
     m_scanned = to;
 }
 
+const std::vector<int>& Replay::slides() {
+    sync();
+    scanSlides(m_state.FScript.count());
+    return m_slides;
+}
+
 void Replay::resetCanvasPen() {
     m_canvas.penColor = m_state.ColorF;
     m_canvas.brushColor = White;

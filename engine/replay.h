@@ -96,6 +96,10 @@ public:
     /// Drops the background render, waiting at most for the lines it renders now.
     void cancelRender();
 
+    /// The lines of the script that are Slide commands, in order (found once, kept while
+    /// they are unchanged).
+    const std::vector<int>& slides();
+
     /// The snapshots that let Draw and seekTo start near where they end.
     Checkpoints& checkpoints() { return m_checkpoints; }
 

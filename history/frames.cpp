@@ -20,8 +20,9 @@ void Frames::scbSlideClick() {
 }
 
 void Frames::imgSlideMouseDown(int tag) {
-    const EditorState& s = m_drawing.state();
-    m_drawing.replay().Draw(framePreviewCount(s.FScript, tag, m_strip.thumbnailCount()), false);
+    const Script& script = m_drawing.state().FScript;
+    Replay& replay = m_drawing.replay();
+    replay.Draw(framePreviewCount(script, replay.slides(), tag, m_strip.thumbnailCount()), false);
 }
 
 void Frames::imgSlideMouseUp() {

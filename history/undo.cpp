@@ -51,8 +51,11 @@ void actUndoExecute(Drawing& drawing, HistoryStep step) {
     renderLiveDrawing(drawing);
 }
 
-int framePreviewCount(const Script& script, int tag, int thumbnailCount) {
-    const int count = script.count();
+namespace {
+// Each pass after the pressed thumbnail steps back over one marker: previous(limit) gives
+// the last "Slide" line in [1, limit], or 0 when there is none.
+template <class Previous>
+int previewCount(int count, int tag, int thumbnailCount, Previous previous) {
     int h = 1;
     for (int pass = tag + 1; pass < thumbnailCount; ++pass) {
         if (h >= count) {
@@ -60,12 +63,32 @@ int framePreviewCount(const Script& script, int tag, int thumbnailCount) {
             h += thumbnailCount - pass;
             break;
         }
-        do {
-            ++h;
-        } while (h < count && script.line(count - h) != SlideLine);
-        ++h;
+        const int marker = previous(count - h - 1);
+        h = (marker > 0 ? count - marker : count) + 1; // and over the Break before it
     }
     return h;
+}
+} // namespace
+
+int framePreviewCount(const Script& script, int tag, int thumbnailCount) {
+    return previewCount(script.count(), tag, thumbnailCount, [&](int limit) {
+        for (int i = limit; i >= 1; --i)
+            if (script.line(i) == SlideLine) return i;
+        return 0;
+    });
+}
+
+int framePreviewCount(const Script& script, const std::vector<int>& slides, int tag,
+                      int thumbnailCount) {
+    // The limits only fall, so one walk down the candidates serves every pass.
+    auto it = slides.end();
+    return previewCount(script.count(), tag, thumbnailCount, [&](int limit) {
+        while (it != slides.begin()) {
+            const int line = *--it; // a marker at line 0 gives 0: the search never looks there
+            if (line <= limit && script.line(line) == SlideLine) return line;
+        }
+        return 0;
+    });
 }
 
 } // namespace crayonix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/drawing.h"
 #include "engine/script.h"
@@ -32,5 +33,9 @@ void actUndoExecute(Drawing& drawing, HistoryStep step);
 /// previews the frame of the thumbnail with tag `tag` among `thumbnailCount` thumbnails.
 /// Searches backwards from the second-to-last line; undone lines count like the others.
 int framePreviewCount(const Script& script, int tag, int thumbnailCount);
+/// The same, looking only at the candidate lines `slides` (ascending; among them every line
+/// before the last that is "Slide"), as the replay finds them: no pass over a long script.
+int framePreviewCount(const Script& script, const std::vector<int>& slides, int tag,
+                      int thumbnailCount);
 
 } // namespace crayonix

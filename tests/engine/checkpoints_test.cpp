@@ -157,7 +157,9 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                 // A press on a thumbnail shows its frame; the release shows the drawing.
                 const int count = int(c.host.thumbnails.size());
                 if (count == 0) break;
-                const int N = framePreviewCount(s.FScript, sk.rnd(0, count - 1), count);
+                const int tag = sk.rnd(0, count - 1);
+                const int N = framePreviewCount(s.FScript, d.replay().slides(), tag, count);
+                EXPECT_EQ(N, framePreviewCount(s.FScript, tag, count));
                 d.replay().Draw(N, false);
                 EXPECT_TRUE(
                     d.image() ==

@@ -3,7 +3,9 @@
 #include "tests/engine/drawing_fixture.h"
 
 #include <initializer_list>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "history/undo.h"
 
@@ -142,6 +144,27 @@ TEST(UndoEngine, FramePreviewCountEdgeCases) {
     EXPECT_EQ(framePreviewCount(plain, 0, 1000), 1003);
     const Script d = makeScript({"Break", D, "Break", "Slide", "Break", C});
     EXPECT_EQ(framePreviewCount(d, 0, 2), 4); // lines 0..2
+}
+
+// Looking only at the Slide commands the replay found gives what the search through every
+// line gives, also where a line is a Slide command but not the exact marker.
+TEST(UndoEngine, FramePreviewCountFromTheFoundSlides) {
+    const char* const pool[] = {"Break", A, "Slide", "slide", " Slide", "Slide ", "SLIDE", B};
+    std::mt19937 rng(5);
+    for (int round = 0; round < 300; ++round) {
+        Script s;
+        const int lines = std::uniform_int_distribution<int>(0, 14)(rng);
+        for (int i = 0; i < lines; ++i)
+            s.append(pool[std::uniform_int_distribution<int>(0, 7)(rng)]);
+        std::vector<int> slides;
+        for (int i = 0; i < s.count(); ++i)
+            if (commandKind(s.line(i)) == KindSlide) slides.push_back(i);
+        for (int thumbnails = 0; thumbnails < 6; ++thumbnails)
+            for (int tag = -1; tag <= thumbnails; ++tag)
+                ASSERT_EQ(framePreviewCount(s, slides, tag, thumbnails),
+                          framePreviewCount(s, tag, thumbnails))
+                    << s.toText() << " tag " << tag << " of " << thumbnails;
+    }
 }
 
 namespace {
