@@ -51,7 +51,7 @@ std::pair<size_t, size_t> partOf(size_t n, int i) {
 }
 
 // Runs part(i) for every part, all but the first on threads of their own: both cores
-// share a picture's compression.
+// share a picture's compression or decompression.
 template <class F> void eachPart(F part) {
     std::future<void> others[Checkpoints::Parts - 1];
     for (int i = 1; i < Checkpoints::Parts; ++i) {
@@ -159,15 +159,14 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
         std::memcpy(image.bits(), hot->image.constBits(), n);
         std::rotate(m_hot.begin(), hot, hot + 1);
     } else {
-        // On this thread: a second one for the other part saved nothing measurable.
         char* bits = reinterpret_cast<char*>(image.bits());
-        for (int i = 0; i < Parts; ++i) {
+        eachPart([&](int i) {
             const auto [from, to] = partOf(n, i);
             const int got = LZ4_decompress_safe(p.parts[i].data.get(), bits + from, p.parts[i].size,
                                                 int(to - from));
             Q_ASSERT(got == int(to - from));
             (void)got;
-        }
+        });
         keepHot(k, image);
     }
     mark = p.mark;

@@ -43,7 +43,8 @@ public:
     static constexpr size_t DefaultBudget = size_t(200) << 20;
     /// Lines between the snapshots taken on the way through a long render, at least.
     static constexpr int Interval = 2048;
-    /// Runs a picture is cut into, compressed side by side on threads of their own.
+    /// Runs a picture is cut into, compressed and decompressed side by side on threads of
+    /// their own.
     static constexpr int Parts = 2;
 
     explicit Checkpoints(size_t budget = DefaultBudget);
