@@ -23,6 +23,8 @@ HistoryWiring::HistoryWiring(const HistoryContext& context) : m_ctx(context) {
     });
     // Every release ends the preview, over the thumbnail or not.
     connect(strip, &FrameStrip::thumbnailMouseUp, this, [this] { m_frames->imgSlideMouseUp(); });
+    connect(strip, &FrameStrip::thumbnailEntered, this,
+            [this](int tag) { m_frames->imgSlideMouseEnter(tag); });
 }
 
 HistoryWiring::~HistoryWiring() = default;

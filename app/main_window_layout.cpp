@@ -322,6 +322,8 @@ QWidget* MainWindow::buildCanvasArea() {
         if (std::exchange(m_pressRefused, false)) return;
         m_input.imgMainMouseUp(button, shift, x, y);
         m_recovery->strokeEnded();
+        // After the stroke is painted: a snapshot near the end, for the next undo.
+        QTimer::singleShot(0, this, [this] { m_drawing.replay().keepUp(); });
     });
     m_scbMain->setWidget(m_canvasHost);
     layout->addWidget(m_scbMain, 1);

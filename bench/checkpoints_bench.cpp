@@ -75,36 +75,37 @@ struct History {
     std::mt19937 rng{99};
 
     explicit History(int lines) {
-        auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-        Script& s = state.FScript;
-        s.reserve(size_t(lines) + 64);
-        while (s.count() < lines) {
-            s.append("Break");
-            const int what = rnd(0, 199);
-            if (what == 0) {
-                s.append("Slide");
-            } else if (what < 3) {
-                s.append(fillText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 0xFFFFFF)));
-            } else if (what < 20) {
-                for (int k = rnd(1, 6); k > 0; --k)
-                    s.append(stampText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 19), rnd(5, 40)));
-            } else if (what < 30) {
-                s.append(ellipseText(rnd(0, W - 1), rnd(0, H - 1), rnd(5, 150), rnd(5, 150),
-                                     rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)));
-            } else {
-                int x = rnd(0, W - 1), y = rnd(0, H - 1);
-                const int color = rnd(0, 0xFFFFFF), width = rnd(1, 20);
-                for (int k = rnd(10, 40); k > 0; --k) {
-                    const int nx = x + rnd(-8, 8), ny = y + rnd(-8, 8);
-                    s.append(lineText(x, y, nx, ny, color, width));
-                    x = nx;
-                    y = ny;
-                }
-            }
-        }
+        state.FScript.reserve(size_t(lines) + 64);
+        while (state.FScript.count() < lines) stroke();
         drawing.resetCanvas(W, H);
         host.canvas = &drawing.image();
         drawing.replay().Draw(0, true); // opening the drawing: the snapshots on the way
+    }
+    // One stroke of the child's: a few pen segments, stamps, an ellipse, a fill or a frame.
+    void stroke() {
+        Script& s = state.FScript;
+        s.append("Break");
+        const int what = rnd(0, 199);
+        if (what == 0) {
+            s.append("Slide");
+        } else if (what < 3) {
+            s.append(fillText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 0xFFFFFF)));
+        } else if (what < 20) {
+            for (int k = rnd(1, 6); k > 0; --k)
+                s.append(stampText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 19), rnd(5, 40)));
+        } else if (what < 30) {
+            s.append(ellipseText(rnd(0, W - 1), rnd(0, H - 1), rnd(5, 150), rnd(5, 150),
+                                 rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)));
+        } else {
+            int x = rnd(0, W - 1), y = rnd(0, H - 1);
+            const int color = rnd(0, 0xFFFFFF), width = rnd(1, 20);
+            for (int k = rnd(10, 40); k > 0; --k) {
+                const int nx = x + rnd(-8, 8), ny = y + rnd(-8, 8);
+                s.append(lineText(x, y, nx, ny, color, width));
+                x = nx;
+                y = ny;
+            }
+        }
     }
     int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 };
@@ -160,22 +161,51 @@ void BM_HistoryRedo(benchmark::State& st) {
     undoRedo(st, HistoryStep::Redo);
 }
 
-// A play-bar release anywhere in the drawing, from a position elsewhere in it.
+// The first undo after drawing on for arg 0 lines of the million-line drawing, nothing
+// rendered meanwhile; with arg 1 = 1 each stroke's end keeps up the snapshots, as the window
+// does. The longest of those is a counter.
+void BM_HistoryUndoAfterDrawing(benchmark::State& st) {
+    History& h = history(1000000);
+    Script& s = h.state.FScript;
+    double longest = 0;
+    for (auto _ : st) {
+        const int before = s.count();
+        while (s.count() < before + st.range(0)) {
+            h.stroke();
+            const auto start = now();
+            if (st.range(1)) h.drawing.replay().keepUp();
+            longest = std::max(longest, seconds(start));
+        }
+        const auto start = now();
+        actUndoExecute(h.drawing, HistoryStep::Undo);
+        st.SetIterationTime(seconds(start));
+        while (s.count() > before) s.deleteLast();
+        h.state.FUndoCount = 0;
+        h.drawing.replay().Draw(0, false);
+    }
+    st.counters["longestKeepUpMs"] = longest * 1e3;
+}
+
+// A play-bar release anywhere in the drawing, from a position elsewhere in it; arg 1 = 1:
+// after the drag got there (untimed), as the bar is moved with the mouse.
 void BM_HistorySeek(benchmark::State& st) {
     History& h = history(int(st.range(0)));
     EditorState& s = h.state;
     for (auto _ : st) {
         s.FPlayIndex = 0;
         h.drawing.replay().seekTo(h.rnd(0, s.FScript.count()));
+        const int to = h.rnd(0, s.FScript.count());
+        if (st.range(1)) h.drawing.replay().prepareSeek(to);
         const auto start = now();
-        h.drawing.replay().seekTo(h.rnd(0, s.FScript.count()));
+        h.drawing.replay().seekTo(to);
         st.SetIterationTime(seconds(start));
     }
     s.FPlayIndex = 0;
     h.drawing.replay().Draw(s.FUndoCount, false);
 }
 
-// A press on a random thumbnail (its frame) and the release (the drawing again).
+// A press on a random thumbnail (its frame) and the release (the drawing again); arg 1 = 1:
+// the pointer came over the thumbnail first (untimed), as a mouse does.
 void BM_HistoryThumbnailPress(benchmark::State& st) {
     History& h = history(int(st.range(0)));
     EditorState& s = h.state;
@@ -185,11 +215,12 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
     h.drawing.replay().Draw(framePreviewCount(s.FScript, 0, frames), false); // as in undoRedo
     h.drawing.replay().Draw(s.FUndoCount, false);
     for (auto _ : st) {
-        const auto start = now();
+        const int tag = h.rnd(0, frames - 1);
         Replay& replay = h.drawing.replay(); // as the frame strip asks it
-        replay.Draw(framePreviewCount(s.FScript, replay.slides(), h.rnd(0, frames - 1), frames),
-                    false);
-        h.drawing.replay().Draw(s.FUndoCount, false);
+        if (st.range(1))
+            replay.prepareDraw(framePreviewCount(s.FScript, replay.slides(), tag, frames));
+        const auto start = now();
+        replay.Draw(framePreviewCount(s.FScript, replay.slides(), tag, frames), false);
         st.SetIterationTime(seconds(start) / 2);
     }
     st.counters["snapshots"] = h.drawing.replay().checkpoints().count();
@@ -237,14 +268,22 @@ void BM_HistoryTransform(benchmark::State& st) {
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
+void sizesWithWarm(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
 BENCHMARK(BM_HistoryFullReplay)->Apply(sizes)->Iterations(3);
 BENCHMARK(BM_HistoryUndo)->Apply(sizes)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistoryRedo)->Apply(sizes)->UseManualTime()->Iterations(30);
-BENCHMARK(BM_HistorySeek)->Apply(sizes)->UseManualTime()->Iterations(30);
-BENCHMARK(BM_HistoryThumbnailPress)->Apply(sizes)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_HistoryUndoAfterDrawing)
+    ->ArgsProduct({{20000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistorySeek)->Apply(sizesWithWarm)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_HistoryThumbnailPress)->Apply(sizesWithWarm)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_HistoryTransform)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
     ->UseManualTime()

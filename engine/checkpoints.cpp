@@ -43,7 +43,7 @@ void ReplayMark::applyTo(CanvasState& state) const {
 
 namespace {
 // Pictures held uncompressed, at most, when they take at most this share of the budget.
-constexpr size_t HotPictures = 2;
+constexpr size_t HotPictures = 3;
 constexpr size_t HotShare = 8;
 // Where part i of n bytes lies.
 std::pair<size_t, size_t> partOf(size_t n, int i) {
@@ -103,23 +103,51 @@ size_t Checkpoints::hotReserve() const {
     return pictures <= m_budget / HotShare ? pictures : 0;
 }
 
-void Checkpoints::keepHot(int k, const QImage& image) const {
-    const size_t n = size_t(image.sizeInBytes());
-    if (hotReserve() == 0 || image.size() != m_size) return;
+QImage* Checkpoints::hotSlot(int k) const {
+    if (hotReserve() == 0) return nullptr;
     auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
     if (slot == m_hot.end()) {
         if (m_hot.size() < HotPictures) {
             m_hot.push_back({});
-            m_hotBytes += n;
+            m_hotBytes += size_t(m_size.width()) * size_t(m_size.height()) * 4;
         }
         slot = std::prev(m_hot.end()); // free or least recently used
     }
-    if (slot->image.size() != image.size() || slot->image.format() != image.format())
-        slot->image = QImage(image.size(), image.format());
-    std::memcpy(slot->image.bits(), image.constBits(), n);
+    if (slot->image.size() != m_size || slot->image.format() != QImage::Format_RGB32)
+        slot->image = QImage(m_size, QImage::Format_RGB32);
     slot->line = k;
     std::rotate(m_hot.begin(), slot, std::next(slot));
     m_peakBytes = std::max(m_peakBytes, bytes());
+    return &m_hot.front().image;
+}
+
+void Checkpoints::keepHot(int k, const QImage& image) const {
+    if (image.size() != m_size || image.format() != QImage::Format_RGB32) return;
+    if (QImage* slot = hotSlot(k))
+        std::memcpy(slot->bits(), image.constBits(), size_t(image.sizeInBytes()));
+}
+
+bool Checkpoints::isHot(int k) const {
+    return k > 0 &&
+           std::any_of(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+}
+
+void Checkpoints::warm(int k) const {
+    auto it = m_points.find(k);
+    if (k <= 0 || it == m_points.end() || isHot(k)) return;
+    if (QImage* slot = hotSlot(k))
+        decompress(it->second, slot->bits(), size_t(slot->sizeInBytes()));
+}
+
+void Checkpoints::decompress(const Point& p, uchar* bits, size_t n) {
+    char* out = reinterpret_cast<char*>(bits);
+    eachPart([&](int i) {
+        const auto [from, to] = partOf(n, i);
+        const int got =
+            LZ4_decompress_safe(p.parts[i].data.get(), out + from, p.parts[i].size, int(to - from));
+        Q_ASSERT(got == int(to - from));
+        (void)got;
+    });
 }
 
 void Checkpoints::prepareHot() {
@@ -159,14 +187,7 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
         std::memcpy(image.bits(), hot->image.constBits(), n);
         std::rotate(m_hot.begin(), hot, hot + 1);
     } else {
-        char* bits = reinterpret_cast<char*>(image.bits());
-        eachPart([&](int i) {
-            const auto [from, to] = partOf(n, i);
-            const int got = LZ4_decompress_safe(p.parts[i].data.get(), bits + from, p.parts[i].size,
-                                                int(to - from));
-            Q_ASSERT(got == int(to - from));
-            (void)got;
-        });
+        decompress(p, image.bits(), n);
         keepHot(k, image);
     }
     mark = p.mark;

@@ -33,9 +33,9 @@ struct ReplayMark {
 ///
 /// Snapshots are kept LZ4-compressed (a child's canvas is mostly flat colour). When they
 /// outgrow the budget, the ones far from the end of the script go first, so they lie
-/// dense where undo works and sparse further back. The last few restored or kept at the
-/// end of a render are held as they are too: undo, redo and a thumbnail's release go back
-/// to them again and again, and a copy costs less than decompressing a busy picture.
+/// dense where undo works and sparse further back. The last few restored, warmed or kept at
+/// the end of a render are held as they are too: undo, redo and a thumbnail's release go
+/// back to them again and again, and a copy costs less than decompressing a busy picture.
 class Checkpoints {
 public:
     /// Bytes kept at most, snapshots and pictures held as they are (plus one snapshot being
@@ -64,6 +64,11 @@ public:
     /// The line of the last snapshot at or before line; 0 (the white canvas) when none.
     int nearest(int line) const;
     bool has(int line) const { return m_points.count(line) > 0; }
+    /// Whether snapshot k's picture is held as it is (restoring it is a copy).
+    bool isHot(int k) const;
+    /// Decompresses snapshot k's picture ahead of its restore (the pointer over what will
+    /// be pressed) and holds it as it is; nothing when it is held so already.
+    void warm(int k) const;
     /// Puts snapshot k (0: white, nothing set) into image (already of the canvas size) and
     /// mark, and applies it to state.
     void restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const;
@@ -117,6 +122,11 @@ private:
     void evict(int scriptCount);
     // Holds a copy of image as snapshot k's picture, in place of the least recently used.
     void keepHot(int k, const QImage& image) const;
+    // The picture held for snapshot k, made most recently used: its own, or the least
+    // recently used one's (then to be filled); null when none may be held.
+    QImage* hotSlot(int k) const;
+    // Decompresses point p's picture into bits (n bytes, the canvas size).
+    static void decompress(const Point& p, uchar* bits, size_t n);
     void dropHot(int k) const;
     // The bytes set aside for the pictures held as they are (none on a canvas too large).
     size_t hotReserve() const;

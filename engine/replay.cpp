@@ -53,8 +53,11 @@ void renderLines(const Script& script, int from, int to, QImage& image, CanvasSt
 // ---- Replay ------------------------------------------------------------------------
 
 namespace {
-// Below this many lines a render goes on rather than jumping to a snapshot.
+// Below this many lines a render goes on rather than jumping to a snapshot; to one whose
+// picture must be decompressed first, below ColdJump (that costs as much as several
+// hundred lines of a busy drawing).
 constexpr int MinJump = 64;
+constexpr int ColdJump = Checkpoints::Interval / 4;
 // A render that ends this far past the last snapshot leaves one where it ends.
 constexpr int EndGap = 256;
 // At most about this many snapshots on the way through the whole script: one every
@@ -62,8 +65,10 @@ constexpr int EndGap = 256;
 // drawing; each costs a compression, which a longer drawing pays for when it is opened.
 constexpr int GridPoints = 512;
 // A Slide line this far past the last snapshot gets one: a thumbnail press then starts
-// right there, whatever the length of the script.
-constexpr int SlideGap = Checkpoints::Interval / 4;
+// right there, whatever the length of the script, and ends too near one to store another.
+constexpr int SlideGap = EndGap;
+// keepUp renders this many lines at most at a time, a few milliseconds' worth.
+constexpr int KeepUpLines = 2 * Checkpoints::Interval;
 // A background render looks this often whether it is still wanted.
 constexpr int CancelCheck = 4096;
 
@@ -121,7 +126,7 @@ struct Run {
     int advance(int at, int to, ReplayMark& mark, bool markKnown, bool last = false) {
         to = std::min(to, script.count());
         const int k = points.nearest(to);
-        if (at < 0 || at > to || k >= at + MinJump) {
+        if (at < 0 || at > to || k >= at + (points.isHot(k) ? MinJump : ColdJump)) {
             Raster& raster = renderer.raster();
             raster.endBatch();
             points.restore(k, image, canvas, mark);
@@ -453,6 +458,37 @@ void Replay::seekTo(int index) {
         // Ahead: on from the picture playback shows, whose carried state is not known here.
         m_state.FPlayIndex = r.advance(m_state.FPlayIndex, index, mark, false);
     }
+}
+
+void Replay::prepareDraw(int N) {
+    if (m_job) return; // the snapshots change when it is done
+    sync();
+    m_checkpoints.warm(m_checkpoints.nearest(drawSpan(m_state.FScript.count(), N).end));
+}
+
+void Replay::prepareSeek(int index) {
+    if (m_job) return;
+    sync();
+    const int at = m_state.FPlayIndex;
+    const int k = m_checkpoints.nearest(std::clamp(index, 0, m_state.FScript.count()));
+    // Ahead, seekTo goes on from the picture shown unless a snapshot saves lines.
+    if (index < at || k >= at + MinJump) m_checkpoints.warm(k);
+}
+
+void Replay::keepUp() {
+    if (m_job) return; // it brings snapshots of its own
+    sync();
+    const Script& script = m_state.FScript;
+    const int end = drawSpan(script.count(), m_state.FUndoCount).end;
+    const int k = m_checkpoints.nearest(end);
+    if (end - k < Checkpoints::Interval) return;
+    if (m_aside.size() != m_image.size()) m_aside = QImage(m_image.size(), QImage::Format_RGB32);
+    LineRenderer renderer(m_aside, m_renderer.raster().stamps());
+    CanvasState canvas; // a line that draws sets what it draws with
+    ReplayMark mark;
+    Run r{script, m_aside, canvas, renderer, m_checkpoints};
+    Raster::Batch batch(renderer.raster());
+    r.advance(-1, std::min(end, k + KeepUpLines), mark, true);
 }
 
 int Replay::Draw_(int index, bool seek, bool noPause) {

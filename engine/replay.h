@@ -77,6 +77,17 @@ public:
     /// index lies ahead, from the white canvas when it lies behind. Stops at the end.
     void seekTo(int index);
 
+    /// Readies the snapshot Draw(N, false) would start from, before it is asked for (the
+    /// pointer over a thumbnail): its picture is decompressed now. Draws nothing.
+    void prepareDraw(int N);
+    /// The same for seekTo(index) (the play bar dragged there).
+    void prepareSeek(int index);
+
+    /// Keeps a snapshot near the end of a script that grew by drawing, which renders nothing
+    /// here: once the lines past the last snapshot are many, they are rendered aside (at
+    /// most a few thousand at a time), so the next undo starts near the end. Shows nothing.
+    void keepUp();
+
     /// A change to every line of the script (a whole-drawing transform).
     using Rewrite = std::function<void(Script&)>;
     /// Rewrites the script's lines and renders with Draw(N, true); then runs `then`. With a
@@ -132,6 +143,7 @@ private:
         int64_t id; // the host's number for it
     };
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
+    QImage m_aside;                          // keepUp's picture, kept (fresh memory is slow)
     std::unique_ptr<Job> m_job;              // the background render, if any
     std::thread m_reaper;                    // frees the last one's leftovers
 };

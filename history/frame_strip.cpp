@@ -44,6 +44,10 @@ void Thumbnail::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), m_picture);
 }
 
+void Thumbnail::enterEvent(QEnterEvent*) {
+    emit entered(m_tag);
+}
+
 void Thumbnail::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouseDown(m_tag, buttonOrdinal(event->button()),
@@ -88,6 +92,7 @@ void FrameStrip::addThumbnailPicture(const QImage& picture) {
     thumb->move(left, 0);
     connect(thumb, &Thumbnail::mouseDown, this, &FrameStrip::thumbnailMouseDown);
     connect(thumb, &Thumbnail::mouseUp, this, &FrameStrip::thumbnailMouseUp);
+    connect(thumb, &Thumbnail::entered, this, &FrameStrip::thumbnailEntered);
     m_thumbnails.push_back(thumb);
     resizeContent();
     thumb->showPicture(picture);

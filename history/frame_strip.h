@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEnterEvent>
 #include <QImage>
 #include <QScrollArea>
 #include <QWidget>
@@ -28,9 +29,12 @@ public:
 signals:
     void mouseDown(int tag, int button, int shift, int x, int y);
     void mouseUp(int tag, int button, int shift, int x, int y);
+    /// The pointer came over it: a press may follow.
+    void entered(int tag);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -67,6 +71,8 @@ signals:
     /// imgSlideMouseDown / imgSlideMouseUp: a press or release on thumbnail number tag.
     void thumbnailMouseDown(int tag, int button, int shift, int x, int y);
     void thumbnailMouseUp(int tag, int button, int shift, int x, int y);
+    /// The pointer came over thumbnail number tag.
+    void thumbnailEntered(int tag);
     /// A press on the strip outside the thumbnails.
     void areaMouseDown(int button, int shift, int x, int y);
 

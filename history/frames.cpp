@@ -25,6 +25,13 @@ void Frames::imgSlideMouseDown(int tag) {
     replay.Draw(framePreviewCount(script, replay.slides(), tag, m_strip.thumbnailCount()), false);
 }
 
+void Frames::imgSlideMouseEnter(int tag) {
+    const Script& script = m_drawing.state().FScript;
+    Replay& replay = m_drawing.replay();
+    if (replay.rendering()) return; // its frames may not be found yet
+    replay.prepareDraw(framePreviewCount(script, replay.slides(), tag, m_strip.thumbnailCount()));
+}
+
 void Frames::imgSlideMouseUp() {
     m_drawing.replay().Draw(m_drawing.state().FUndoCount, false);
 }

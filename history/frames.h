@@ -33,6 +33,9 @@ public:
     /// The button released: the current drawing again. Called for every release that ends a
     /// press on a thumbnail, inside it or not, so a preview never stays on the canvas.
     void imgSlideMouseUp();
+    /// The pointer came over thumbnail tag: its preview is readied, so the press shows it
+    /// at once.
+    void imgSlideMouseEnter(int tag);
 
 private:
     Drawing& m_drawing;

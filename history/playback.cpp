@@ -197,7 +197,11 @@ void Playback::connectPlayPosBar() {
     // thumb ends at the release.
     connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) {
         scbPlayPosScroll(ScrollCode::Moving, bar->sliderPosition());
-        if (action == QAbstractSlider::SliderMove && bar->isSliderDown()) return;
+        if (action == QAbstractSlider::SliderMove && bar->isSliderDown()) {
+            // The release lands where the drag is now: its snapshot is readied meanwhile.
+            if (m_state != State::Idle) m_ctx.drawing->replay().prepareSeek(bar->sliderPosition());
+            return;
+        }
         scbPlayPosScroll(ScrollCode::EndScroll, bar->sliderPosition());
     });
 }

@@ -108,6 +108,7 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
         if (background) c.host.backgroundFrom = 500;
         sk.strokes(s.FScript, 9000, W, H);
         d.replay().Draw(0, true);
+        int snapshots = 0;
         enum Step { Stroke, Undo, Redo, Seek, Press, Transform, Resize, Repaint, Open, Steps };
         for (int step = 0; step < 120; ++step) {
             const int what = sk.rnd(0, Steps - 1);
@@ -120,6 +121,18 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
             case Stroke:
                 d.FixUndo();
                 for (int k = sk.rnd(1, 30); k > 0; --k) sk.stroke(s.FScript, d.width(), d.height());
+                if (sk.rnd(0, 1)) {
+                    // Drawn on and on with the mouse: at each stroke's end the window keeps
+                    // a snapshot near the end, which shows nothing.
+                    sk.strokes(s.FScript, s.FScript.count() + sk.rnd(0, 5000), W, H);
+                    const QImage shown = d.image().copy();
+                    const int last = d.replay().checkpoints().nearest(s.FScript.count());
+                    d.replay().keepUp();
+                    EXPECT_TRUE(d.image() == shown);
+                    if (!d.replay().rendering() &&
+                        s.FScript.count() - last >= Checkpoints::Interval)
+                        EXPECT_GT(d.replay().checkpoints().nearest(s.FScript.count()), last);
+                }
                 d.replay().Draw(s.FUndoCount, true);
                 break;
             case Undo:
@@ -136,6 +149,9 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                 d.symmetry().canvas() = at.state;
                 const int to = sk.rnd(-10, s.FScript.count() + 10);
                 const int from = s.FPlayIndex;
+                // A drag readies where it is, mostly where it is released.
+                if (sk.rnd(0, 1))
+                    d.replay().prepareSeek(sk.rnd(0, 2) ? to : sk.rnd(-10, s.FScript.count() + 10));
                 d.replay().seekTo(to);
                 const int end = to < from ? std::clamp(to, 0, s.FScript.count())
                                           : std::max(from, std::min(to, s.FScript.count()));
@@ -160,7 +176,11 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                 const int tag = sk.rnd(0, count - 1);
                 const int N = framePreviewCount(s.FScript, d.replay().slides(), tag, count);
                 EXPECT_EQ(N, framePreviewCount(s.FScript, tag, count));
+                // The pointer came over it, or over another on its way.
+                if (sk.rnd(0, 1))
+                    d.replay().prepareDraw(sk.rnd(0, 2) ? N : sk.rnd(0, s.FScript.count()));
                 d.replay().Draw(N, false);
+                d.replay().waitRender(); // many lines past a snapshot: in the background too
                 EXPECT_TRUE(
                     d.image() ==
                     replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image);
@@ -200,6 +220,7 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                 d.replay().Draw(0, true);
                 break;
             }
+            snapshots = std::max(snapshots, d.replay().checkpoints().count());
             if (!rebuilt) continue;
             if (background && sk.rnd(0, 2) == 0) continue; // the next step comes first
             d.replay().waitRender();
@@ -214,7 +235,7 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                 EXPECT_TRUE(c.host.thumbnails[i] == thumbs[i]) << "thumbnail " << i;
         }
         // The runs did start from snapshots, or they proved nothing.
-        EXPECT_GT(d.replay().checkpoints().count(), 2);
+        EXPECT_GT(snapshots, 2);
         if (background) {
             EXPECT_GT(c.host.backgroundRenders, 10);
             EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
@@ -279,13 +300,13 @@ TEST(Checkpoints, BackgroundRenderOfAStaleScriptIsRenderedAgain) {
 // end, and renders from them still equal the full replay.
 TEST(Checkpoints, BudgetHoldsOnALongScript) {
     const size_t picture = size_t(W) * H * 4;
-    for (const size_t budget : {size_t(24 * 1024), 16 * picture}) {
+    for (const size_t budget : {size_t(24 * 1024), 24 * picture}) {
         SCOPED_TRACE(budget);
         Canvas c(W, H);
         Sketcher sk(7);
         EditorState& s = c.state;
         Drawing& d = c.d;
-        sk.strokes(s.FScript, 60000, W, H);
+        sk.strokes(s.FScript, 150000, W, H);
         Checkpoints& points = d.replay().checkpoints();
         points.setBudget(budget);
         d.replay().Draw(0, true);

@@ -19,6 +19,7 @@
 #include "history/frame_strip.h"
 #include "history/frames.h"
 #include "history/playback.h"
+#include "history/undo.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
 #include "tests/support/fakes.h"
@@ -563,12 +564,37 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
             << "thumbnail " << k;
     }
 
-    // A stroke drawn now is drawn; undo takes it back from a snapshot, at once.
+    // The pointer over a thumbnail readies the snapshot its press starts from; the press
+    // shows that frame's preview.
+    if (!strip->isVisible()) get<SlideHandle>("pnbSlide")->toggleStrip();
+    const int k = strip->count() / 2;
+    strip->ensureWidgetVisible(strip->thumbnail(k));
+    QCoreApplication::processEvents();
+    const int end =
+        script().count() - framePreviewCount(script(), replay.slides(), k, strip->count()) + 1;
+    const int from = replay.checkpoints().nearest(end);
+    ASSERT_GT(from, 0);
+    EXPECT_FALSE(replay.checkpoints().isHot(from));
+    QTest::mouseMove(strip->thumbnail(k), QPoint(20, 20));
+    EXPECT_TRUE(replay.checkpoints().isHot(from));
+    QTest::mousePress(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(script(), end)));
+    QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+
+    // A stroke drawn now is drawn; undo takes it back from a snapshot, at once. Drawing on
+    // and on (thousands of lines, here as if drawn already) leaves a snapshot near the end
+    // when a stroke ends, for the undo to start from.
+    const Script more = longDrawing(3000, size);
+    for (int i = 0; i < more.count(); ++i) window->state().FScript.append(more.line(i));
     stroke(60);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return replay.checkpoints().nearest(script().count()) > script().count() - 2048; },
+        1000));
     EXPECT_GT(script().count(), lines);
     undo();
     EXPECT_FALSE(replay.rendering());
-    EXPECT_EQ(window->state().FUndoCount, script().count() - lines);
+    EXPECT_EQ(window->state().FUndoCount, script().count() - lines - more.count());
 }
 
 // Opening a long drawing shows its picture at once, reads the script and renders it beside
