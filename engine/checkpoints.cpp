@@ -89,6 +89,12 @@ void Checkpoints::invalidateFrom(int line) {
         dropHot(it->first);
         it = m_points.erase(it);
     }
+    for (size_t i = 0; i < m_hot.size();) { // the pictures held alone
+        if (m_hot[i].line > line)
+            dropHot(m_hot[i].line);
+        else
+            ++i;
+    }
 }
 
 void Checkpoints::clear() {
@@ -103,7 +109,7 @@ size_t Checkpoints::hotReserve() const {
     return pictures <= m_budget / HotShare ? pictures : 0;
 }
 
-QImage* Checkpoints::hotSlot(int k) const {
+Checkpoints::Hot* Checkpoints::hotSlot(int k) const {
     if (hotReserve() == 0) return nullptr;
     auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
     if (slot == m_hot.end()) {
@@ -116,15 +122,29 @@ QImage* Checkpoints::hotSlot(int k) const {
     if (slot->image.size() != m_size || slot->image.format() != QImage::Format_RGB32)
         slot->image = QImage(m_size, QImage::Format_RGB32);
     slot->line = k;
+    slot->alone = false;
     std::rotate(m_hot.begin(), slot, std::next(slot));
     m_peakBytes = std::max(m_peakBytes, bytes());
-    return &m_hot.front().image;
+    return &m_hot.front();
 }
 
 void Checkpoints::keepHot(int k, const QImage& image) const {
     if (image.size() != m_size || image.format() != QImage::Format_RGB32) return;
-    if (QImage* slot = hotSlot(k))
-        std::memcpy(slot->bits(), image.constBits(), size_t(image.sizeInBytes()));
+    if (Hot* slot = hotSlot(k))
+        std::memcpy(slot->image.bits(), image.constBits(), size_t(image.sizeInBytes()));
+}
+
+void Checkpoints::hold(int k, const QImage& image, const ReplayMark& mark) {
+    if (k <= 0 || image.size() != m_size || image.format() != QImage::Format_RGB32) return;
+    if (m_points.count(k)) {
+        keepHot(k, image);
+        return;
+    }
+    if (Hot* slot = hotSlot(k)) {
+        std::memcpy(slot->image.bits(), image.constBits(), size_t(image.sizeInBytes()));
+        slot->alone = true;
+        slot->mark = mark;
+    }
 }
 
 bool Checkpoints::isHot(int k) const {
@@ -135,8 +155,8 @@ bool Checkpoints::isHot(int k) const {
 void Checkpoints::warm(int k) const {
     auto it = m_points.find(k);
     if (k <= 0 || it == m_points.end() || isHot(k)) return;
-    if (QImage* slot = hotSlot(k))
-        decompress(it->second, slot->bits(), size_t(slot->sizeInBytes()));
+    if (Hot* slot = hotSlot(k))
+        decompress(it->second, slot->image.bits(), size_t(slot->image.sizeInBytes()));
 }
 
 void Checkpoints::decompress(const Point& p, uchar* bits, size_t n) {
@@ -173,24 +193,33 @@ int Checkpoints::nearest(int line) const {
     return it == m_points.begin() ? 0 : std::prev(it)->first;
 }
 
+int Checkpoints::nearestPicture(int line) const {
+    int k = nearest(line);
+    for (const Hot& h : m_hot)
+        if (h.alone && h.line <= line) k = std::max(k, h.line);
+    return k;
+}
+
 void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const {
     auto it = m_points.find(k);
-    if (k <= 0 || it == m_points.end() || image.size() != m_size) {
+    auto hot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    // A picture held for a snapshot goes with it; one held alone carries its own state.
+    const bool held = hot != m_hot.end() && (hot->alone || it != m_points.end());
+    if (k <= 0 || (!held && it == m_points.end()) || image.size() != m_size) {
         image.fill(toRgb(White));
         mark = {};
         return;
     }
-    const Point& p = it->second;
     const size_t n = size_t(image.sizeInBytes());
-    auto hot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
-    if (hot != m_hot.end()) {
+    if (held) {
         std::memcpy(image.bits(), hot->image.constBits(), n);
+        mark = hot->alone ? hot->mark : it->second.mark;
         std::rotate(m_hot.begin(), hot, hot + 1);
     } else {
-        decompress(p, image.bits(), n);
+        decompress(it->second, image.bits(), n);
         keepHot(k, image);
+        mark = it->second.mark;
     }
-    mark = p.mark;
     mark.applyTo(state);
 }
 

@@ -63,14 +63,23 @@ public:
 
     /// The line of the last snapshot at or before line; 0 (the white canvas) when none.
     int nearest(int line) const;
+    /// The same counting the pictures held without a snapshot (hold) too: where a render
+    /// to line may start.
+    int nearestPicture(int line) const;
     bool has(int line) const { return m_points.count(line) > 0; }
     /// Whether snapshot k's picture is held as it is (restoring it is a copy).
     bool isHot(int k) const;
     /// Decompresses snapshot k's picture ahead of its restore (the pointer over what will
     /// be pressed) and holds it as it is; nothing when it is held so already.
     void warm(int k) const;
-    /// Puts snapshot k (0: white, nothing set) into image (already of the canvas size) and
-    /// mark, and applies it to state.
+    /// Holds image and mark as the replay after lines [0, k) among the pictures held as they
+    /// are, with no snapshot behind it: a picture about to be asked for (where the play bar
+    /// is dragged, the preview of the thumbnail under the pointer). Restored like a
+    /// snapshot; it goes as the least recently used of them, or when a line before k
+    /// changes.
+    void hold(int k, const QImage& image, const ReplayMark& mark);
+    /// Puts snapshot or held picture k (0: white, nothing set) into image (already of the
+    /// canvas size) and mark, and applies it to state.
     void restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const;
     /// What a snapshot is for.
     enum class Use {
@@ -118,13 +127,15 @@ private:
     struct Hot {
         int line = -1;
         QImage image;
+        bool alone = false; // held without a snapshot; then mark is its carried state
+        ReplayMark mark;
     };
     void evict(int scriptCount);
     // Holds a copy of image as snapshot k's picture, in place of the least recently used.
     void keepHot(int k, const QImage& image) const;
-    // The picture held for snapshot k, made most recently used: its own, or the least
-    // recently used one's (then to be filled); null when none may be held.
-    QImage* hotSlot(int k) const;
+    // The picture held for line k, made most recently used: its own, or the least recently
+    // used one's (then to be filled); null when none may be held.
+    Hot* hotSlot(int k) const;
     // Decompresses point p's picture into bits (n bytes, the canvas size).
     static void decompress(const Point& p, uchar* bits, size_t n);
     void dropHot(int k) const;

@@ -125,7 +125,7 @@ struct Run {
     // picture shown, which history comes back to: its snapshot is held as it is.
     int advance(int at, int to, ReplayMark& mark, bool markKnown, bool last = false) {
         to = std::min(to, script.count());
-        const int k = points.nearest(to);
+        const int k = points.nearestPicture(to);
         if (at < 0 || at > to || k >= at + (points.isHot(k) ? MinJump : ColdJump)) {
             Raster& raster = renderer.raster();
             raster.endBatch();
@@ -463,16 +463,34 @@ void Replay::seekTo(int index) {
 void Replay::prepareDraw(int N) {
     if (m_job) return; // the snapshots change when it is done
     sync();
-    m_checkpoints.warm(m_checkpoints.nearest(drawSpan(m_state.FScript.count(), N).end));
+    holdAside(drawSpan(m_state.FScript.count(), N).end);
 }
 
 void Replay::prepareSeek(int index) {
     if (m_job) return;
     sync();
-    const int at = m_state.FPlayIndex;
-    const int k = m_checkpoints.nearest(std::clamp(index, 0, m_state.FScript.count()));
-    // Ahead, seekTo goes on from the picture shown unless a snapshot saves lines.
-    if (index < at || k >= at + MinJump) m_checkpoints.warm(k);
+    const int to = std::clamp(index, 0, m_state.FScript.count());
+    // Just ahead of the picture shown, seekTo goes on from it.
+    if (to < m_state.FPlayIndex || to >= m_state.FPlayIndex + MinJump) holdAside(to);
+}
+
+void Replay::holdAside(int to) {
+    const int k = m_checkpoints.nearestPicture(to);
+    if (k == to) {
+        m_checkpoints.warm(k);
+        return;
+    }
+    if (m_aside.size() != m_image.size()) m_aside = QImage(m_image.size(), QImage::Format_RGB32);
+    LineRenderer renderer(m_aside, m_renderer.raster().stamps());
+    CanvasState canvas; // a line that draws sets what it draws with
+    ReplayMark mark;
+    {
+        Run r{m_state.FScript, m_aside, canvas, renderer, m_checkpoints};
+        r.keep = false; // the pointer goes anywhere: nothing stored for it
+        Raster::Batch batch(renderer.raster());
+        r.advance(-1, to, mark, true);
+    }
+    m_checkpoints.hold(to, m_aside, mark);
 }
 
 void Replay::keepUp() {

@@ -77,8 +77,8 @@ public:
     /// index lies ahead, from the white canvas when it lies behind. Stops at the end.
     void seekTo(int index);
 
-    /// Readies the snapshot Draw(N, false) would start from, before it is asked for (the
-    /// pointer over a thumbnail): its picture is decompressed now. Draws nothing.
+    /// Readies the picture Draw(N, false) will show before it is asked for (the pointer
+    /// over a thumbnail): rendered aside now and held as it is. Shows nothing.
     void prepareDraw(int N);
     /// The same for seekTo(index) (the play bar dragged there).
     void prepareSeek(int index);
@@ -127,6 +127,9 @@ private:
     void finishJob(Job& job);
     // Finds the Slide lines before line `to`.
     void scanSlides(int to);
+    // Renders lines [0, to) aside from the nearest picture and holds the result among the
+    // snapshots' pictures (a snapshot's own is only decompressed).
+    void holdAside(int to);
     // The canvas pen and brush for the next gesture: the editor's colour and width, white.
     void resetCanvasPen();
 
@@ -143,9 +146,9 @@ private:
         int64_t id; // the host's number for it
     };
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
-    QImage m_aside;                          // keepUp's picture, kept (fresh memory is slow)
-    std::unique_ptr<Job> m_job;              // the background render, if any
-    std::thread m_reaper;                    // frees the last one's leftovers
+    QImage m_aside; // keepUp's and holdAside's picture, kept (fresh memory is slow to touch)
+    std::unique_ptr<Job> m_job; // the background render, if any
+    std::thread m_reaper;       // frees the last one's leftovers
 };
 
 } // namespace crayonix

@@ -130,8 +130,9 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                     d.replay().keepUp();
                     EXPECT_TRUE(d.image() == shown);
                     if (!d.replay().rendering() &&
-                        s.FScript.count() - last >= Checkpoints::Interval)
+                        s.FScript.count() - last >= Checkpoints::Interval) {
                         EXPECT_GT(d.replay().checkpoints().nearest(s.FScript.count()), last);
+                    }
                 }
                 d.replay().Draw(s.FUndoCount, true);
                 break;

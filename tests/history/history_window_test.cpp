@@ -564,23 +564,35 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
             << "thumbnail " << k;
     }
 
-    // The pointer over a thumbnail readies the snapshot its press starts from; the press
-    // shows that frame's preview.
+    // The pointer over a thumbnail readies its preview, held as it is; the press shows it.
     if (!strip->isVisible()) get<SlideHandle>("pnbSlide")->toggleStrip();
     const int k = strip->count() / 2;
     strip->ensureWidgetVisible(strip->thumbnail(k));
     QCoreApplication::processEvents();
     const int end =
         script().count() - framePreviewCount(script(), replay.slides(), k, strip->count()) + 1;
-    const int from = replay.checkpoints().nearest(end);
-    ASSERT_GT(from, 0);
-    EXPECT_FALSE(replay.checkpoints().isHot(from));
+    ASSERT_GT(end, 0);
+    EXPECT_FALSE(replay.checkpoints().isHot(end));
     QTest::mouseMove(strip->thumbnail(k), QPoint(20, 20));
-    EXPECT_TRUE(replay.checkpoints().isHot(from));
+    EXPECT_TRUE(replay.checkpoints().isHot(end));
     QTest::mousePress(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), end)));
     QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+
+    // Dragging the play bar readies the picture where it is; the release shows it.
+    act("actPlay")->trigger();
+    act("actPause")->trigger();
+    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    const int to = script().count() / 3;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(to);
+    EXPECT_TRUE(replay.checkpoints().isHot(to));
+    bar->setSliderDown(false);
+    EXPECT_EQ(window->state().FPlayIndex, to);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(script(), to)));
+    act("actStop")->trigger();
 
     // A stroke drawn now is drawn; undo takes it back from a snapshot, at once. Drawing on
     // and on (thousands of lines, here as if drawn already) leaves a snapshot near the end
