@@ -67,7 +67,8 @@ public:
     /// to line may start.
     int nearestPicture(int line) const;
     bool has(int line) const { return m_points.count(line) > 0; }
-    /// Whether snapshot k's picture is held as it is (restoring it is a copy).
+    /// Whether the picture for line k, a snapshot's or one held alone, is held as it is
+    /// (restoring it is a copy).
     bool isHot(int k) const;
     /// Decompresses snapshot k's picture ahead of its restore (the pointer over what will
     /// be pressed) and holds it as it is; nothing when it is held so already.
