@@ -221,6 +221,7 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
             replay.prepareDraw(framePreviewCount(s.FScript, replay.slides(), tag, frames));
         const auto start = now();
         replay.Draw(framePreviewCount(s.FScript, replay.slides(), tag, frames), false);
+        replay.Draw(s.FUndoCount, false);
         st.SetIterationTime(seconds(start) / 2);
     }
     st.counters["snapshots"] = h.drawing.replay().checkpoints().count();
