@@ -123,6 +123,7 @@ Checkpoints::Hot* Checkpoints::hotSlot(int k) const {
         slot->image = QImage(m_size, QImage::Format_RGB32);
     slot->line = k;
     slot->alone = false;
+    slot->readied = false;
     std::rotate(m_hot.begin(), slot, std::next(slot));
     m_peakBytes = std::max(m_peakBytes, bytes());
     return &m_hot.front();
@@ -143,6 +144,7 @@ void Checkpoints::hold(int k, const QImage& image, const ReplayMark& mark) {
     if (Hot* slot = hotSlot(k)) {
         std::memcpy(slot->image.bits(), image.constBits(), size_t(image.sizeInBytes()));
         slot->alone = true;
+        slot->readied = true;
         slot->mark = mark;
     }
 }
@@ -155,8 +157,10 @@ bool Checkpoints::isHot(int k) const {
 void Checkpoints::warm(int k) const {
     auto it = m_points.find(k);
     if (k <= 0 || it == m_points.end() || isHot(k)) return;
-    if (Hot* slot = hotSlot(k))
+    if (Hot* slot = hotSlot(k)) {
         decompress(it->second, slot->image.bits(), size_t(slot->image.sizeInBytes()));
+        slot->readied = true;
+    }
 }
 
 void Checkpoints::decompress(const Point& p, uchar* bits, size_t n) {
@@ -212,9 +216,15 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
     }
     const size_t n = size_t(image.sizeInBytes());
     if (held) {
-        std::memcpy(image.bits(), hot->image.constBits(), n);
         mark = hot->alone ? hot->mark : it->second.mark;
-        std::rotate(m_hot.begin(), hot, hot + 1);
+        if (hot->readied && image.format() == hot->image.format() &&
+            image.bytesPerLine() == hot->image.bytesPerLine()) {
+            image.swap(hot->image); // asked for once; its snapshot, if any, stays
+            dropHot(k);
+        } else {
+            std::memcpy(image.bits(), hot->image.constBits(), n);
+            std::rotate(m_hot.begin(), hot, hot + 1);
+        }
     } else {
         decompress(it->second, image.bits(), n);
         keepHot(k, image);

@@ -77,7 +77,8 @@ public:
     /// are, with no snapshot behind it: a picture about to be asked for (where the play bar
     /// is dragged, the preview of the thumbnail under the pointer). Restored like a
     /// snapshot; it goes as the least recently used of them, or when a line before k
-    /// changes.
+    /// changes. A picture readied so (or by warm) is restored once by taking its buffer in
+    /// place of the picture's, no copy; the buffer given back is free.
     void hold(int k, const QImage& image, const ReplayMark& mark);
     /// Puts snapshot or held picture k (0: white, nothing set) into image (already of the
     /// canvas size) and mark, and applies it to state.
@@ -128,7 +129,8 @@ private:
     struct Hot {
         int line = -1;
         QImage image;
-        bool alone = false; // held without a snapshot; then mark is its carried state
+        bool alone = false;   // held without a snapshot; then mark is its carried state
+        bool readied = false; // for the one restore that asked for it (warm, hold)
         ReplayMark mark;
     };
     void evict(int scriptCount);
