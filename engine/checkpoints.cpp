@@ -78,7 +78,6 @@ bool Checkpoints::setCanvasSize(QSize size) {
     if (size == m_size) return false;
     clear();
     m_hot.clear();
-    m_hotBytes = 0;
     m_size = size;
     return true;
 }
@@ -103,20 +102,24 @@ void Checkpoints::clear() {
     for (Hot& h : m_hot) h.line = -1;
 }
 
+size_t Checkpoints::pictureBytes() const {
+    return size_t(std::max(m_size.width(), 0)) * size_t(std::max(m_size.height(), 0)) * 4;
+}
+
 size_t Checkpoints::hotReserve() const {
-    const size_t pictures = size_t(std::max(m_size.width(), 0)) *
-                            size_t(std::max(m_size.height(), 0)) * 4 * HotPictures;
+    const size_t pictures = pictureBytes() * HotPictures;
     return pictures <= m_budget / HotShare ? pictures : 0;
+}
+
+std::vector<Checkpoints::Hot>::iterator Checkpoints::findHot(int k) const {
+    return std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
 }
 
 Checkpoints::Hot* Checkpoints::hotSlot(int k) const {
     if (hotReserve() == 0) return nullptr;
-    auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    auto slot = findHot(k);
     if (slot == m_hot.end()) {
-        if (m_hot.size() < HotPictures) {
-            m_hot.push_back({});
-            m_hotBytes += size_t(m_size.width()) * size_t(m_size.height()) * 4;
-        }
+        if (m_hot.size() < HotPictures) m_hot.push_back({});
         slot = std::prev(m_hot.end()); // free or least recently used
     }
     if (slot->image.size() != m_size || slot->image.format() != QImage::Format_RGB32)
@@ -129,29 +132,24 @@ Checkpoints::Hot* Checkpoints::hotSlot(int k) const {
     return &m_hot.front();
 }
 
-void Checkpoints::keepHot(int k, const QImage& image) const {
-    if (image.size() != m_size || image.format() != QImage::Format_RGB32) return;
-    if (Hot* slot = hotSlot(k))
-        std::memcpy(slot->image.bits(), image.constBits(), size_t(image.sizeInBytes()));
+Checkpoints::Hot* Checkpoints::keepHot(int k, const QImage& image) const {
+    if (image.size() != m_size || image.format() != QImage::Format_RGB32) return nullptr;
+    Hot* slot = hotSlot(k);
+    if (slot) std::memcpy(slot->image.bits(), image.constBits(), size_t(image.sizeInBytes()));
+    return slot;
 }
 
 void Checkpoints::hold(int k, const QImage& image, const ReplayMark& mark) {
-    if (k <= 0 || image.size() != m_size || image.format() != QImage::Format_RGB32) return;
-    if (m_points.count(k)) {
-        keepHot(k, image);
-        return;
-    }
-    if (Hot* slot = hotSlot(k)) {
-        std::memcpy(slot->image.bits(), image.constBits(), size_t(image.sizeInBytes()));
-        slot->alone = true;
-        slot->readied = true;
-        slot->mark = mark;
-    }
+    if (k <= 0) return;
+    Hot* slot = keepHot(k, image);
+    if (!slot || m_points.count(k)) return; // a snapshot's picture: it goes with it
+    slot->alone = true;
+    slot->readied = true;
+    slot->mark = mark;
 }
 
 bool Checkpoints::isHot(int k) const {
-    return k > 0 &&
-           std::any_of(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    return k > 0 && findHot(k) != m_hot.end();
 }
 
 void Checkpoints::warm(int k) const {
@@ -180,13 +178,12 @@ void Checkpoints::prepareHot() {
         Hot spare;
         spare.image = QImage(m_size, QImage::Format_RGB32);
         spare.image.fill(0u); // touched here, not when first filled
-        m_hotBytes += size_t(spare.image.sizeInBytes());
         m_hot.push_back(std::move(spare));
     }
 }
 
 void Checkpoints::dropHot(int k) const {
-    auto slot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    auto slot = findHot(k);
     if (slot == m_hot.end()) return;
     slot->line = -1;
     std::rotate(slot, std::next(slot), m_hot.end());
@@ -206,7 +203,7 @@ int Checkpoints::nearestPicture(int line) const {
 
 void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const {
     auto it = m_points.find(k);
-    auto hot = std::find_if(m_hot.begin(), m_hot.end(), [k](const Hot& h) { return h.line == k; });
+    auto hot = findHot(k);
     // A picture held for a snapshot goes with it; one held alone carries its own state.
     const bool held = hot != m_hot.end() && (hot->alone || it != m_points.end());
     if (k <= 0 || (!held && it == m_points.end()) || image.size() != m_size) {
@@ -285,7 +282,6 @@ void Checkpoints::adopt(Checkpoints&& other, int scriptCount) {
         const bool held = it->line > 0 && m_points.count(it->line);
         if (m_hot.size() < HotPictures && hotReserve() > 0 && it->image.size() == m_size) {
             if (!held) it->line = -1;
-            m_hotBytes += size_t(it->image.sizeInBytes());
             m_hot.insert(held ? m_hot.begin() : m_hot.end(), std::move(*it));
         } else if (held) {
             keepHot(it->line, it->image);

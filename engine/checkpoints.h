@@ -106,7 +106,7 @@ public:
     /// Bytes held now (compressed snapshots and the pictures held as they are), and the most
     /// held at any time (the budget and at most one snapshot more, before the budget drops
     /// one).
-    size_t bytes() const { return m_bytes + m_hotBytes; }
+    size_t bytes() const { return m_bytes + m_hot.size() * pictureBytes(); }
     size_t peakBytes() const { return m_peakBytes; }
 
 private:
@@ -134,8 +134,11 @@ private:
         ReplayMark mark;
     };
     void evict(int scriptCount);
-    // Holds a copy of image as snapshot k's picture, in place of the least recently used.
-    void keepHot(int k, const QImage& image) const;
+    // Holds a copy of image as line k's picture, in place of the least recently used;
+    // returns where (null when none may be held).
+    Hot* keepHot(int k, const QImage& image) const;
+    // The picture held for line k, or m_hot.end().
+    std::vector<Hot>::iterator findHot(int k) const;
     // The picture held for line k, made most recently used: its own, or the least recently
     // used one's (then to be filled); null when none may be held.
     Hot* hotSlot(int k) const;
@@ -144,13 +147,14 @@ private:
     void dropHot(int k) const;
     // The bytes set aside for the pictures held as they are (none on a canvas too large).
     size_t hotReserve() const;
+    // The bytes of one picture of the canvas size.
+    size_t pictureBytes() const;
 
     size_t m_budget;
     QSize m_size;
     std::map<int, Point> m_points;
-    size_t m_bytes = 0; // compressed
-    mutable std::vector<Hot> m_hot;
-    mutable size_t m_hotBytes = 0;
+    size_t m_bytes = 0;             // compressed
+    mutable std::vector<Hot> m_hot; // each of the canvas size
     mutable size_t m_peakBytes = 0;
 };
 

@@ -480,33 +480,29 @@ void Replay::holdAside(int to) {
         m_checkpoints.warm(k);
         return;
     }
-    if (m_aside.size() != m_image.size()) m_aside = QImage(m_image.size(), QImage::Format_RGB32);
-    LineRenderer renderer(m_aside, m_renderer.raster().stamps());
-    CanvasState canvas; // a line that draws sets what it draws with
-    ReplayMark mark;
-    {
-        Run r{m_state.FScript, m_aside, canvas, renderer, m_checkpoints};
-        r.keep = false; // the pointer goes anywhere: nothing stored for it
-        Raster::Batch batch(renderer.raster());
-        r.advance(-1, to, mark, true);
-    }
+    // The pointer goes anywhere: nothing stored on its way.
+    const ReplayMark mark = renderAside(to, false);
     m_checkpoints.hold(to, m_aside, mark);
 }
 
 void Replay::keepUp() {
     if (m_job) return; // it brings snapshots of its own
     sync();
-    const Script& script = m_state.FScript;
-    const int end = drawSpan(script.count(), m_state.FUndoCount).end;
+    const int end = drawSpan(m_state.FScript.count(), m_state.FUndoCount).end;
     const int k = m_checkpoints.nearest(end);
-    if (end - k < Checkpoints::Interval) return;
+    if (end - k >= Checkpoints::Interval) renderAside(std::min(end, k + KeepUpLines), true);
+}
+
+ReplayMark Replay::renderAside(int to, bool keep) {
     if (m_aside.size() != m_image.size()) m_aside = QImage(m_image.size(), QImage::Format_RGB32);
     LineRenderer renderer(m_aside, m_renderer.raster().stamps());
     CanvasState canvas; // a line that draws sets what it draws with
     ReplayMark mark;
-    Run r{script, m_aside, canvas, renderer, m_checkpoints};
+    Run r{m_state.FScript, m_aside, canvas, renderer, m_checkpoints};
+    r.keep = keep;
     Raster::Batch batch(renderer.raster());
-    r.advance(-1, std::min(end, k + KeepUpLines), mark, true);
+    r.advance(-1, to, mark, true);
+    return mark;
 }
 
 int Replay::Draw_(int index, bool seek, bool noPause) {

@@ -130,6 +130,9 @@ private:
     // Renders lines [0, to) aside from the nearest picture and holds the result among the
     // snapshots' pictures (a snapshot's own is only decompressed).
     void holdAside(int to);
+    // Renders lines [0, to) onto m_aside from the nearest picture, with snapshots on the way
+    // when keep; returns the state they carry.
+    ReplayMark renderAside(int to, bool keep);
     // The canvas pen and brush for the next gesture: the editor's colour and width, white.
     void resetCanvasPen();
 

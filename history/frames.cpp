@@ -20,16 +20,18 @@ void Frames::scbSlideClick() {
 }
 
 void Frames::imgSlideMouseDown(int tag) {
-    const Script& script = m_drawing.state().FScript;
-    Replay& replay = m_drawing.replay();
-    replay.Draw(framePreviewCount(script, replay.slides(), tag, m_strip.thumbnailCount()), false);
+    m_drawing.replay().Draw(previewCount(tag), false);
 }
 
 void Frames::imgSlideMouseEnter(int tag) {
-    const Script& script = m_drawing.state().FScript;
     Replay& replay = m_drawing.replay();
     if (replay.rendering()) return; // its frames may not be found yet
-    replay.prepareDraw(framePreviewCount(script, replay.slides(), tag, m_strip.thumbnailCount()));
+    replay.prepareDraw(previewCount(tag));
+}
+
+int Frames::previewCount(int tag) {
+    return framePreviewCount(m_drawing.state().FScript, m_drawing.replay().slides(), tag,
+                             m_strip.thumbnailCount());
 }
 
 void Frames::imgSlideMouseUp() {

@@ -38,6 +38,9 @@ public:
     void imgSlideMouseEnter(int tag);
 
 private:
+    // framePreviewCount for thumbnail tag, from the Slide lines the replay found.
+    int previewCount(int tag);
+
     Drawing& m_drawing;
     FrameStripView& m_strip;
 };
