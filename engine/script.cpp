@@ -31,19 +31,19 @@ char upperAscii(char c) {
 
 const std::vector<std::string>& Script::lines() const {
     static const std::vector<std::string> none;
-    return m_lines ? *m_lines : none;
+    return m_lines ? m_lines->list : none;
 }
 
-std::vector<std::string>& Script::own() {
+Script::Lines& Script::own() {
     if (!m_lines)
-        m_lines = std::make_shared<std::vector<std::string>>();
+        m_lines = std::make_shared<Lines>();
     else if (m_lines.use_count() > 1)
-        m_lines = std::make_shared<std::vector<std::string>>(*m_lines);
+        m_lines = std::make_shared<Lines>(*m_lines);
     return *m_lines;
 }
 
 void Script::loadText(std::string_view text) {
-    auto lines = std::make_shared<std::vector<std::string>>();
+    auto lines = std::make_shared<Lines>();
     changed(0);
     // UTF-8 byte order marks (added by some text editors) are not part of the first line.
     // Every one goes: writing never writes one, so a mark left in the first word would make
@@ -54,7 +54,8 @@ void Script::loadText(std::string_view text) {
     while (start < n) {
         size_t i = start;
         while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
-        lines->emplace_back(text.substr(start, i - start));
+        lines->list.emplace_back(text.substr(start, i - start));
+        lines->chars += i - start;
         if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
@@ -62,10 +63,8 @@ void Script::loadText(std::string_view text) {
 }
 
 std::string Script::toText() const {
-    size_t total = 0;
-    for (const auto& l : lines()) total += l.size() + 1;
     std::string out;
-    out.reserve(total);
+    out.reserve(characters() + lines().size());
     for (const auto& l : lines()) {
         out += l;
         out += '\n';

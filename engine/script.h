@@ -32,25 +32,37 @@ public:
         return *this;
     }
 
-    int count() const { return m_lines ? static_cast<int>(m_lines->size()) : 0; }
+    int count() const { return m_lines ? static_cast<int>(m_lines->list.size()) : 0; }
     bool empty() const { return count() == 0; }
-    const std::string& line(int i) const { return (*m_lines)[static_cast<size_t>(i)]; }
+    const std::string& line(int i) const { return m_lines->list[static_cast<size_t>(i)]; }
     const std::string& operator[](int i) const { return line(i); }
     void set(int i, std::string text) {
-        own()[static_cast<size_t>(i)] = std::move(text);
+        Lines& own = this->own();
+        std::string& at = own.list[static_cast<size_t>(i)];
+        own.chars += text.size() - at.size();
+        at = std::move(text);
         changed(i);
     }
-    void append(std::string text) { own().push_back(std::move(text)); }
+    void append(std::string text) {
+        Lines& own = this->own();
+        own.chars += text.size();
+        own.list.push_back(std::move(text));
+    }
     void deleteLast() {
-        own().pop_back();
+        Lines& own = this->own();
+        own.chars -= own.list.back().size();
+        own.list.pop_back();
         changed(count());
     }
     void clear() {
         m_lines.reset();
         changed(0);
     }
-    void reserve(size_t n) { own().reserve(n); }
+    void reserve(size_t n) { own().list.reserve(n); }
     const std::vector<std::string>& lines() const;
+    /// The characters of all lines, their ends not counted; kept as lines change, so that
+    /// sizing a million lines costs nothing.
+    size_t characters() const { return m_lines ? m_lines->chars : 0; }
     /// Whether both hold the same lines without either having changed since one was copied
     /// from the other.
     bool sameLines(const Script& other) const { return m_lines == other.m_lines; }
@@ -73,10 +85,14 @@ public:
 
 private:
     void changed(int line) { m_changedFrom = line < m_changedFrom ? line : m_changedFrom; }
+    struct Lines {
+        std::vector<std::string> list;
+        size_t chars = 0; // of all lines
+    };
     // The lines to change: this script's alone from here on.
-    std::vector<std::string>& own();
+    Lines& own();
 
-    std::shared_ptr<std::vector<std::string>> m_lines; // null: no lines
+    std::shared_ptr<Lines> m_lines; // null: no lines
     int m_changedFrom = 0;
 };
 

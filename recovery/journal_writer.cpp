@@ -27,10 +27,6 @@ namespace crayonix::recovery {
 namespace {
 
 // What a line takes in a snapshot, about.
-int64_t lineBytes(const std::string& line) {
-    return static_cast<int64_t>(line.size()) + 2;
-}
-
 // The journal may grow to this many times the drawing, plus the slack, before a change that
 // already costs as much as the drawing rewrites it.
 constexpr int64_t CompactFactor = 3;
@@ -223,14 +219,11 @@ bool JournalWriter::start(const Script& script, const DrawingInfo& info, const Q
 }
 
 void JournalWriter::measure(const Script& script) {
-    m_lineEnds.clear();
-    int64_t end = 0;
-    for (const std::string& l : script.lines()) m_lineEnds.push_back(end += lineBytes(l));
+    m_lineBytes = static_cast<int64_t>(script.characters()) + 2 * int64_t(script.count());
 }
 
 int64_t JournalWriter::liveBytes() const {
-    return 64 + (m_info.background ? m_info.background->copy.size() : 0) +
-           (m_lineEnds.empty() ? 0 : m_lineEnds.back());
+    return 64 + (m_info.background ? m_info.background->copy.size() : 0) + m_lineBytes;
 }
 
 int JournalWriter::writeSnapshot(const Script& script, int64_t& size, QString& reason) {
@@ -468,8 +461,7 @@ void JournalWriter::finish() {
 void JournalWriter::impliedFixUndo() {
     if (m_info.undoCount <= 0) return;
     m_enc.fixUndo();
-    m_lines = std::max(0, m_lines - m_info.undoCount);
-    m_lineEnds.resize(static_cast<size_t>(m_lines));
+    m_lines = std::max(0, m_lines - m_info.undoCount); // measured again by the caller
     m_info.undoCount = 0;
 }
 
@@ -485,12 +477,10 @@ void JournalWriter::strokeEnded(const Script& script) {
     if (script.count() > m_lines) {
         const int from = m_lines;
         m_enc.append(from, script, from);
-        int64_t end = m_lineEnds.empty() ? 0 : m_lineEnds.back();
-        for (int i = from; i < script.count(); ++i)
-            m_lineEnds.push_back(end += lineBytes(script[i]));
         m_lines = script.count();
         m_info.modified = true;
     }
+    measure(script);
     commit(&script);
 }
 
@@ -525,6 +515,7 @@ void JournalWriter::undoFixed(const Script& script) {
         resync(script);
         return;
     }
+    measure(script);
     commit(&script);
     compactIfLarge(script);
 }
@@ -614,10 +605,8 @@ void JournalWriter::saved(const Script& script, const QString& fileName) {
     m_enc.clear(); // nothing to append: the journal goes
     m_info.fileName = fileName;
     m_info.modified = false;
-    if (script.count() != m_lines) {
-        m_lines = script.count();
-        measure(script);
-    }
+    m_lines = script.count();
+    measure(script);
     copyBackgroundIfChanged(true); // saving over the picture under the strokes replaces it
     stageCleanPoint(script);
 }

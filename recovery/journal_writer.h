@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -160,8 +159,8 @@ private:
     void dropCompaction();
     // Waits for a snapshot written beside the journal and throws it away.
     void discardStaged(std::future<StagedSnapshot>& staged);
-    void measure(const Script& script);
-    int64_t liveBytes() const; // about what a snapshot would take
+    void measure(const Script& script); // sizes the lines as they are now
+    int64_t liveBytes() const;          // about what a snapshot would take
     // FixUndo as the window did it before an append or a save.
     void impliedFixUndo();
 
@@ -177,10 +176,8 @@ private:
     QByteArray m_compactionTail;              // the records committed since it began
 
     DrawingInfo m_info;
-    int m_lines = 0; // lines of the script as journaled
-    // Where each journaled line ends in a snapshot, about; in blocks, so that no stroke pays
-    // for moving the whole list.
-    std::deque<int64_t> m_lineEnds;
+    int m_lines = 0;             // lines of the script as journaled
+    int64_t m_lineBytes = 0;     // the journaled lines in a snapshot, about
     int64_t m_fileBytes = 0;     // the journal's size
     int64_t m_transformWork = 0; // lines the replay rewrites for the transforms journaled
     int m_compactions = 0;

@@ -228,6 +228,31 @@ TEST(ScriptText, FixUndo) {
     }
 }
 
+// The character count is kept through every change, and a copy's changes leave the other's.
+TEST(ScriptText, CharactersFollowChanges) {
+    const auto counted = [](const Script& s) {
+        size_t n = 0;
+        for (const std::string& l : s.lines()) n += l.size();
+        return n;
+    };
+    Script s;
+    EXPECT_EQ(s.characters(), 0u);
+    s.loadText("Break\r\nLine(1,2,3,4:0:5);\n\nFill(1,1:0);");
+    EXPECT_EQ(s.characters(), counted(s));
+    const Script copy = s;
+    s.append("Slide");
+    s.set(1, "x");
+    s.set(2, "Stamp(200,150:7:15);");
+    EXPECT_EQ(s.characters(), counted(s));
+    EXPECT_EQ(copy.characters(), counted(copy));
+    int undo = 2;
+    FixUndo(s, undo);
+    EXPECT_EQ(s.characters(), counted(s));
+    EXPECT_EQ(s.toText(), "Break\nx\nStamp(200,150:7:15);\n");
+    s.clear();
+    EXPECT_EQ(s.characters(), 0u);
+}
+
 TEST(ScriptText, RecordedLines) {
     EXPECT_EQ(lineText(120, 45, 131, 52, 255, 5), "Line(120,45,131,52:255:5);");
     EXPECT_EQ(fillText(64, 80, 65280), "Fill(64,80:65280);");
