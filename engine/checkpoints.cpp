@@ -83,11 +83,7 @@ bool Checkpoints::setCanvasSize(QSize size) {
 }
 
 void Checkpoints::invalidateFrom(int line) {
-    for (auto it = m_points.upper_bound(line); it != m_points.end();) {
-        m_bytes -= size_t(it->second.size);
-        dropHot(it->first);
-        it = m_points.erase(it);
-    }
+    dropFrom(m_points.upper_bound(line));
     for (size_t i = 0; i < m_hot.size();) { // the pictures held alone
         if (m_hot[i].line > line)
             dropHot(m_hot[i].line);
@@ -97,9 +93,23 @@ void Checkpoints::invalidateFrom(int line) {
 }
 
 void Checkpoints::clear() {
-    m_points.clear();
+    dropFrom(m_points.begin());
     m_bytes = 0;
     for (Hot& h : m_hot) h.line = -1;
+}
+
+void Checkpoints::dropFrom(std::map<int, Point>::iterator from) {
+    if (from == m_points.end()) return;
+    // Moved node by node: nothing is freed or allocated here.
+    auto gone = std::make_shared<std::map<int, Point>>();
+    while (from != m_points.end()) {
+        const auto next = std::next(from);
+        m_bytes -= size_t(from->second.size);
+        dropHot(from->first);
+        gone->insert(gone->end(), m_points.extract(from));
+        from = next;
+    }
+    if (m_freer) m_freer(std::move(gone));
 }
 
 size_t Checkpoints::pictureBytes() const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     /// Drops the snapshots that saw line `line` or a later one.
     void invalidateFrom(int line);
     void clear();
+    /// Where the snapshots dropped together are freed: a long drawing's take milliseconds to
+    /// free, better spent off the interface thread. Without one they are freed at once.
+    void setFreer(std::function<void(std::shared_ptr<void>)> freer) { m_freer = std::move(freer); }
     /// Keeps the compressed snapshots within bytes from the next one stored on; 0 keeps none.
     void setBudget(size_t bytes) { m_budget = bytes; }
 
@@ -134,6 +138,8 @@ private:
         ReplayMark mark;
     };
     void evict(int scriptCount);
+    // Drops the snapshots from `from` on, handing them to the freer.
+    void dropFrom(std::map<int, Point>::iterator from);
     // Holds a copy of image as line k's picture, in place of the least recently used;
     // returns where (null when none may be held).
     Hot* keepHot(int k, const QImage& image) const;
@@ -156,6 +162,7 @@ private:
     size_t m_bytes = 0;             // compressed
     mutable std::vector<Hot> m_hot; // each of the canvas size
     mutable size_t m_peakBytes = 0;
+    std::function<void(std::shared_ptr<void>)> m_freer;
 };
 
 } // namespace crayonix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 
 #include "engine/rounding.h"
@@ -210,7 +211,9 @@ struct Replay::Job {
 
 Replay::Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
                ReplayHost& host)
-    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {}
+    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {
+    m_checkpoints.setFreer([this](std::shared_ptr<void> gone) { reap(std::move(gone)); });
+}
 
 Replay::~Replay() {
     if (m_job) {
@@ -384,8 +387,16 @@ void Replay::finishRender() {
     if (job->thread.joinable()) job->thread.join();
     finishJob(*job);
     // What it leaves (a million lines replaced by a transform) is freed off this thread.
+    reap(std::shared_ptr<Job>(std::move(job)));
+}
+
+void Replay::reap(std::shared_ptr<void> leftovers) {
     if (m_reaper.joinable()) m_reaper.join();
-    m_reaper = std::thread([done = std::move(job)]() mutable { done.reset(); });
+    try {
+        m_reaper = std::thread([gone = std::move(leftovers)]() mutable { gone.reset(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: freed here as it goes.
+    }
 }
 
 void Replay::waitRender() {

@@ -135,6 +135,8 @@ private:
     ReplayMark renderAside(int to, bool keep);
     // The canvas pen and brush for the next gesture: the editor's colour and width, white.
     void resetCanvasPen();
+    // Frees what is left of earlier work on the reaper thread.
+    void reap(std::shared_ptr<void> leftovers);
 
     EditorState& m_state;
     QImage& m_image;
@@ -151,7 +153,7 @@ private:
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
     QImage m_aside; // keepUp's and holdAside's picture, kept (fresh memory is slow to touch)
     std::unique_ptr<Job> m_job; // the background render, if any
-    std::thread m_reaper;       // frees the last one's leftovers
+    std::thread m_reaper;       // frees leftovers: a finished render, dropped snapshots
 };
 
 } // namespace crayonix
