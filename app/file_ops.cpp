@@ -161,9 +161,9 @@ bool FileOps::Open(const QString& fileName) {
         openDone(name, false);
         return true;
     }
-    m_host.processPendingRepaints();
     auto read = std::make_shared<ScriptRead>();
     if (!m_host.readInBackground(QFileInfo(scriptFile).size())) {
+        m_host.processPendingRepaints(); // the picture shows while its script is read
         read->ok = readScriptFile(scriptFile, read->script, read->error);
         openWithScript(name, *read);
         return true;
@@ -178,8 +178,15 @@ bool FileOps::Open(const QString& fileName) {
     m_host.runInBackground(
         [read, scriptFile] { read->ok = readScriptFile(scriptFile, read->script, read->error); },
         [this, read, name, number = m_drawingNumber] {
+            if (number != m_drawingNumber || !read->ok) {
+                m_host.holdInput(false); // a message comes without the busy cursor
+                if (number == m_drawingNumber) openWithScript(name, *read);
+                return;
+            }
+            // Held until the render holds input itself: every action enabled and disabled
+            // again in between would cost the window a repaint of its tool bars.
+            openWithScript(name, *read);
             m_host.holdInput(false);
-            if (number == m_drawingNumber) openWithScript(name, *read);
         });
     return true;
 }
