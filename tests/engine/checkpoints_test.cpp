@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -330,6 +331,34 @@ TEST(Checkpoints, BudgetHoldsOnALongScript) {
             EXPECT_LE(points.bytes(), budget);
         }
     }
+}
+
+// Snapshots dropped together go to the freer, off the caller's thread; the rest stay whole.
+TEST(Checkpoints, DroppedSnapshotsGoToTheFreer) {
+    Checkpoints points;
+    points.setCanvasSize(QSize(W, H));
+    std::vector<std::shared_ptr<void>> freed;
+    points.setFreer([&](std::shared_ptr<void> gone) { freed.push_back(std::move(gone)); });
+    QImage picture(W, H, QImage::Format_RGB32);
+    for (int k : {100, 200, 300}) {
+        picture.fill(QColor::fromRgb(k % 256, 0, 0));
+        points.store(k, picture, {}, 400);
+    }
+    points.invalidateFrom(150);
+    ASSERT_EQ(freed.size(), 1u);
+    EXPECT_EQ(freed[0].use_count(), 1); // the only owner left
+    EXPECT_EQ(points.count(), 1);
+    EXPECT_EQ(points.nearest(400), 100);
+    QImage back(W, H, QImage::Format_RGB32);
+    CanvasState state;
+    ReplayMark mark;
+    points.restore(100, back, state, mark);
+    EXPECT_EQ(back.pixel(5, 5), QColor::fromRgb(100, 0, 0).rgb());
+    points.invalidateFrom(150); // nothing to drop: no call
+    EXPECT_EQ(freed.size(), 1u);
+    points.clear();
+    EXPECT_EQ(freed.size(), 2u);
+    EXPECT_EQ(points.count(), 0);
 }
 
 // Every kind of change tells from which line the renders made before it went stale.
