@@ -12,6 +12,7 @@
 
 #include "app/file_ops.h"
 #include "engine/drawing.h"
+#include "engine/thread_priority.h"
 
 namespace crayonix {
 
@@ -78,6 +79,7 @@ void AnimationSaver::start(AnimationJob job, const QString& path) {
     // The thread gets copies and the stamps, which outlive the saver: never the window.
     m_thread =
         QThread::create([run, job = std::move(job), stamps = m_ctx.stamps, hook = m_frameHook] {
+            lowerThreadPriority(); // the progress and the window stay smooth
             run->result = exportAnimation(
                 job, *stamps, run->path,
                 [&](int done, int total) {

@@ -7,6 +7,7 @@
 
 #include "app/drawing_journal.h"
 #include "engine/picture_files.h"
+#include "engine/thread_priority.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_input.h"
 #include "tools/canvas_view.h"
@@ -49,7 +50,10 @@ bool WindowFiles::readInBackground(qint64 bytes) const {
 }
 
 void WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {
-    QThread* thread = QThread::create(std::move(work));
+    QThread* thread = QThread::create([work = std::move(work)] {
+        lowerThreadPriority();
+        work();
+    });
     m_threads.push_back(thread);
     // Queued to this object: gone with it, and never inside a caller that waits.
     connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)] {

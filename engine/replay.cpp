@@ -8,6 +8,7 @@
 
 #include "engine/rounding.h"
 #include "engine/script.h"
+#include "engine/thread_priority.h"
 
 namespace crayonix {
 
@@ -180,6 +181,7 @@ struct Replay::Job {
     std::thread thread;
 
     void run(ReplayHost& host) {
+        lowerThreadPriority(); // the window paints and answers first
         if (rewrite) rewrite(script);
         if (rewrite || findFrames) {
             // The whole strip is made again.
@@ -393,7 +395,10 @@ void Replay::finishRender() {
 void Replay::reap(std::shared_ptr<void> leftovers) {
     if (m_reaper.joinable()) m_reaper.join();
     try {
-        m_reaper = std::thread([gone = std::move(leftovers)]() mutable { gone.reset(); });
+        m_reaper = std::thread([gone = std::move(leftovers)]() mutable {
+            lowerThreadPriority();
+            gone.reset();
+        });
     } catch (const std::system_error&) {
         // No thread to be had: freed here as it goes.
     }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "engine/thread_priority.h"
 #include "transforms/transform_ops.h"
 
 namespace crayonix::recovery {
@@ -253,6 +254,7 @@ int JournalWriter::writeSnapshot(const Script& script, int64_t& size, QString& r
 
 JournalWriter::StagedSnapshot JournalWriter::stageSnapshot(Script script, DrawingInfo info,
                                                            QString temp) {
+    lowerThreadPriority();
     RecordEncoder enc;
     enc.header();
     enc.snapshot(script, info);
