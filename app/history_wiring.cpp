@@ -1,5 +1,7 @@
 #include "app/history_wiring.h"
 
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/drawing_journal.h"
@@ -22,7 +24,13 @@ HistoryWiring::HistoryWiring(const HistoryContext& context) : m_ctx(context) {
         if (m_journal) m_journal->rendered();
     });
     // Every release ends the preview, over the thumbnail or not.
-    connect(strip, &FrameStrip::thumbnailMouseUp, this, [this] { m_frames->imgSlideMouseUp(); });
+    connect(strip, &FrameStrip::thumbnailMouseUp, this, [this](int tag, int, int, int x, int y) {
+        m_frames->imgSlideMouseUp();
+        // The press took the readied preview; still over the thumbnail, the next press
+        // finds it readied again once the release is shown.
+        if (QRect(0, 0, Thumbnail::Width, Thumbnail::Height).contains(x, y))
+            QTimer::singleShot(0, this, [this, tag] { m_frames->imgSlideMouseEnter(tag); });
+    });
     connect(strip, &FrameStrip::thumbnailEntered, this,
             [this](int tag) { m_frames->imgSlideMouseEnter(tag); });
 }

@@ -1,5 +1,7 @@
 #include "history/playback.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QScrollBar>
 #include <QTimer>
@@ -203,6 +205,37 @@ void Playback::connectPlayPosBar() {
             return;
         }
         scbPlayPosScroll(ScrollCode::EndScroll, bar->sliderPosition());
+        readyNextStep(action);
+    });
+}
+
+void Playback::readyNextStep(int action) {
+    QScrollBar* bar = m_ctx.scbPlayPos;
+    int step = 0;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        step = bar->singleStep();
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        step = -bar->singleStep();
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        step = bar->pageStep();
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        step = -bar->pageStep();
+        break;
+    default:
+        return;
+    }
+    // A key held down or clicked again goes on the same way: its picture is readied once
+    // the step is shown. While playing, the position moves on and the picture would be stale.
+    const int from = bar->sliderPosition();
+    const int next = std::clamp(from + step, bar->minimum(), bar->maximum());
+    if (m_state != State::Paused || step == 0 || next == from) return;
+    QTimer::singleShot(0, this, [this, bar, from, next] {
+        if (m_state == State::Paused && bar->sliderPosition() == from)
+            m_ctx.drawing->replay().prepareSeek(next);
     });
 }
 

@@ -82,6 +82,9 @@ public:
     int pauseIcon() const { return m_pauseIcon; }
 
 private:
+    // After a step of the bar by arrow, page or key: readies the picture one more such step
+    // away.
+    void readyNextStep(int action);
     void attachDrawHandler();
     void detachDrawHandler();
     void showPlayButtons(bool playing);

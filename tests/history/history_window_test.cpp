@@ -579,6 +579,15 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), end)));
     QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    // The press took the readied picture; released over the thumbnail, it is readied again
+    // for the next press.
+    EXPECT_FALSE(replay.checkpoints().isHot(end));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(replay.checkpoints().isHot(end));
+    QTest::mousePress(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(script(), end)));
+    QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
 
     // Dragging the play bar readies the picture where it is; the release shows it.
     act("actPlay")->trigger();
@@ -592,6 +601,16 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     EXPECT_EQ(window->state().FPlayIndex, to);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), to)));
+    // A step by key readies the picture one more step on, for the next.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const int next = to + 2 * bar->singleStep();
+    EXPECT_FALSE(replay.checkpoints().isHot(next));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(replay.checkpoints().isHot(next));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window->state().FPlayIndex, next);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(script(), next)));
     act("actStop")->trigger();
 
     // A stroke drawn now is drawn; undo takes it back from a snapshot, at once. Drawing on
