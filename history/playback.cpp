@@ -211,23 +211,13 @@ void Playback::connectPlayPosBar() {
 
 void Playback::readyNextStep(int action) {
     QScrollBar* bar = m_ctx.scbPlayPos;
+    using Slider = QAbstractSlider;
     int step = 0;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd:
+    if (action == Slider::SliderSingleStepAdd || action == Slider::SliderSingleStepSub)
         step = bar->singleStep();
-        break;
-    case QAbstractSlider::SliderSingleStepSub:
-        step = -bar->singleStep();
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
+    else if (action == Slider::SliderPageStepAdd || action == Slider::SliderPageStepSub)
         step = bar->pageStep();
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        step = -bar->pageStep();
-        break;
-    default:
-        return;
-    }
+    if (action == Slider::SliderSingleStepSub || action == Slider::SliderPageStepSub) step = -step;
     // A key held down or clicked again goes on the same way: its picture is readied once
     // the step is shown. While playing, the position moves on and the picture would be stale.
     const int from = bar->sliderPosition();
