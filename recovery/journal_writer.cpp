@@ -27,7 +27,6 @@ namespace crayonix::recovery {
 
 namespace {
 
-// What a line takes in a snapshot, about.
 // The journal may grow to this many times the drawing, plus the slack, before a change that
 // already costs as much as the drawing rewrites it.
 constexpr int64_t CompactFactor = 3;
@@ -220,6 +219,7 @@ bool JournalWriter::start(const Script& script, const DrawingInfo& info, const Q
 }
 
 void JournalWriter::measure(const Script& script) {
+    // What the lines take in a snapshot, about: their characters and two bytes each.
     m_lineBytes = static_cast<int64_t>(script.characters()) + 2 * int64_t(script.count());
 }
 
