@@ -613,6 +613,10 @@ void MainWindow::removeThumbnailsFrom(int first) {
     m_scbSlide->removeThumbnailsFrom(first);
 }
 
+void MainWindow::replaceAllThumbnails(const std::vector<QImage>& pictures) {
+    m_scbSlide->replaceAllThumbnails(pictures);
+}
+
 void MainWindow::addThumbnail() {
     m_scbSlide->addThumbnail(m_drawing.image());
 }

@@ -115,6 +115,7 @@ public:
     void backgroundRenderFinished() override;
     QImage thumbnailPicture(const QImage& canvas) const override;
     void addThumbnailPicture(const QImage& picture) override;
+    void replaceAllThumbnails(const std::vector<QImage>& pictures) override;
     /// Renders of at least this many lines run in the background; negative: none does.
     static constexpr int BackgroundLines = 20000;
     void setBackgroundLines(int lines) { m_backgroundLines = lines; }

@@ -437,7 +437,6 @@ void Replay::finishJob(Job& job) {
         sync();
     }
     if (job.findFrames) {
-        m_host.removeAllThumbnails();
         m_thumbnails.clear();
         m_slides = job.slides;
         m_scanned = std::max(job.thumbnailEnd, 0);
@@ -445,8 +444,12 @@ void Replay::finishJob(Job& job) {
     m_image.swap(job.image);
     m_renderer.raster().touch(m_image.rect());
     m_checkpoints.adopt(std::move(job.points), m_state.FScript.count());
+    // A whole new strip (a transform, an open) repaints the thumbnails there are.
+    if (job.findFrames)
+        m_host.replaceAllThumbnails(job.thumbnails);
+    else
+        for (const QImage& picture : job.thumbnails) m_host.addThumbnailPicture(picture);
     for (size_t i = 0; i < job.thumbnails.size(); ++i) {
-        m_host.addThumbnailPicture(job.thumbnails[i]);
         const int index = int(m_thumbnails.size());
         m_thumbnails.push_back({job.slides[i], m_host.thumbnailId(index)});
     }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <vector>
 
 namespace crayonix {
 
@@ -48,6 +49,12 @@ public:
     virtual QImage thumbnailPicture(const QImage& canvas) const { return canvas.copy(); }
     /// Add a thumbnail showing a picture thumbnailPicture made.
     virtual void addThumbnailPicture(const QImage& /*picture*/) {}
+    /// Make the strip exactly these thumbnails (pictures thumbnailPicture made), each painted
+    /// anew; a host may repaint the ones it has rather than make them again.
+    virtual void replaceAllThumbnails(const std::vector<QImage>& pictures) {
+        removeAllThumbnails();
+        for (const QImage& picture : pictures) addThumbnailPicture(picture);
+    }
     /// Move the play-position bar.
     virtual void setPlayPosition(int /*index*/) {}
     /// Wait D x 0.864 seconds while processing events.

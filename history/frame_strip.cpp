@@ -110,6 +110,17 @@ void FrameStrip::removeAllThumbnails() {
     removeThumbnailsFrom(0);
 }
 
+void FrameStrip::replaceAllThumbnails(const std::vector<QImage>& pictures) {
+    const int n = int(pictures.size());
+    removeThumbnailsFrom(n);
+    for (int i = 0; i < n; ++i) {
+        if (i < count())
+            m_thumbnails[size_t(i)]->showPicture(pictures[size_t(i)]);
+        else
+            addThumbnailPicture(pictures[size_t(i)]);
+    }
+}
+
 void FrameStrip::removeThumbnailsFrom(int first) {
     if (first < 0 || first >= count()) return;
     for (auto it = m_thumbnails.begin() + first; it != m_thumbnails.end(); ++it) delete *it;

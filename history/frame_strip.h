@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <vector>
+
 namespace crayonix {
 
 /// One frame thumbnail: a silver picture with the canvas stretched into it. Its tag is the
@@ -64,6 +66,9 @@ public:
     void refreshLastThumbnail(const QImage& canvas);
     /// Takes every thumbnail out and frees it.
     void removeAllThumbnails();
+    /// Exactly these thumbnails (Thumbnail::pictureOf pictures): the ones there are show
+    /// the first pictures (no widget made again), the rest are added or taken out.
+    void replaceAllThumbnails(const std::vector<QImage>& pictures);
     /// Takes the thumbnails from number first on out and frees them.
     void removeThumbnailsFrom(int first);
 

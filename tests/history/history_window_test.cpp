@@ -556,13 +556,20 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     std::vector<int> frames;
     for (int i = 0; i < script().count() - 1; ++i)
         if (script().line(i) == "Slide") frames.push_back(i);
-    ASSERT_EQ(strip->count(), int(frames.size()));
-    for (size_t k = 0; k < frames.size(); k += 7) {
-        Thumbnail want(int(k), nullptr);
-        want.paintCanvas(rendered(script(), frames[k] + 1));
-        EXPECT_TRUE(strip->thumbnail(int(k))->grab().toImage() == want.grab().toImage())
-            << "thumbnail " << k;
-    }
+    const auto stripShowsTheFrames = [&] {
+        ASSERT_EQ(strip->count(), int(frames.size()));
+        for (size_t k = 0; k < frames.size(); k += 7) {
+            Thumbnail want(int(k), nullptr);
+            want.paintCanvas(rendered(script(), frames[k] + 1));
+            EXPECT_TRUE(strip->thumbnail(int(k))->grab().toImage() == want.grab().toImage())
+                << "thumbnail " << k;
+        }
+    };
+    stripShowsTheFrames();
+    // A transform of it repaints the thumbnails there are with the new frames.
+    act("actFlipH")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.rendering(); }, 120000));
+    stripShowsTheFrames();
 
     // The pointer over a thumbnail readies its preview, held as it is; the press shows it.
     if (!strip->isVisible()) get<SlideHandle>("pnbSlide")->toggleStrip();
