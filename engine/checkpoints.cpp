@@ -94,7 +94,6 @@ void Checkpoints::invalidateFrom(int line) {
 
 void Checkpoints::clear() {
     dropFrom(m_points.begin());
-    m_bytes = 0;
     for (Hot& h : m_hot) h.line = -1;
 }
 

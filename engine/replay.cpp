@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -213,7 +215,8 @@ struct Replay::Job {
 
 Replay::Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
                ReplayHost& host)
-    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {
+    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps),
+      m_reaper(std::make_unique<Reaper>()) {
     m_checkpoints.setFreer([this](std::shared_ptr<void> gone) { reap(std::move(gone)); });
 }
 
@@ -222,7 +225,6 @@ Replay::~Replay() {
         m_job->cancel.store(true);
         if (m_job->thread.joinable()) m_job->thread.join();
     }
-    if (m_reaper.joinable()) m_reaper.join();
 }
 
 void Replay::sync() {
@@ -392,16 +394,54 @@ void Replay::finishRender() {
     reap(std::shared_ptr<Job>(std::move(job)));
 }
 
-void Replay::reap(std::shared_ptr<void> leftovers) {
-    if (m_reaper.joinable()) m_reaper.join();
-    try {
-        m_reaper = std::thread([gone = std::move(leftovers)]() mutable {
-            lowerThreadPriority();
-            gone.reset();
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: freed here as it goes.
+// Frees what it is given on a thread of its own, in order, started at the first use; waits
+// for the rest when it goes. Nothing given ever waits for what was given before.
+struct Replay::Reaper {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<std::shared_ptr<void>> queue;
+    bool stop = false;
+    std::thread thread;
+
+    ~Reaper() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_one();
+        if (thread.joinable()) thread.join();
     }
+    void free(std::shared_ptr<void> leftovers) {
+        if (!thread.joinable()) {
+            try {
+                thread = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                return; // no thread to be had: freed here as it goes
+            }
+        }
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(leftovers));
+        }
+        wake.notify_one();
+    }
+    void run() {
+        lowerThreadPriority();
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stop || !queue.empty(); });
+            std::vector<std::shared_ptr<void>> gone = std::move(queue);
+            queue.clear();
+            lock.unlock();
+            gone.clear();
+            lock.lock();
+            if (stop && queue.empty()) return;
+        }
+    }
+};
+
+void Replay::reap(std::shared_ptr<void> leftovers) {
+    m_reaper->free(std::move(leftovers));
 }
 
 void Replay::waitRender() {

@@ -153,7 +153,8 @@ private:
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
     QImage m_aside; // keepUp's and holdAside's picture, kept (fresh memory is slow to touch)
     std::unique_ptr<Job> m_job; // the background render, if any
-    std::thread m_reaper;       // frees leftovers: a finished render, dropped snapshots
+    struct Reaper;
+    std::unique_ptr<Reaper> m_reaper; // frees leftovers: a finished render, dropped snapshots
 };
 
 } // namespace crayonix
