@@ -210,7 +210,8 @@ int Checkpoints::nearestPicture(int line) const {
     return k;
 }
 
-void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const {
+void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& mark,
+                          bool hold) const {
     auto it = m_points.find(k);
     auto hot = findHot(k);
     // A picture held for a snapshot goes with it; one held alone carries its own state.
@@ -233,7 +234,7 @@ void Checkpoints::restore(int k, QImage& image, CanvasState& state, ReplayMark& 
         }
     } else {
         decompress(it->second, image.bits(), n);
-        keepHot(k, image);
+        if (hold) keepHot(k, image);
         mark = it->second.mark;
     }
     mark.applyTo(state);

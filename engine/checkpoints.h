@@ -85,8 +85,10 @@ public:
     /// place of the picture's, no copy; the buffer given back is free.
     void hold(int k, const QImage& image, const ReplayMark& mark);
     /// Puts snapshot or held picture k (0: white, nothing set) into image (already of the
-    /// canvas size) and mark, and applies it to state.
-    void restore(int k, QImage& image, CanvasState& state, ReplayMark& mark) const;
+    /// canvas size) and mark, and applies it to state. A decompressed snapshot's picture is
+    /// held as it is when hold is set: history comes back to it, a seek seldom does.
+    void restore(int k, QImage& image, CanvasState& state, ReplayMark& mark,
+                 bool hold = true) const;
     /// What a snapshot is for.
     enum class Use {
         Way,   // a point on the way through the script

@@ -111,7 +111,7 @@ struct Run {
     LineRenderer& renderer;
     Checkpoints& points;
     const std::atomic<bool>* cancel = nullptr;
-    bool keep = true; // takes snapshots on the way
+    bool keep = true; // takes snapshots on the way, and holds the snapshots it decompresses
 
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
 
@@ -133,7 +133,7 @@ struct Run {
         if (at < 0 || at > to || k >= at + (points.isHot(k) ? MinJump : ColdJump)) {
             Raster& raster = renderer.raster();
             raster.endBatch();
-            points.restore(k, image, canvas, mark);
+            points.restore(k, image, canvas, mark, keep);
             raster.touch(image.rect()); // the whole picture came from the snapshot
             raster.beginBatch();
             at = k;
@@ -507,8 +507,9 @@ void Replay::seekTo(int index) {
     ReplayMark mark;
     Raster::Batch batch(m_renderer.raster());
     Run r{m_state.FScript, m_image, m_canvas, m_renderer, m_checkpoints};
-    // A seek keeps no snapshot: compressing one costs more than the lines it would save the
-    // next seek, which lands elsewhere; Draw keeps the ones history needs.
+    // A seek keeps no snapshot and holds no picture: compressing one, or copying one aside
+    // (half a millisecond), costs more than it saves the next seek, which lands elsewhere;
+    // Draw keeps the ones history needs.
     r.keep = false;
     if (index < m_state.FPlayIndex) {
         // Behind: from the white canvas, as far as the script goes.

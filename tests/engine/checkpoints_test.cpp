@@ -333,6 +333,32 @@ TEST(Checkpoints, BudgetHoldsOnALongScript) {
     }
 }
 
+// Moving the play bar around holds none of the pictures it lands on, so the ones history
+// goes back to (the picture shown, the snapshot undo starts from) stay held as they are.
+TEST(Checkpoints, SeeksLeaveThePicturesHistoryHolds) {
+    Canvas c(W, H);
+    Sketcher sk(11);
+    EditorState& s = c.state;
+    sk.strokes(s.FScript, 30000, W, H);
+    Replay& replay = c.d.replay();
+    replay.Draw(0, true);
+    replay.Draw(1, false); // an undo and its redo
+    replay.Draw(0, false);
+    const Checkpoints& points = replay.checkpoints();
+    const int shown = points.nearest(s.FScript.count());
+    const int undoFrom = points.nearest(drawEnd(s.FScript, 1));
+    ASSERT_TRUE(points.isHot(shown));
+    ASSERT_TRUE(points.isHot(undoFrom));
+    for (int to : {5000, 12000, 20000, 9000, 26000}) {
+        s.FPlayIndex = 0;
+        replay.seekTo(to);
+        ASSERT_EQ(s.FPlayIndex, to);
+        EXPECT_TRUE(c.d.image() == replayFrom0(s.FScript, to, c.d.image().size(), {}).image);
+    }
+    EXPECT_TRUE(points.isHot(shown));
+    EXPECT_TRUE(points.isHot(undoFrom));
+}
+
 // Snapshots dropped together go to the freer, off the caller's thread; the rest stay whole.
 TEST(Checkpoints, DroppedSnapshotsGoToTheFreer) {
     Checkpoints points;
