@@ -132,6 +132,8 @@ void Playback::actPauseExecute() {
         detachDrawHandler();
         m_state = State::Paused;
         m_ctx.view->repaintCanvas(); // the picture stays as far as it got
+        // A first step on by key lands on a readied picture too.
+        readyStep(m_ctx.scbPlayPos->singleStep());
         break;
     case State::Paused:
         m_ctx.tmrPause->stop();
@@ -218,8 +220,13 @@ void Playback::readyNextStep(int action) {
     else if (action == Slider::SliderPageStepAdd || action == Slider::SliderPageStepSub)
         step = bar->pageStep();
     if (action == Slider::SliderSingleStepSub || action == Slider::SliderPageStepSub) step = -step;
-    // A key held down or clicked again goes on the same way: its picture is readied once
-    // the step is shown. While playing, the position moves on and the picture would be stale.
+    // A key held down or clicked again goes on the same way.
+    readyStep(step);
+}
+
+void Playback::readyStep(int step) {
+    // While playing, the position moves on and the picture would be stale.
+    QScrollBar* bar = m_ctx.scbPlayPos;
     const int from = bar->sliderPosition();
     const int next = std::clamp(from + step, bar->minimum(), bar->maximum());
     if (m_state != State::Paused || step == 0 || next == from) return;

@@ -85,6 +85,9 @@ private:
     // After a step of the bar by arrow, page or key: readies the picture one more such step
     // away.
     void readyNextStep(int action);
+    // Once the picture shown is painted, and while paused there, readies the one step lines
+    // away on the bar.
+    void readyStep(int step);
     void attachDrawHandler();
     void detachDrawHandler();
     void showPlayButtons(bool playing);

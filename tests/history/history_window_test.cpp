@@ -596,10 +596,15 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     EXPECT_TRUE(screenShows(rendered(script(), end)));
     QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
 
-    // Dragging the play bar readies the picture where it is; the release shows it.
+    // Pausing readies the picture a step on; dragging the play bar readies the picture
+    // where it is, and the release shows it.
     act("actPlay")->trigger();
     act("actPause")->trigger();
     QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    const int paused = bar->sliderPosition() + bar->singleStep();
+    EXPECT_FALSE(replay.checkpoints().isHot(paused));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(replay.checkpoints().isHot(paused));
     const int to = script().count() / 3;
     bar->setSliderDown(true);
     bar->setSliderPosition(to);
