@@ -85,8 +85,8 @@ private:
     // After a step of the bar by arrow, page or key: readies the picture one more such step
     // away.
     void readyNextStep(int action);
-    // Once the picture shown is painted, and while paused there, readies the one step lines
-    // away on the bar.
+    // Once the picture shown is painted, and while still paused there, readies the picture
+    // `step` lines on along the bar.
     void readyStep(int step);
     void attachDrawHandler();
     void detachDrawHandler();

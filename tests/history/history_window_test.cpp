@@ -605,6 +605,10 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     EXPECT_FALSE(replay.checkpoints().isHot(paused));
     QCoreApplication::processEvents();
     EXPECT_TRUE(replay.checkpoints().isHot(paused));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window->state().FPlayIndex, paused);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screenShows(rendered(script(), paused)));
     const int to = script().count() / 3;
     bar->setSliderDown(true);
     bar->setSliderPosition(to);
