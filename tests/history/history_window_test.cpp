@@ -601,14 +601,18 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     act("actPlay")->trigger();
     act("actPause")->trigger();
     QScrollBar* bar = get<QScrollBar>("scbPlayPos");
-    const int paused = bar->sliderPosition() + bar->singleStep();
-    EXPECT_FALSE(replay.checkpoints().isHot(paused));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(replay.checkpoints().isHot(paused));
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(window->state().FPlayIndex, paused);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(screenShows(rendered(script(), paused)));
+    // The picture at line `at` is readied once the event loop turns; a key step onto it
+    // shows its render.
+    const auto stepOntoReadied = [&](int at) {
+        EXPECT_FALSE(replay.checkpoints().isHot(at));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(replay.checkpoints().isHot(at));
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(window->state().FPlayIndex, at);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screenShows(rendered(script(), at)));
+    };
+    stepOntoReadied(bar->sliderPosition() + bar->singleStep());
     const int to = script().count() / 3;
     bar->setSliderDown(true);
     bar->setSliderPosition(to);
@@ -619,14 +623,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     EXPECT_TRUE(screenShows(rendered(script(), to)));
     // A step by key readies the picture one more step on, for the next.
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    const int next = to + 2 * bar->singleStep();
-    EXPECT_FALSE(replay.checkpoints().isHot(next));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(replay.checkpoints().isHot(next));
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(window->state().FPlayIndex, next);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(screenShows(rendered(script(), next)));
+    stepOntoReadied(to + 2 * bar->singleStep());
     act("actStop")->trigger();
 
     // A stroke drawn now is drawn; undo takes it back from a snapshot, at once. Drawing on
