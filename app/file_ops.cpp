@@ -15,6 +15,12 @@ struct FileOps::ScriptRead {
     bool ok = false;
 };
 
+struct FileOps::PictureRead {
+    QImage picture;
+    QString error;
+    bool ok = false;
+};
+
 namespace {
 
 DialogPlace placeOf(const QString& fileName) {
@@ -143,37 +149,71 @@ bool FileOps::Open(const QString& fileName) {
     m_host.stopPlayback();
     m_host.setResizeHandlerAttached(false);
 
-    QImage picture;
-    QString error;
-    if (!readPicture(name, picture, error)) {
-        openFailed(error);
-        return false;
-    }
-    m_drawing.setImage(picture);
-    m_host.canvasResized();
-    m_host.pictureShown(m_drawing.image()); // a script rendered below paints white over it
-    m_host.setSlideStripVisible(false);
-
     const QString scriptFile = findScriptFile(name);
-    if (scriptFile.isEmpty()) {
-        // No script: the old drawing's thumbnails would not belong to this picture.
-        m_drawing.host().removeAllThumbnails();
-        openDone(name, false);
+    const bool scriptAside =
+        !scriptFile.isEmpty() && m_host.readInBackground(QFileInfo(scriptFile).size());
+    const QSize announced = preparePictureRead(name);
+    if (!scriptAside && !m_host.readPictureInBackground(announced)) {
+        QImage picture;
+        QString error;
+        if (!readPicture(name, picture, error)) {
+            openFailed(error);
+            return false;
+        }
+        showOpenedPicture(picture);
+        openScript(name, scriptFile, false);
         return true;
     }
-    auto read = std::make_shared<ScriptRead>();
-    if (!m_host.readInBackground(QFileInfo(scriptFile).size())) {
-        m_host.processPendingRepaints(); // the picture shows while its script is read
-        read->ok = readScriptFile(scriptFile, read->script, read->error);
-        openWithScript(name, *read);
-        return true;
-    }
-    // A long script is read beside the window, which shows the picture meanwhile; the old
-    // drawing is gone already.
+    // A large picture, or one with a long script, is decoded beside the window; the old
+    // drawing is gone already, and input waits until the new one is there.
     m_savePlace = placeOf(name);
     m_state.FModified = false;
     m_drawing.host().removeAllThumbnails();
     m_host.setPaintTimerRunning(true);
+    m_host.holdInput(true);
+    auto read = std::make_shared<PictureRead>();
+    m_host.runInBackground(
+        [read, name] { read->ok = readPicture(name, read->picture, read->error); },
+        [this, read, name, scriptFile, scriptAside, number = m_drawingNumber] {
+            if (number != m_drawingNumber) {
+                m_host.holdInput(false);
+                return;
+            }
+            if (!read->ok) {
+                m_host.holdInput(false); // a message comes without the busy cursor
+                openFailed(read->error);
+                return;
+            }
+            showOpenedPicture(read->picture);
+            read->picture = QImage();
+            openScript(name, scriptFile, scriptAside);
+            m_host.holdInput(false); // a script read aside holds input itself
+        });
+    return true;
+}
+
+void FileOps::showOpenedPicture(const QImage& picture) {
+    m_drawing.setImage(picture);
+    m_host.canvasResized();
+    m_host.pictureShown(m_drawing.image()); // a script rendered below paints white over it
+    m_host.setSlideStripVisible(false);
+}
+
+void FileOps::openScript(const QString& name, const QString& scriptFile, bool aside) {
+    if (scriptFile.isEmpty()) {
+        // No script: the old drawing's thumbnails would not belong to this picture.
+        m_drawing.host().removeAllThumbnails();
+        openDone(name, false);
+        return;
+    }
+    auto read = std::make_shared<ScriptRead>();
+    if (!aside) {
+        m_host.processPendingRepaints(); // the picture shows while its script is read
+        read->ok = readScriptFile(scriptFile, read->script, read->error);
+        openWithScript(name, *read);
+        return;
+    }
+    // A long script is read beside the window, which shows the picture meanwhile.
     m_host.holdInput(true);
     m_host.runInBackground(
         [read, scriptFile] { read->ok = readScriptFile(scriptFile, read->script, read->error); },
@@ -188,7 +228,6 @@ bool FileOps::Open(const QString& fileName) {
             openWithScript(name, *read);
             m_host.holdInput(false);
         });
-    return true;
 }
 
 void FileOps::openWithScript(const QString& name, ScriptRead& read) {

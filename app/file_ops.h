@@ -40,6 +40,9 @@ public:
     /// Whether a script file of this many bytes is read off the interface thread; the
     /// default reads every one at once.
     virtual bool readInBackground(qint64 /*bytes*/) const { return false; }
+    /// Whether a picture of this size (invalid: unknown) is decoded off the interface
+    /// thread; the default decodes every one at once.
+    virtual bool readPictureInBackground(QSize /*size*/) const { return false; }
     /// Runs work on another thread, then done on this one (the default: both at once).
     virtual void runInBackground(std::function<void()> work, std::function<void()> done) {
         work();
@@ -82,7 +85,13 @@ public:
 
 private:
     struct ScriptRead;
+    struct PictureRead;
     void openFailed(const QString& error);
+    // The picture read shows on the canvas; what the script beside it renders goes over it.
+    void showOpenedPicture(const QImage& picture);
+    // The part of an open after the picture is read and shown: reads the script beside it
+    // (aside: in the background, input held meanwhile; the picture was read so too).
+    void openScript(const QString& name, const QString& scriptFile, bool aside);
     // The part of an open after the script beside the picture is read.
     void openWithScript(const QString& name, ScriptRead& read);
     void openDone(const QString& name, bool scriptRendered);

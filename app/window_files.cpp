@@ -49,6 +49,10 @@ bool WindowFiles::readInBackground(qint64 bytes) const {
     return bytes >= BackgroundBytes;
 }
 
+bool WindowFiles::readPictureInBackground(QSize size) const {
+    return size.isValid() && qint64(size.width()) * size.height() >= BackgroundPixels;
+}
+
 void WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {
     QThread* thread = QThread::create([work = std::move(work)] {
         lowerThreadPriority();

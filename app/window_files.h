@@ -83,10 +83,14 @@ public:
     void pictureOpened(const QString& fileName, bool scriptRendered) override;
     void drawingSaved(const QString& fileName) override;
     bool readInBackground(qint64 bytes) const override;
+    bool readPictureInBackground(QSize size) const override;
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
     void holdInput(bool held) override;
     /// Script files of at least this many bytes are read in the background.
     static constexpr qint64 BackgroundBytes = qint64(2) << 20;
+    /// Pictures of at least this many pixels are decoded in the background (a frame's time
+    /// and more).
+    static constexpr qint64 BackgroundPixels = qint64(1) << 20;
 
 private:
     WindowFilesContext m_ctx;

@@ -112,6 +112,26 @@ QString findScriptFile(const QString& picture) {
     return QFileInfo(replaced).isFile() ? replaced : QString();
 }
 
+namespace {
+
+// Qt's own limit (128 MB) refuses a 48-megapixel photo. The reader may decode into up to
+// 8 bytes a pixel (16-bit channels) before the canvas takes 4. The limit is shared by every
+// reader of the process, so it is only ever raised.
+void raiseReaderLimit(qint64 byteLimit) {
+    const int megabytes = int(std::min<qint64>((2 * byteLimit + (1 << 20) - 1) >> 20, INT_MAX));
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < megabytes) QImageReader::setAllocationLimit(megabytes);
+}
+
+} // namespace
+
+QSize preparePictureRead(const QString& path, qint64 byteLimit) {
+    raiseReaderLimit(byteLimit);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.size();
+}
+
 bool readPicture(const QString& path, QImage& image, QString& error, qint64 byteLimit) {
     image = QImage();
     QImageReader reader(path);
@@ -121,12 +141,7 @@ bool readPicture(const QString& path, QImage& image, QString& error, qint64 byte
         error = cannotOpen(path, tooLarge(announced, byteLimit));
         return false;
     }
-    // Qt's own limit (128 MB) refuses a 48-megapixel photo. The reader may decode into up to
-    // 8 bytes a pixel (16-bit channels) before the canvas takes 4. The limit is shared by
-    // every reader of the process, so it is only ever raised.
-    const int megabytes = int(std::min<qint64>((2 * byteLimit + (1 << 20) - 1) >> 20, INT_MAX));
-    const int current = QImageReader::allocationLimit();
-    if (current != 0 && current < megabytes) QImageReader::setAllocationLimit(megabytes);
+    raiseReaderLimit(byteLimit);
     QImage read = reader.read();
     if (read.isNull()) {
         error = cannotOpen(path, reader.errorString());

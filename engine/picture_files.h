@@ -45,6 +45,11 @@ qint64 pictureByteLimit();
 /// whose canvas would take more than byteLimit bytes is refused, saying how large it is.
 bool readPicture(const QString& path, QImage& image, QString& error,
                  qint64 byteLimit = pictureByteLimit());
+/// The size the picture's header announces (invalid when none), read without decoding it.
+/// It also readies the image readers for readPicture with byteLimit: their allocation limit
+/// is shared by the whole process, and a read on another thread must not be the one to
+/// raise it.
+QSize preparePictureRead(const QString& path, qint64 byteLimit = pictureByteLimit());
 /// Writes a picture in the format of its extension through QSaveFile (JPEG at quality 90);
 /// on failure the previous file is untouched and reason holds the writer's or the file's
 /// reason, without the file's name.

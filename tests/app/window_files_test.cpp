@@ -204,30 +204,78 @@ TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     EXPECT_EQ(canvas().pixel(40, 30), qRgb(0, 0, 255));
 }
 
+// A picture whose pixels cannot be read, small (read at once) or announcing a large size
+// (read beside the window).
 TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
     writeBytes(path("damaged.png"), "\x89PNG\r\n\x1a\nnot really");
-    start();
-    draw();
-    dialogs.answers = {FileDialogs::Answer::No};
-    dialogs.openNames = {path("damaged.png")};
-    act("actOpen")->trigger();
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains("damaged.png"));
-    EXPECT_EQ(canvas().size(), visible());
-    EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
-    EXPECT_TRUE(state().FScript.empty());
-    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
-    EXPECT_FALSE(state().FIgnoreMouse);
-    EXPECT_TRUE(window->resizeAttached());
-    ASSERT_TRUE(resizeWindow({1050, 720})); // follows the window like a new drawing
-    EXPECT_EQ(canvas().size(), visible());
-    // Mouse input is taken again.
-    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
-    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(overlay, QPoint(140, 120));
-    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
-    EXPECT_GE(state().FScript.count(), 2);
-    EXPECT_TRUE(state().FModified);
+    QImage noise(1400, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 7, y * 13, x ^ y));
+    ASSERT_TRUE(noise.save(path("cut.png")));
+    const QByteArray whole = readAll(path("cut.png"));
+    writeBytes(path("cut.png"), whole.left(whole.size() / 2));
+    for (const char* name : {"damaged.png", "cut.png"}) {
+        SCOPED_TRACE(name);
+        dialogs.errors.clear();
+        start();
+        draw();
+        dialogs.answers = {FileDialogs::Answer::No};
+        dialogs.openNames = {path(name)};
+        act("actOpen")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.errors.empty(); }, 5000));
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains(name));
+        EXPECT_EQ(canvas().size(), visible());
+        EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
+        EXPECT_TRUE(state().FScript.empty());
+        EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
+        EXPECT_FALSE(state().FIgnoreMouse);
+        EXPECT_TRUE(window->resizeAttached());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ASSERT_TRUE(resizeWindow({1050, 720})); // follows the window like a new drawing
+        EXPECT_EQ(canvas().size(), visible());
+        // Mouse input is taken again.
+        OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
+        QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseMove(overlay, QPoint(140, 120));
+        QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+        EXPECT_GE(state().FScript.count(), 2);
+        EXPECT_TRUE(state().FModified);
+    }
+}
+
+// A picture of more than a megapixel is decoded beside the window: input waits with a busy
+// cursor and the window keeps answering; then it shows, and a script beside it renders over
+// it as in any open.
+TEST_F(WindowFilesTest, LargePictureIsDecodedBesideTheWindow) {
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x / 7, y / 5, 128));
+    ASSERT_TRUE(photo.save(path("photo.png")));
+    ASSERT_TRUE(photo.save(path("drawn.png")));
+    writeBytes(path("drawn.png.txt"),
+               QByteArray("Break\n") + lineText(10, 10, 300, 10, 0, 9).c_str() + "\n");
+    for (const char* name : {"photo.png", "drawn.png"}) {
+        SCOPED_TRACE(name);
+        start();
+        ASSERT_TRUE(window->files().fileOps().Open(path(name)));
+        bool handledBeforeThePicture = false;
+        QTimer::singleShot(0, window.get(),
+                           [&] { handledBeforeThePicture = canvas().size() != photo.size(); });
+        EXPECT_FALSE(act("actSave")->isEnabled());
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() == nullptr; }, 5000));
+        EXPECT_TRUE(handledBeforeThePicture);
+        EXPECT_TRUE(act("actSave")->isEnabled());
+        EXPECT_FALSE(state().FModified);
+        EXPECT_EQ(canvas().size(), photo.size());
+        const bool drawn = QString(name) == "drawn.png";
+        EXPECT_EQ(state().FScript.count(), drawn ? 2 : 0);
+        EXPECT_EQ(canvas().pixel(150, 10), drawn ? qRgb(0, 0, 0) : photo.pixel(150, 10));
+        EXPECT_EQ(canvas().pixel(700, 600), drawn ? qRgb(255, 255, 255) : photo.pixel(700, 600));
+    }
 }
 
 TEST_F(WindowFilesTest, SaveQuestionOnClearAndClose) {

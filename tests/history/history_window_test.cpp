@@ -641,8 +641,8 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     EXPECT_EQ(window->state().FUndoCount, script().count() - lines - more.count());
 }
 
-// Opening a long drawing shows its picture at once, reads the script and renders it beside
-// the window, and then shows exactly the replay.
+// Opening a long drawing decodes its picture and reads its script beside the window, showing
+// the picture first, renders the script beside it too, and then shows exactly the replay.
 TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
     const QSize size = window->drawing().image().size();
     QImage picture(size, QImage::Format_RGB32);
@@ -653,12 +653,14 @@ TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
     ASSERT_TRUE(savePictureWithScript(file, picture, drawing, error)) << error.toStdString();
     dialogs.openNames.push_back(file);
     act("actOpen")->trigger();
-    EXPECT_TRUE(window->drawing().image() == picture);
     EXPECT_FALSE(act("actUndo")->isEnabled());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     bool handled = false;
     QTimer::singleShot(0, window.get(), [&] { handled = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->drawing().image() == picture; }, 5000));
+    EXPECT_TRUE(script().empty() || window->drawing().replay().rendering());
+    EXPECT_FALSE(act("actUndo")->isEnabled());
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
