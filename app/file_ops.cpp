@@ -166,7 +166,6 @@ bool FileOps::Open(const QString& fileName) {
     }
     // A large picture, or one with a long script, is decoded beside the window; the old
     // drawing is gone already, and input waits until the new one is there.
-    m_savePlace = placeOf(name);
     m_state.FModified = false;
     m_drawing.host().removeAllThumbnails();
     m_host.setPaintTimerRunning(true);
