@@ -276,6 +276,14 @@ TEST_F(WindowFilesTest, LargePictureIsDecodedBesideTheWindow) {
         EXPECT_EQ(canvas().pixel(150, 10), drawn ? qRgb(0, 0, 0) : photo.pixel(150, 10));
         EXPECT_EQ(canvas().pixel(700, 600), drawn ? qRgb(255, 255, 255) : photo.pixel(700, 600));
     }
+    // A picture opened while one is decoded is the one that stays.
+    ASSERT_TRUE(bluePicture(80, 60).save(path("small.png")));
+    ASSERT_TRUE(window->files().fileOps().Open(path("photo.png")));
+    ASSERT_TRUE(window->files().fileOps().Open(path("small.png")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() == nullptr; }, 5000));
+    EXPECT_TRUE(canvas() == bluePicture(80, 60));
+    EXPECT_TRUE(act("actSave")->isEnabled());
 }
 
 TEST_F(WindowFilesTest, SaveQuestionOnClearAndClose) {
