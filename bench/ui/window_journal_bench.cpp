@@ -242,9 +242,14 @@ void measureBlocks(
             operation();
             started = true;
         });
-        while (!started || !shown())
+        const auto turn = [] {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QTest::qWait(20); // what the end of the render posted
+        };
+        while (!started || !shown()) turn();
+        // What the end of the render posted, with the beat on: QTest::qWait would sleep
+        // 10 ms at a time between its turns, and that would count as standing still.
+        const qint64 shownAt = clock.elapsed();
+        while (clock.elapsed() < shownAt + 20) turn();
         total = clock.elapsed();
         state.SetIterationTime(double(total) / 1000);
     }
