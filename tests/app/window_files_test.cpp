@@ -32,6 +32,7 @@ namespace crayonix {
 namespace {
 
 using crayonix::testing::part;
+using crayonix::testing::screenShows;
 using crayonix::testing::waitForTick;
 using crayonix::testing::waitForTicks;
 
@@ -275,6 +276,9 @@ TEST_F(WindowFilesTest, LargePictureIsDecodedBesideTheWindow) {
         EXPECT_EQ(state().FScript.count(), drawn ? 2 : 0);
         EXPECT_EQ(canvas().pixel(150, 10), drawn ? qRgb(0, 0, 0) : photo.pixel(150, 10));
         EXPECT_EQ(canvas().pixel(700, 600), drawn ? qRgb(255, 255, 255) : photo.pixel(700, 600));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screenShows(*window, canvas()));
+        EXPECT_TRUE(drawn || screenShows(*window, photo));
     }
     // A picture opened while one is decoded is the one that stays.
     ASSERT_TRUE(bluePicture(80, 60).save(path("small.png")));

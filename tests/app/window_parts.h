@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QString>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +39,23 @@ inline bool waitForTicks(const QObject& window) {
     QSignalSpy main(part<QTimer>(window, "tmrMain"), &QTimer::timeout);
     return QTest::qWaitFor(
         [&] { return (paint.count() > 0 || !paintTimer->isActive()) && main.count() > 0; }, 5000);
+}
+
+/// Whether what reached the screen where the canvas view (imgMain) shows equals picture
+/// there. The window's own pixels are grabbed, so a picture that changed without a repaint
+/// shows as it was last painted.
+inline bool screenShows(QWidget& window, const QImage& picture) {
+    QWidget* view = part<QWidget>(window, "imgMain");
+    QWidget* port = part<QScrollArea>(window, "scbMain")->viewport();
+    const QRect visible = QRect(view->mapTo(port, QPoint()), view->size()) & port->rect();
+    const QPoint at = port->mapTo(&window, visible.topLeft());
+    const QImage shot =
+        window.screen()
+            ->grabWindow(window.winId(), at.x(), at.y(), visible.width(), visible.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QRect inView(view->mapFrom(port, visible.topLeft()), visible.size());
+    return shot == picture.copy(inView).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace crayonix::testing

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -101,22 +100,8 @@ public:
         return QTest::qWaitFor([this] { return act("actPlay")->isVisible(); }, 5000);
     }
 
-    // Whether what reached the screen where the canvas view shows equals picture there. The
-    // window's own pixels are grabbed, so a picture that changed without a repaint shows as
-    // it was last painted.
-    bool screenShows(const QImage& picture) {
-        QWidget* view = get<QWidget>("imgMain");
-        QWidget* port = get<QScrollArea>("scbMain")->viewport();
-        const QRect visible = QRect(view->mapTo(port, QPoint()), view->size()) & port->rect();
-        const QPoint at = port->mapTo(window.get(), visible.topLeft());
-        const QImage shot =
-            window->screen()
-                ->grabWindow(window->winId(), at.x(), at.y(), visible.width(), visible.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        const QRect inView(view->mapFrom(port, visible.topLeft()), visible.size());
-        return shot == picture.copy(inView).convertToFormat(QImage::Format_RGB32);
-    }
+    bool screenShows(const QImage& picture) { return testing::screenShows(*window, picture); }
+
     // Lines 0 .. count - 1 of script rendered on a white canvas, away from the window.
     QImage rendered(const Script& lines, int count) {
         QImage image(window->drawing().image().size(), QImage::Format_RGB32);
