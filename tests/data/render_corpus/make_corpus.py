@@ -1,5 +1,4 @@
-# Run once to make the corpus; the raw bytes at the end of hostile.txt and the fuzz_* copies of
-# fuzz/corpus/script were added by hand.
+# Makes the corpus again; the fuzz_* files are copies of fuzz/corpus/script.
 # Writes the scripts of the renderer's regression corpus (seeded, so the files are stable).
 import random, os
 out = os.path.dirname(os.path.abspath(__file__))
@@ -59,6 +58,8 @@ def write(name, lines, crlf=False):
 for i in range(12):
     write("random_%02d.txt" % i, random_script(1000 + i, gestures=20 + 10 * i))
 write("hostile.txt", hostile)
+with open(os.path.join(out, "hostile.txt"), "ab") as f:  # bytes no text editor keeps
+    f.write(b"Line(1,2,\xff\xfe,4:255:5);\n\x00Break\nFill(3,3:255);\x00\n")
 write("hostile_crlf.txt", hostile[:20], crlf=True)
 mixed = []
 r = random.Random(7)
@@ -67,7 +68,7 @@ for i in range(30):
     if i % 5 == 4: mixed += ["Break", "Slide"]
     if i % 7 == 3: mixed.append(r.choice(hostile))
 write("frames_mixed.txt", mixed)
-write("empty.txt", [])
+open(os.path.join(out, "empty.txt"), "w").close()
 write("only_breaks.txt", ["Break"] * 30)
 write("slides_at_ends.txt", ["Slide", "Break", "Line(10,10,500,400:255:9);", "Break", "Slide", "Break", "Slide"])
 write("fill_first.txt", ["Fill(1,1:65280);"] + random_script(99, gestures=10))
