@@ -5,24 +5,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <limits>
 
 #include "app/file_ops.h"
+#include "engine/background_work.h"
 #include "engine/drawing.h"
-#include "engine/thread_priority.h"
 
 namespace crayonix {
 
-// What the exporting thread shares with the window: never the saver itself.
+// What the exporting worker shares with the window: never the saver itself.
 struct AnimationSaver::Run {
     QString path;
-    std::atomic<bool> cancel{false};
     std::atomic<int> done{0};
     std::atomic<int> total{0};
-    AnimationResult result; // written by the thread, read after it ended
+    AnimationResult result; // written by the worker, read after it ended
 };
 
 AnimationSaver::AnimationSaver(const AnimationSaverContext& context, QObject* parent)
@@ -76,10 +74,13 @@ void AnimationSaver::start(AnimationJob job, const QString& path) {
     auto run = std::make_shared<Run>();
     run->path = path;
     m_run = run;
-    // The thread gets copies and the stamps, which outlive the saver: never the window.
-    m_thread =
-        QThread::create([run, job = std::move(job), stamps = m_ctx.stamps, hook = m_frameHook] {
-            lowerThreadPriority(); // the progress and the window stay smooth
+    // The worker gets copies and the stamps, which outlive the saver: never the window.
+    m_exportCancel = CancelToken();
+    m_cancelled = false;
+    m_task = BackgroundWork::instance().run(
+        this,
+        [run, job = std::move(job), stamps = m_ctx.stamps, hook = m_frameHook,
+         cancel = m_exportCancel](const CancelToken&) {
             run->result = exportAnimation(
                 job, *stamps, run->path,
                 [&](int done, int total) {
@@ -87,13 +88,9 @@ void AnimationSaver::start(AnimationJob job, const QString& path) {
                     run->done.store(done, std::memory_order_relaxed);
                     if (hook) hook(done, total);
                 },
-                &run->cancel);
-        });
-    QThread* thread = m_thread;
-    // Queued to this thread; a stale signal of an export already finished is ignored.
-    connect(thread, &QThread::finished, this, [this, thread] {
-        if (thread == m_thread) finish(false);
-    });
+                cancel);
+        },
+        [this] { finish(false); });
 
     m_progress = new QProgressDialog(m_ctx.dialogParent);
     m_progress->setObjectName(QStringLiteral("dlgSaveAnimationProgress"));
@@ -108,20 +105,23 @@ void AnimationSaver::start(AnimationJob job, const QString& path) {
     m_progress->setMinimumDuration(std::numeric_limits<int>::max());
     QTimer::singleShot(ProgressDelayMs, m_progress,
                        [progress = m_progress.data()] { progress->show(); });
-    connect(m_progress, &QProgressDialog::canceled, this, [run] { run->cancel = true; });
+    connect(m_progress, &QProgressDialog::canceled, this, [this] {
+        // The export stops after its frame; the result still comes, as Cancelled.
+        m_cancelled = true;
+        m_exportCancel.cancel();
+    });
 
     m_poll = new QTimer(this);
     m_poll->setInterval(50);
     connect(m_poll, &QTimer::timeout, this, [this, run] {
         const int total = run->total.load(std::memory_order_relaxed);
-        if (!m_progress || total <= 0 || run->cancel) return;
+        if (!m_progress || total <= 0 || m_cancelled) return;
         m_progress->setMaximum(total);
         m_progress->setValue(run->done.load(std::memory_order_relaxed));
     });
     m_poll->start();
 
     if (m_ctx.actSaveAnimation) m_ctx.actSaveAnimation->setEnabled(false);
-    thread->start();
 }
 
 QProgressDialog* AnimationSaver::progressDialog() const {
@@ -136,16 +136,16 @@ void AnimationSaver::showProgress() {
 }
 
 void AnimationSaver::cancelAndWait() {
-    if (!m_thread) return;
-    m_run->cancel = true;
-    m_thread->wait();
+    if (!m_task.isValid()) return;
+    m_exportCancel.cancel();
+    m_task.cancel(); // finished here, not by its delivery
+    m_task.wait();
     finish(true);
 }
 
 void AnimationSaver::finish(bool quiet) {
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_task.wait();
+    m_task = Task();
     delete m_poll;
     m_poll = nullptr;
     delete m_progress;

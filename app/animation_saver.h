@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "app/file_dialogs.h"
+#include "engine/background_work.h"
 #include "engine/editor_state.h"
 #include "engine/stamp_source.h"
 #include "export/animation_export.h"
 
 class QAction;
 class QProgressDialog;
-class QThread;
 class QTimer;
 class QWidget;
 
@@ -35,7 +35,7 @@ struct AnimationSaverContext {
 };
 
 /// Save Animation: asks for a file, writes the playback of the drawing as GIF or WebP on a
-/// thread of its own behind a progress dialog that can cancel, and shows why a save failed.
+/// worker behind a progress dialog that can cancel, and shows why a save failed.
 /// The file is replaced only when complete. The editor goes on meanwhile (the export has its
 /// own copy of the script and of the picture under it); one export runs at a time.
 class AnimationSaver : public QObject {
@@ -53,8 +53,8 @@ public:
     void clearBackground() { m_background = QImage(); }
     const QImage& background() const { return m_background; }
 
-    bool isRunning() const { return m_thread != nullptr; }
-    /// Stops a running export and waits for its thread; no file is written, nothing is shown.
+    bool isRunning() const { return m_task.isValid(); }
+    /// Stops a running export and waits for it; no file is written, nothing is shown.
     void cancelAndWait();
     /// The progress dialog of the running export, or nullptr.
     QProgressDialog* progressDialog() const;
@@ -86,7 +86,9 @@ private:
     FrameHook m_frameHook;
 
     std::shared_ptr<Run> m_run;
-    QThread* m_thread = nullptr;
+    Task m_task;
+    CancelToken m_exportCancel; // the user's Cancel: the export stops, its result still comes
+    bool m_cancelled = false;
     QPointer<QProgressDialog> m_progress;
     QTimer* m_poll = nullptr;
 };

@@ -670,12 +670,6 @@ void MainWindow::holdInput(bool held) {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
-void MainWindow::backgroundRenderDone() {
-    // On the worker's thread: only a call posted to this one.
-    QMetaObject::invokeMethod(
-        this, [this] { m_drawing.replay().finishRender(); }, Qt::QueuedConnection);
-}
-
 void MainWindow::backgroundRenderFinished() {
     holdInput(false);
 }

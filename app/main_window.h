@@ -111,7 +111,6 @@ public:
     void Delay(double d) override;
     bool renderInBackground(int lines) const override;
     void backgroundRenderStarted() override;
-    void backgroundRenderDone() override;
     void backgroundRenderFinished() override;
     QImage thumbnailPicture(const QImage& canvas) const override;
     void addThumbnailPicture(const QImage& picture) override;

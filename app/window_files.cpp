@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QScrollArea>
-#include <QThread>
 #include <QTimer>
 
 #include "app/drawing_journal.h"
+#include "engine/background_work.h"
 #include "engine/picture_files.h"
-#include "engine/thread_priority.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_input.h"
 #include "tools/canvas_view.h"
@@ -21,9 +20,9 @@ WindowFiles::WindowFiles(const WindowFilesContext& context)
       m_ops(*context.state, *context.drawing, *this, *m_qtDialogs) {}
 
 WindowFiles::~WindowFiles() {
-    for (QThread* thread : m_threads) {
-        thread->wait(); // its result is dropped with this object
-        delete thread;
+    for (const Task& task : m_tasks) {
+        task.cancel(); // its result is dropped with this object
+        task.wait();
     }
 }
 
@@ -54,18 +53,9 @@ bool WindowFiles::readPictureInBackground(QSize size) const {
 }
 
 void WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {
-    QThread* thread = QThread::create([work = std::move(work)] {
-        lowerThreadPriority();
-        work();
-    });
-    m_threads.push_back(thread);
-    // Queued to this object: gone with it, and never inside a caller that waits.
-    connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)] {
-        std::erase(m_threads, thread);
-        thread->deleteLater();
-        done();
-    });
-    thread->start();
+    std::erase_if(m_tasks, [](const Task& task) { return task.isFinished(); });
+    m_tasks.push_back(BackgroundWork::instance().run(
+        this, [work = std::move(work)](const CancelToken&) { work(); }, std::move(done)));
 }
 
 void WindowFiles::holdInput(bool held) {

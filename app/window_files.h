@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/file_ops.h"
+#include "engine/background_work.h"
 
 class QAction;
-class QThread;
 class QScrollArea;
 class QTimer;
 
@@ -98,7 +98,7 @@ private:
     FileOps m_ops;
     QStringList m_arguments;
     DrawingJournal* m_journal = nullptr;
-    std::vector<QThread*> m_threads; // running background work, waited for on destruction
+    std::vector<Task> m_tasks; // background work, dropped and waited for on destruction
 };
 
 } // namespace crayonix

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <future>
 #include <iterator>
-#include <system_error>
 #include <utility>
 
+#include "engine/background_work.h"
 #include "engine/colors.h"
 #include "engine/command.h"
 
@@ -50,20 +49,9 @@ std::pair<size_t, size_t> partOf(size_t n, int i) {
     return {n * size_t(i) / Checkpoints::Parts, n * size_t(i + 1) / Checkpoints::Parts};
 }
 
-// Runs part(i) for every part, all but the first on threads of their own: both cores
-// share a picture's compression or decompression.
-template <class F> void eachPart(F part) {
-    std::future<void> others[Checkpoints::Parts - 1];
-    for (int i = 1; i < Checkpoints::Parts; ++i) {
-        try {
-            others[i - 1] = std::async(std::launch::async, part, i);
-        } catch (const std::system_error&) {
-            part(i); // no thread to be had: here, then
-        }
-    }
-    part(0);
-    for (auto& f : others)
-        if (f.valid()) f.get();
+// Both cores share a picture's compression or decompression.
+void eachPart(const std::function<void(int)>& part) {
+    BackgroundWork::instance().runParts(Checkpoints::Parts, part);
 }
 
 // A frame's snapshot counts as this many others when the budget drops one.

@@ -1,16 +1,11 @@
 #include "engine/replay.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
+#include "engine/background_work.h"
 #include "engine/rounding.h"
 #include "engine/script.h"
-#include "engine/thread_priority.h"
 
 namespace crayonix {
 
@@ -110,10 +105,10 @@ struct Run {
     CanvasState& canvas;
     LineRenderer& renderer;
     Checkpoints& points;
-    const std::atomic<bool>* cancel = nullptr;
+    const CancelToken* cancel = nullptr;
     bool keep = true; // takes snapshots on the way, and holds the snapshots it decompresses
 
-    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+    bool cancelled() const { return cancel && cancel->isCancelled(); }
 
     void snapshot(int k, const ReplayMark& mark, Checkpoints::Use use = Checkpoints::Use::Way) {
         if (!keep) return;
@@ -178,12 +173,9 @@ struct Replay::Job {
     StampCache stamps;
     Checkpoints points;
     std::vector<QImage> thumbnails;
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> done{false};
-    std::thread thread;
+    Task task;
 
-    void run(ReplayHost& host) {
-        lowerThreadPriority(); // the window paints and answers first
+    void run(const ReplayHost& host, const CancelToken& cancel) {
         if (rewrite) rewrite(script);
         if (rewrite || findFrames) {
             // The whole strip is made again.
@@ -208,22 +200,19 @@ struct Replay::Job {
             if (!r.cancelled()) r.advance(at, end, mark, true, true);
         }
         if (!r.cancelled()) points.prepareHot();
-        done.store(true);
-        if (!r.cancelled()) host.backgroundRenderDone();
     }
 };
 
 Replay::Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
                ReplayHost& host)
-    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps),
-      m_reaper(std::make_unique<Reaper>()) {
-    m_checkpoints.setFreer([this](std::shared_ptr<void> gone) { reap(std::move(gone)); });
+    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {
+    m_checkpoints.setFreer([](std::shared_ptr<void> gone) { reap(std::move(gone)); });
 }
 
 Replay::~Replay() {
     if (m_job) {
-        m_job->cancel.store(true);
-        if (m_job->thread.joinable()) m_job->thread.join();
+        m_job->task.cancel();
+        m_job->task.wait();
     }
 }
 
@@ -382,72 +371,29 @@ void Replay::startJob(int N, bool rebuild, int start, int first, int wanted, int
 void Replay::startThread() {
     m_host.backgroundRenderStarted();
     Job* j = m_job.get();
-    j->thread = std::thread([j, this] { j->run(m_host); });
+    j->task = BackgroundWork::instance().run(
+        this, [j, &host = m_host](const CancelToken& cancel) { j->run(host, cancel); },
+        [this, j] {
+            if (m_job.get() == j) finishRender();
+        });
 }
 
 void Replay::finishRender() {
-    if (!m_job || !m_job->done.load()) return;
+    if (!m_job || !m_job->task.isFinished()) return;
     std::unique_ptr<Job> job = std::move(m_job);
-    if (job->thread.joinable()) job->thread.join();
     finishJob(*job);
     // What it leaves (a million lines replaced by a transform) is freed off this thread.
     reap(std::shared_ptr<Job>(std::move(job)));
 }
 
-// Frees what it is given on a thread of its own, in order, started at the first use; waits
-// for the rest when it goes. Nothing given ever waits for what was given before.
-struct Replay::Reaper {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::vector<std::shared_ptr<void>> queue;
-    bool stop = false;
-    std::thread thread;
-
-    ~Reaper() {
-        {
-            std::lock_guard lock(mutex);
-            stop = true;
-        }
-        wake.notify_one();
-        if (thread.joinable()) thread.join();
-    }
-    void free(std::shared_ptr<void> leftovers) {
-        if (!thread.joinable()) {
-            try {
-                thread = std::thread([this] { run(); });
-            } catch (const std::system_error&) {
-                return; // no thread to be had: freed here as it goes
-            }
-        }
-        {
-            std::lock_guard lock(mutex);
-            queue.push_back(std::move(leftovers));
-        }
-        wake.notify_one();
-    }
-    void run() {
-        lowerThreadPriority();
-        std::unique_lock lock(mutex);
-        while (true) {
-            wake.wait(lock, [this] { return stop || !queue.empty(); });
-            std::vector<std::shared_ptr<void>> gone = std::move(queue);
-            queue.clear();
-            lock.unlock();
-            gone.clear();
-            lock.lock();
-            if (stop && queue.empty()) return;
-        }
-    }
-};
-
 void Replay::reap(std::shared_ptr<void> leftovers) {
-    m_reaper->free(std::move(leftovers));
+    SerialQueue::instance().free(std::move(leftovers));
 }
 
 void Replay::waitRender() {
     // A result that came too late is rendered again, perhaps in the background too.
     while (m_job) {
-        if (m_job->thread.joinable()) m_job->thread.join(); // it sets done before it ends
+        m_job->task.wait();
         finishRender();
     }
 }
@@ -455,8 +401,8 @@ void Replay::waitRender() {
 void Replay::cancelRender() {
     if (!m_job) return;
     std::unique_ptr<Job> job = std::move(m_job);
-    job->cancel.store(true);
-    if (job->thread.joinable()) job->thread.join();
+    job->task.cancel();
+    job->task.wait();
     m_host.backgroundRenderFinished();
 }
 

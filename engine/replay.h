@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/checkpoints.h"
@@ -57,7 +57,8 @@ void renderLines(const Script& script, int from, int to, QImage& image, CanvasSt
 /// thread. The worker renders a copy of the script that shares its lines (a change made
 /// here meanwhile copies them first), into a picture, snapshots and thumbnails of its own;
 /// nothing it touches is touched here until it is finished.
-class Replay {
+class Replay : public QObject {
+    Q_OBJECT
 public:
     Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
            ReplayHost& host);
@@ -135,8 +136,8 @@ private:
     ReplayMark renderAside(int to, bool keep);
     // The canvas pen and brush for the next gesture: the editor's colour and width, white.
     void resetCanvasPen();
-    // Frees what is left of earlier work on the reaper thread.
-    void reap(std::shared_ptr<void> leftovers);
+    // Frees what is left of earlier work off this thread.
+    static void reap(std::shared_ptr<void> leftovers);
 
     EditorState& m_state;
     QImage& m_image;
@@ -153,8 +154,6 @@ private:
     std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
     QImage m_aside; // keepUp's and holdAside's picture, kept (fresh memory is slow to touch)
     std::unique_ptr<Job> m_job; // the background render, if any
-    struct Reaper;
-    std::unique_ptr<Reaper> m_reaper; // frees leftovers: a finished render, dropped snapshots
 };
 
 } // namespace crayonix

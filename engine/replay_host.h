@@ -39,9 +39,6 @@ public:
     virtual bool renderInBackground(int /*lines*/) const { return false; }
     /// A background render began: input that would change the drawing must wait.
     virtual void backgroundRenderStarted() {}
-    /// Called on the worker thread when a background render is finished: the host calls
-    /// Replay::finishRender on its own thread soon after.
-    virtual void backgroundRenderDone() {}
     /// The background render is over: shown, dropped or rendered again at once.
     virtual void backgroundRenderFinished() {}
     /// The frame strip's picture of a canvas. Called on the worker thread: it must read

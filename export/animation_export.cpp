@@ -10,7 +10,7 @@ namespace crayonix {
 
 AnimationResult exportAnimation(const AnimationJob& job, const StampSource& stamps,
                                 const QString& path, const AnimationProgress& progress,
-                                const std::atomic<bool>* cancel) {
+                                const CancelToken& cancel) {
     AnimationResult result;
     const FramePlan plan = planFrames(job.script, job.undoCount, job.maxSeconds);
     Script lines;
@@ -33,7 +33,7 @@ AnimationResult exportAnimation(const AnimationJob& job, const StampSource& stam
             makeEncoder(job.format, file, renderer.size(), job.encoder);
         const int total = int(plan.frames.size());
         for (const PlannedFrame& frame : plan.frames) {
-            if (cancel && cancel->load(std::memory_order_relaxed)) {
+            if (cancel.isCancelled()) {
                 cancelled = true;
                 reason = QStringLiteral("cancelled");
                 return false;

@@ -4,9 +4,9 @@
 #include <QSize>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 
+#include "engine/background_work.h"
 #include "engine/script.h"
 #include "engine/stamp_source.h"
 #include "export/animation_encoder.h"
@@ -45,10 +45,10 @@ using AnimationProgress = std::function<void(int done, int total)>;
 
 /// Renders the job's frames one at a time and writes them to path through a save file: a
 /// cancelled or failed export leaves no file behind and an older file of that name whole.
-/// Uses no widgets; may run on any thread (stamps must be usable from it). Setting cancel
-/// stops it after the frame being made.
+/// Uses no widgets; may run on any thread (stamps must be usable from it). Cancelling stops
+/// it after the frame being made.
 AnimationResult exportAnimation(const AnimationJob& job, const StampSource& stamps,
                                 const QString& path, const AnimationProgress& progress = {},
-                                const std::atomic<bool>* cancel = nullptr);
+                                const CancelToken& cancel = {});
 
 } // namespace crayonix

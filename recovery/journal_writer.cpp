@@ -11,16 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
-#include "engine/thread_priority.h"
+#include "engine/background_work.h"
 #include "transforms/transform_ops.h"
 
 namespace crayonix::recovery {
@@ -87,52 +83,6 @@ QByteArray encodePng(const QImage& picture) {
 
 } // namespace
 
-// fsync on a worker thread, so that no stroke waits for the disk. It syncs a duplicate of the
-// descriptor, which stays valid whatever the writer does with its own.
-class JournalWriter::DiskSync {
-public:
-    DiskSync() : m_thread([this] { run(); }) {}
-    ~DiskSync() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-    }
-    void request(int fd) {
-        const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        if (copy < 0) return;
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_pending >= 0) ::close(m_pending); // one sync covers both
-            m_pending = copy;
-        }
-        m_wake.notify_one();
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            m_wake.wait(lock, [this] { return m_stop || m_pending >= 0; });
-            if (m_pending < 0) return; // stopping with nothing left
-            const int fd = m_pending;
-            m_pending = -1;
-            lock.unlock();
-            syncToDisk(fd);
-            ::close(fd);
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    int m_pending = -1;
-    bool m_stop = false;
-    std::thread m_thread;
-};
-
 JournalWriter::JournalWriter(QString folder) : JournalWriter(std::move(folder), Options{}) {}
 
 JournalWriter::JournalWriter(QString folder, Options options)
@@ -141,7 +91,6 @@ JournalWriter::JournalWriter(QString folder, Options options)
 }
 
 JournalWriter::~JournalWriter() {
-    m_sync.reset(); // the last sync finishes first
     dropCompaction();
     dropStagedSnapshot();
     closeFile();
@@ -254,7 +203,6 @@ int JournalWriter::writeSnapshot(const Script& script, int64_t& size, QString& r
 
 JournalWriter::StagedSnapshot JournalWriter::stageSnapshot(Script script, DrawingInfo info,
                                                            QString temp) {
-    lowerThreadPriority();
     RecordEncoder enc;
     enc.header();
     enc.snapshot(script, info);
@@ -277,7 +225,24 @@ JournalWriter::StagedSnapshot JournalWriter::stageSnapshot(Script script, Drawin
 }
 
 bool JournalWriter::stagedSnapshotReady() const {
-    return !m_afterSave || m_staged.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !m_afterSave || m_staged.task.isFinished();
+}
+
+JournalWriter::Staging JournalWriter::stageAside(const Script& script) {
+    // The copy of the script shares its lines: taking it costs nothing.
+    Staging staging;
+    staging.result = std::make_shared<StagedSnapshot>();
+    staging.task = SerialQueue::instance().post(
+        [result = staging.result, script, info = m_info, temp = m_path + QStringLiteral(".tmp")](
+            const CancelToken&) { *result = stageSnapshot(script, info, temp); });
+    return staging;
+}
+
+JournalWriter::StagedSnapshot JournalWriter::Staging::take() {
+    if (!result) return {};
+    task.wait();
+    task = Task();
+    return std::exchange(*result, StagedSnapshot());
 }
 
 void JournalWriter::dropStagedSnapshot() {
@@ -289,7 +254,7 @@ void JournalWriter::dropStagedSnapshot() {
 void JournalWriter::resumeAfterSave() {
     if (!m_afterSave) return;
     m_afterSave = false;
-    StagedSnapshot staged = m_staged.get(); // written long ago, unless the change came at once
+    StagedSnapshot staged = m_staged.take(); // written long ago, unless the change came at once
     const QByteArray temp = QFile::encodeName(m_path + QStringLiteral(".tmp"));
     if (staged.fd >= 0 && ::rename(temp.constData(), QFile::encodeName(m_path).constData()) != 0) {
         staged.error = QStringLiteral("%1: %2").arg(m_path, systemError());
@@ -358,7 +323,7 @@ void JournalWriter::commit(const Script* script) {
         return;
     }
     m_fileBytes += bytes.size();
-    if (m_compaction.valid()) m_compactionTail += bytes;
+    if (m_compaction.task.isValid()) m_compactionTail += bytes;
     m_enc.clear();
     m_unsynced = true;
     finishCompaction();
@@ -370,11 +335,9 @@ void JournalWriter::compactIfLarge(const Script& script) {
     if (m_fileBytes <= CompactFactor * liveBytes() + m_options.compactSlackBytes &&
         m_transformWork <= m_options.transformSlackLines)
         return;
-    if (m_compaction.valid()) return;
+    if (m_compaction.task.isValid()) return;
     if (liveBytes() >= m_options.backgroundCompactBytes && !m_path.isEmpty()) {
-        // A copy of the script shares its lines: taking it costs nothing.
-        m_compaction = std::async(std::launch::async, &JournalWriter::stageSnapshot, script, m_info,
-                                  m_path + QStringLiteral(".tmp"));
+        m_compaction = stageAside(script);
         m_compactionTail.clear();
         return;
     }
@@ -392,10 +355,8 @@ void JournalWriter::compactIfLarge(const Script& script) {
 }
 
 void JournalWriter::finishCompaction() {
-    if (!m_compaction.valid() ||
-        m_compaction.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    StagedSnapshot staged = m_compaction.get();
+    if (!m_compaction.task.isValid() || !m_compaction.task.isFinished()) return;
+    StagedSnapshot staged = m_compaction.take();
     const QByteArray temp = QFile::encodeName(m_path + QStringLiteral(".tmp"));
     const QByteArray tail = std::exchange(m_compactionTail, QByteArray());
     bool written = staged.fd >= 0 && writeAll(staged.fd, tail.constData(), size_t(tail.size()));
@@ -415,13 +376,13 @@ void JournalWriter::finishCompaction() {
 }
 
 void JournalWriter::dropCompaction() {
-    if (!m_compaction.valid()) return;
+    if (!m_compaction.task.isValid()) return;
     discardStaged(m_compaction);
     m_compactionTail.clear();
 }
 
-void JournalWriter::discardStaged(std::future<StagedSnapshot>& staged) {
-    const StagedSnapshot left = staged.get();
+void JournalWriter::discardStaged(Staging& staged) {
+    const StagedSnapshot left = staged.take();
     if (left.fd >= 0) ::close(left.fd);
     QFile::remove(m_path + QStringLiteral(".tmp"));
 }
@@ -430,8 +391,14 @@ void JournalWriter::maybeSync() {
     if (!m_unsynced || m_fd < 0) return;
     const int64_t t = now();
     if (t - m_lastSync < m_options.syncIntervalMs) return;
-    if (!m_sync) m_sync = std::make_unique<DiskSync>();
-    m_sync->request(m_fd);
+    // On a duplicate of the descriptor, which stays valid whatever happens to ours; no stroke
+    // waits for the disk.
+    const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (copy >= 0)
+        SerialQueue::instance().post([copy](const CancelToken&) {
+            syncToDisk(copy);
+            ::close(copy);
+        });
     m_lastSync = t;
     m_unsynced = false;
     ++m_syncRequests;
@@ -445,7 +412,6 @@ void JournalWriter::syncIfDue() {
 }
 
 void JournalWriter::finish() {
-    m_sync.reset();
     dropCompaction();
     dropStagedSnapshot();
     closeFile();
@@ -621,9 +587,7 @@ void JournalWriter::stageCleanPoint(const Script& script) {
     m_unsynced = false;
     if (m_path.isEmpty()) return; // never written: the retries write the whole drawing
     QFile::remove(m_path);
-    // The copy of the script shares its lines: taking it costs nothing.
-    m_staged = std::async(std::launch::async, &JournalWriter::stageSnapshot, script, m_info,
-                          m_path + QStringLiteral(".tmp"));
+    m_staged = stageAside(script);
     m_afterSave = true;
 }
 

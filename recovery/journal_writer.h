@@ -8,10 +8,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string_view>
 
+#include "engine/background_work.h"
 #include "recovery/journal_format.h"
 
 namespace crayonix::recovery {
@@ -114,13 +114,20 @@ public:
     int syncRequests() const { return m_syncRequests; }
 
 private:
-    class DiskSync;
     struct StagedSnapshot {
         int fd = -1; // the snapshot's descriptor, at its end; -1 when it failed
         int64_t size = 0;
         QString error;
     };
     static StagedSnapshot stageSnapshot(Script script, DrawingInfo info, QString temp);
+    // A snapshot written beside the journal on the serial queue.
+    struct Staging {
+        Task task;
+        std::shared_ptr<StagedSnapshot> result;
+        // Waits for it and takes what it left.
+        StagedSnapshot take();
+    };
+    Staging stageAside(const Script& script);
 
     int64_t now() const;
     bool ensureLocked();
@@ -158,7 +165,7 @@ private:
     // Waits for a rewrite under way and throws it away (the journal as it is stays).
     void dropCompaction();
     // Waits for a snapshot written beside the journal and throws it away.
-    void discardStaged(std::future<StagedSnapshot>& staged);
+    void discardStaged(Staging& staged);
     void measure(const Script& script); // sizes the lines as they are now
     int64_t liveBytes() const;          // about what a snapshot would take
     // FixUndo as the window did it before an append or a save.
@@ -171,9 +178,9 @@ private:
     int m_fd = -1;
     bool m_started = false;
     bool m_afterSave = false; // saved: no journal file until the next change
-    std::future<StagedSnapshot> m_staged;
-    std::future<StagedSnapshot> m_compaction; // valid while a rewrite is written beside it
-    QByteArray m_compactionTail;              // the records committed since it began
+    Staging m_staged;
+    Staging m_compaction;        // valid while a rewrite is written beside it
+    QByteArray m_compactionTail; // the records committed since it began
 
     DrawingInfo m_info;
     int m_lines = 0;             // lines of the script as journaled
@@ -200,7 +207,6 @@ private:
     bool m_unsynced = false;
     int64_t m_lastSync = 0;
     int m_syncRequests = 0;
-    std::unique_ptr<DiskSync> m_sync;
     QElapsedTimer m_timer;
 };
 

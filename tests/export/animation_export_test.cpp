@@ -201,9 +201,13 @@ TEST_P(ExportTest, CancelLeavesNoFile) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("older");
         }
-        std::atomic<bool> cancel{false};
+        const CancelToken cancel;
         const AnimationResult result = exportAnimation(
-            job, stamps, path(), [&](int done, int) { cancel = done == 2; }, &cancel);
+            job, stamps, path(),
+            [&](int done, int) {
+                if (done == 2) cancel.cancel();
+            },
+            cancel);
         EXPECT_EQ(result.status, AnimationResult::Cancelled);
         EXPECT_EQ(result.frames, 2);
         EXPECT_EQ(QFile::exists(path()), older);
