@@ -167,10 +167,13 @@ std::vector<ActionEntry> makeTable() {
                       QT_TRANSLATE_NOOP("Actions", "Save Animation"), 47, {"Ctrl+Shift+S"},
                       H::actSaveAnimationExecute, {{T::ToolBar6, 4}}));
 
-    // Entry i is action i: the ids index the table.
-    for (int i = 0; i < static_cast<int>(t.size()); ++i)
-        Q_ASSERT(static_cast<int>(t[i].id) == i && t[i].handler != H::Count);
-    Q_ASSERT(static_cast<int>(t.size()) == ActionCount);
+    // What would change or read the drawing waits for long work on it; Clear and Open stay
+    // (they drop that work), and so do the tools.
+    for (A id : {A::Undo,     A::Redo,       A::MoveLeft,    A::MoveRight, A::MoveUp,
+                 A::MoveDown, A::Center,     A::ZoomIn,      A::ZoomOut,   A::FlipH,
+                 A::FlipV,    A::RotateLeft, A::RotateRight, A::Invert,    A::Save,
+                 A::Play,     A::Pause,      A::Stop,        A::Slide,     A::SaveAnimation})
+        t[size_t(id)].heldWhileBusy = true;
     return t;
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
 
 namespace crayonix {
 
@@ -154,6 +154,7 @@ struct ActionEntry {
     PenMode penMode = PenMode::Normal; // the pen a pen or stamp action selects
     bool visible = true;               // Pause and Stop start hidden
     bool checked = false;              // actPenNormal and actMirror00 start checked
+    bool heldWhileBusy = false;        // waits while long work on the drawing is under way
     std::vector<ToolBarPlace> places;  // actClear has a button in two bars
 };
 

@@ -83,6 +83,25 @@ void ActionList::requireAllBound() const {
         qFatal("Actions without a handler: %s", qPrintable(missing.join(QStringLiteral(", "))));
 }
 
+void ActionAvailability::setBusy(bool busy) {
+    if (!busy && m_busy == 0) return;
+    m_busy += busy ? 1 : -1;
+    apply();
+}
+
+void ActionAvailability::setExporting(bool exporting) {
+    m_exporting = exporting;
+    apply();
+}
+
+void ActionAvailability::apply() {
+    for (const ActionEntry& entry : actionTable()) {
+        const bool held = (entry.heldWhileBusy && m_busy > 0) ||
+                          (entry.id == ActionId::SaveAnimation && m_exporting);
+        m_actions.action(entry.id)->setEnabled(!held);
+    }
+}
+
 void ActionList::run(ActionId id) {
     const Handler& handler = m_handlers[static_cast<int>(actionEntry(id).handler)];
     if (!handler) qFatal("%s has no handler", qPrintable(actionEntry(id).name));

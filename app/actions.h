@@ -42,4 +42,23 @@ private:
     QActionGroup* m_mirrors = nullptr;
 };
 
+/// Which actions may run now: the one place that enables and disables them. Long work on the
+/// drawing (a render, a read) holds back what would change or read it; an export under way
+/// holds Save Animation.
+class ActionAvailability {
+public:
+    explicit ActionAvailability(const ActionList& actions) : m_actions(actions) {}
+    /// Long work begins (true) or ends (false); nested.
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy > 0; }
+    void setExporting(bool exporting);
+
+private:
+    void apply();
+
+    const ActionList& m_actions;
+    int m_busy = 0;
+    bool m_exporting = false;
+};
+
 } // namespace crayonix

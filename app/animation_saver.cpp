@@ -11,7 +11,6 @@
 
 #include "app/file_ops.h"
 #include "engine/background_work.h"
-#include "engine/drawing.h"
 
 namespace crayonix {
 
@@ -61,11 +60,12 @@ void AnimationSaver::actSaveAnimationExecute() {
     m_suffix = QFileInfo(path).suffix().toLower();
     m_lastPlace = {QFileInfo(path).absolutePath(), path};
 
+    const Document& document = *m_ctx.document;
     AnimationJob job;
-    job.script = m_ctx.state->FScript;
-    job.undoCount = m_ctx.state->FUndoCount;
-    job.background = m_background;
-    job.size = m_ctx.drawing->image().size();
+    job.script = document.script();
+    job.undoCount = document.undoCount();
+    job.background = document.background();
+    job.size = document.canvasSize();
     job.format = *format;
     start(std::move(job), path);
 }
@@ -121,7 +121,7 @@ void AnimationSaver::start(AnimationJob job, const QString& path) {
     });
     m_poll->start();
 
-    if (m_ctx.actSaveAnimation) m_ctx.actSaveAnimation->setEnabled(false);
+    emit runningChanged(true);
 }
 
 QProgressDialog* AnimationSaver::progressDialog() const {
@@ -149,7 +149,7 @@ void AnimationSaver::finish(bool quiet) {
     delete m_poll;
     m_poll = nullptr;
     delete m_progress;
-    if (m_ctx.actSaveAnimation) m_ctx.actSaveAnimation->setEnabled(true);
+    emit runningChanged(false);
 
     const AnimationResult result = m_run->result;
     const QString path = m_run->path;

@@ -8,30 +8,26 @@
 
 #include "app/file_dialogs.h"
 #include "engine/background_work.h"
-#include "engine/editor_state.h"
+#include "engine/document.h"
 #include "engine/stamp_source.h"
 #include "export/animation_export.h"
 
-class QAction;
 class QProgressDialog;
 class QTimer;
 class QWidget;
 
 namespace crayonix {
 
-class Drawing;
 class FileOps;
 
 /// What Save Animation reaches in the window.
 struct AnimationSaverContext {
-    const EditorState* state = nullptr;
-    const Drawing* drawing = nullptr;
+    const Document* document = nullptr;
     /// Read on the exporting thread; must outlive the saver.
     const StampSource* stamps = nullptr;
     /// The dialogs (tests answer them) and the picture's name.
     FileOps* files = nullptr;
     QWidget* dialogParent = nullptr; // the window: the progress dialog's parent
-    QAction* actSaveAnimation = nullptr;
 };
 
 /// Save Animation: asks for a file, writes the playback of the drawing as GIF or WebP on a
@@ -46,12 +42,6 @@ public:
     ~AnimationSaver() override;
 
     void actSaveAnimationExecute();
-
-    /// The picture the drawing is made over: an opened picture while the canvas still shows
-    /// it. Every full render paints white over it (clearBackground).
-    void setBackground(const QImage& picture) { m_background = picture; }
-    void clearBackground() { m_background = QImage(); }
-    const QImage& background() const { return m_background; }
 
     bool isRunning() const { return m_task.isValid(); }
     /// Stops a running export and waits for it; no file is written, nothing is shown.
@@ -69,6 +59,8 @@ public:
     static constexpr int ProgressDelayMs = 400;
 
 signals:
+    /// An export began (true) or ended (false).
+    void runningChanged(bool running);
     /// An export ended (written, cancelled or failed; a failure's message already shown).
     void exportFinished(AnimationResult::Status status);
 
@@ -80,7 +72,6 @@ private:
     void finish(bool quiet);
 
     AnimationSaverContext m_ctx;
-    QImage m_background;
     QString m_suffix = QStringLiteral("gif"); // the format chosen last
     DialogPlace m_lastPlace;                  // the animation saved last
     FrameHook m_frameHook;

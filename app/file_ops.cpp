@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/command.h"
 #include "engine/picture_files.h"
 
 namespace crayonix {
@@ -29,15 +30,22 @@ DialogPlace placeOf(const QString& fileName) {
 
 } // namespace
 
-FileOps::FileOps(EditorState& state, Drawing& drawing, FileOpsHost& host, FileDialogs& dialogs)
-    : m_state(state), m_drawing(drawing), m_host(host), m_dialogs(&dialogs) {}
+FileOps::FileOps(Document& document, Canvas& canvas, Replay& replay, ToolSettings& settings,
+                 FileOpsHost& host, FileDialogs& dialogs)
+    : m_document(document), m_canvas(canvas), m_replay(replay), m_settings(settings), m_host(host),
+      m_dialogs(&dialogs) {}
+
+FileOps::~FileOps() {
+    m_reading.cancel();
+    m_reading.wait();
+}
 
 bool FileOps::confirmSaveChanges() {
-    if (!m_state.FModified) return true;
+    if (!m_document.isModified()) return true;
     switch (m_dialogs->askSaveChanges()) {
     case FileDialogs::Answer::Yes:
-        actSaveExecute();
-        return !m_state.FModified; // a cancelled or failed save stops here
+        save();
+        return !m_document.isModified(); // a cancelled or failed save stops here
     case FileDialogs::Answer::No:
         return true;
     case FileDialogs::Answer::Cancel:
@@ -52,84 +60,95 @@ void FileOps::setDrawingName(const QString& fileName) {
     m_savePlace = placeOf(fileName);
 }
 
-void FileOps::actClearExecute() {
-    if (confirmSaveChanges()) Clear(false);
+void FileOps::clearAll() {
+    if (confirmSaveChanges()) clear(false);
 }
 
-void FileOps::actClearColorExecute() {
-    if (confirmSaveChanges()) Clear(true);
+void FileOps::clearWithColor() {
+    if (confirmSaveChanges()) clear(true);
 }
 
-void FileOps::actOpenExecute() {
-    if (confirmSaveChanges()) Open(QString());
+void FileOps::openWithDialog() {
+    if (confirmSaveChanges()) open(QString());
 }
 
-void FileOps::actSaveExecute() {
+void FileOps::save() {
     const QString chosen = withDefaultSuffix(m_dialogs->chooseSaveFile(
         m_savePlace, QCoreApplication::translate("PictureFiles", SavePictureFilter)));
     if (chosen.isEmpty()) return;
-    m_drawing.replay().waitRender(); // the picture saved is the script's
-    m_drawing.FixUndo();
+    m_replay.waitRender(); // the picture saved is the script's
+    m_document.dropUndone();
     QString error;
-    if (!savePictureWithScript(chosen, m_drawing.image(), m_state.FScript, error)) {
-        m_dialogs->showError(error); // FModified stays set
+    if (!savePictureWithScript(chosen, m_canvas.image(), m_document.script(), error)) {
+        m_dialogs->showError(error); // the drawing stays modified
         return;
     }
     m_openPlace = placeOf(chosen);
     m_savePlace = placeOf(chosen);
-    m_state.FModified = false;
-    m_host.drawingSaved(chosen);
+    m_document.markSaved(chosen);
 }
 
-bool FileOps::FormCloseQuery() {
+bool FileOps::confirmClose() {
     // Unlike a clear or an open, a dismissed box also refuses: closing would lose the drawing.
     return confirmSaveChanges();
 }
 
-void FileOps::FormDropFiles(const QStringList& fileNames) {
+void FileOps::filesDropped(const QStringList& fileNames) {
     const QString picture = firstDroppedPicture(fileNames);
     if (picture.isEmpty()) return;
-    if (confirmSaveChanges()) Open(picture);
+    if (confirmSaveChanges()) open(picture);
 }
 
 void FileOps::openCommandLine(const QStringList& arguments) {
     const QString picture = commandLinePicture(arguments);
-    if (!picture.isEmpty()) Open(picture);
+    if (!picture.isEmpty()) open(picture);
 }
 
-void FileOps::Clear(bool withColor) {
-    ++m_drawingNumber;
-    m_host.stopPlaybackTimer();
-    const QSize size = m_host.visibleCanvasSize();
-    m_drawing.resetCanvas(size.width(), size.height());
-    m_host.canvasResized();
-    m_state.FScript.clear();
-    m_state.FPlayIndex = 0;
-    m_state.FUndoCount = 0;
+void FileOps::dropReading() {
+    m_reading.cancel();
+    m_reading = Task();
+    releaseReading();
+}
+
+void FileOps::holdForReading() {
+    if (m_readHeld) return;
+    m_readHeld = true;
+    m_host.holdInput(true);
+}
+
+void FileOps::releaseReading() {
+    if (!m_readHeld) return;
+    m_readHeld = false;
+    m_host.holdInput(false);
+}
+
+void FileOps::clear(bool withColor) {
+    dropReading();
     m_host.stopPlayback();
-    m_drawing.replay().Draw(0, true);
+    std::string fillLine;
+    int color = White;
     if (withColor) {
-        int color = m_state.ColorF;
+        color = m_settings.foreground;
         // Multi-colour: one random colour, as the pens pick them, recorded like any other.
-        if (color < 0) color = randomPenColor(m_drawing.random());
-        m_drawing.symmetry().setPenColor(color);
-        m_drawing.symmetry().setBrushColor(color);
-        m_drawing.raster().Fill_(1, 1, color, true);
-        m_state.ColorF = m_state.ColorB;
-        m_state.ColorB = color;
+        if (color < 0) color = randomPenColor(m_canvas.random());
+        fillLine = fillText(1, 1, color);
+    }
+    m_document.clear(m_host.visibleCanvasSize(), fillLine);
+    m_host.canvasResized();
+    if (withColor) {
+        m_settings.foreground = m_settings.background;
+        m_settings.background = color;
     } else {
-        m_state.ColorF = 0;
-        m_state.ColorB = White;
+        m_settings.foreground = 0;
+        m_settings.background = White;
     }
     m_host.colorsChanged();
     m_host.setResizeHandlerAttached(true);
-    m_state.FModified = false;
-    m_host.drawingCleared();
 }
 
-bool FileOps::Open(const QString& fileName) {
+bool FileOps::open(const QString& fileName) {
     m_host.setPaintTimerRunning(false);
-    m_state.FIgnoreMouse = true;
+    m_host.setIgnoreMouse(true);
     QString name = fileName;
     if (name.isEmpty()) {
         name = m_dialogs->chooseOpenFile(m_openPlace, openPictureFilter());
@@ -139,13 +158,7 @@ bool FileOps::Open(const QString& fileName) {
         }
     }
     m_openPlace = placeOf(name);
-    ++m_drawingNumber;
-    // A render of the old drawing still under way must not paint over the picture.
-    m_drawing.replay().cancelRender();
-
-    m_state.FScript.clear();
-    m_state.FPlayIndex = 0;
-    m_state.FUndoCount = 0;
+    dropReading();
     m_host.stopPlayback();
     m_host.setResizeHandlerAttached(false);
 
@@ -160,49 +173,39 @@ bool FileOps::Open(const QString& fileName) {
             openFailed(error);
             return false;
         }
-        showOpenedPicture(picture);
+        showOpenedPicture(picture, name);
         openScript(name, scriptFile, false);
         return true;
     }
-    // A large picture, or one with a long script, is decoded beside the window; the old
-    // drawing is gone already, and input waits until the new one is there.
-    m_state.FModified = false;
-    m_drawing.host().removeAllThumbnails();
+    // A large picture, or one with a long script, is decoded beside the window; input waits
+    // until the new drawing is there.
     m_host.setPaintTimerRunning(true);
-    m_host.holdInput(true);
+    holdForReading();
     auto read = std::make_shared<PictureRead>();
-    m_host.runInBackground(
+    m_reading = m_host.runInBackground(
         [read, name] { read->ok = readPicture(name, read->picture, read->error); },
-        [this, read, name, scriptFile, scriptAside, number = m_drawingNumber] {
-            if (number != m_drawingNumber) {
-                m_host.holdInput(false);
-                return;
-            }
+        [this, read, name, scriptFile, scriptAside] {
             if (!read->ok) {
-                m_host.holdInput(false); // a message comes without the busy cursor
+                releaseReading(); // a message comes without the busy cursor
                 openFailed(read->error);
                 return;
             }
-            showOpenedPicture(read->picture);
+            showOpenedPicture(read->picture, name);
             read->picture = QImage();
             openScript(name, scriptFile, scriptAside);
-            m_host.holdInput(false); // a script read aside holds input itself
         });
     return true;
 }
 
-void FileOps::showOpenedPicture(const QImage& picture) {
-    m_drawing.setImage(picture);
+void FileOps::showOpenedPicture(const QImage& picture, const QString& name) {
+    m_document.open(picture, name);
     m_host.canvasResized();
-    m_host.pictureShown(m_drawing.image()); // a script rendered below paints white over it
-    m_host.setSlideStripVisible(false);
+    m_host.setFrameStripVisible(false);
 }
 
 void FileOps::openScript(const QString& name, const QString& scriptFile, bool aside) {
     if (scriptFile.isEmpty()) {
-        // No script: the old drawing's thumbnails would not belong to this picture.
-        m_drawing.host().removeAllThumbnails();
-        openDone(name, false);
+        openDone(name);
         return;
     }
     auto read = std::make_shared<ScriptRead>();
@@ -213,59 +216,45 @@ void FileOps::openScript(const QString& name, const QString& scriptFile, bool as
         return;
     }
     // A long script is read beside the window, which shows the picture meanwhile.
-    m_host.holdInput(true);
-    m_host.runInBackground(
+    holdForReading();
+    m_reading = m_host.runInBackground(
         [read, scriptFile] { read->ok = readScriptFile(scriptFile, read->script, read->error); },
-        [this, read, name, number = m_drawingNumber] {
-            if (number != m_drawingNumber || !read->ok) {
-                m_host.holdInput(false); // a message comes without the busy cursor
-                if (number == m_drawingNumber) openWithScript(name, *read);
-                return;
-            }
-            // Held until the render holds input itself: every action enabled and disabled
-            // again in between would cost the window a repaint of its tool bars.
+        [this, read, name] {
+            if (!read->ok) releaseReading(); // a message comes without the busy cursor
+            // Otherwise held until the render holds input itself: every action enabled and
+            // disabled again in between would cost the window a repaint of its tool bars.
             openWithScript(name, *read);
-            m_host.holdInput(false);
         });
 }
 
 void FileOps::openWithScript(const QString& name, ScriptRead& read) {
-    bool scriptRendered = false;
     if (!read.ok) {
         m_dialogs->showError(read.error); // the picture stays, with an empty script
-        m_drawing.host().removeAllThumbnails();
-    } else if (read.script.empty()) {
-        // Saving a picture that has no drawing writes an empty script; rendering it would
-        // paint the picture white, and the next save would write that white back.
-        m_drawing.host().removeAllThumbnails();
-    } else {
-        m_state.FScript = std::move(read.script);
-        m_drawing.replay().Draw(0, true);
-        scriptRendered = true;
-        if (m_state.FScript.indexOfSlide() >= 0) m_host.setSlideStripVisible(true);
+    } else if (!read.script.empty()) {
+        // An empty script (a picture saved with no drawing) leaves the picture: rendering it
+        // would paint it white, and the next save would write that white back.
+        m_document.loadScript(std::move(read.script));
+        if (m_document.script().indexOfSlide() >= 0) m_host.setFrameStripVisible(true);
     }
-    openDone(name, scriptRendered);
+    openDone(name);
 }
 
-void FileOps::openDone(const QString& name, bool scriptRendered) {
-    m_host.resetSlideHandle();
+void FileOps::openDone(const QString& name) {
+    m_reading = Task();
+    releaseReading();
+    m_host.resetFrameStripHandle();
     m_savePlace = placeOf(name);
-    m_state.FModified = false;
-    m_host.pictureOpened(name, scriptRendered);
     m_host.setPaintTimerRunning(true);
 }
 
 void FileOps::openFailed(const QString& error) {
+    m_reading = Task();
     m_dialogs->showError(error);
     // A white canvas of the visible size that follows the window, as after "Clear All".
-    const QSize size = m_host.visibleCanvasSize();
-    m_drawing.resetCanvas(size.width(), size.height());
+    m_document.clear(m_host.visibleCanvasSize());
     m_host.canvasResized();
-    m_drawing.replay().Draw(0, true);
     m_host.setResizeHandlerAttached(true);
-    m_state.FModified = false;
-    m_host.drawingCleared();
-    m_state.FIgnoreMouse = false;
+    m_host.setIgnoreMouse(false);
     m_host.setPaintTimerRunning(true);
 }
 

@@ -6,8 +6,11 @@
 #include <functional>
 
 #include "app/file_dialogs.h"
-#include "engine/drawing.h"
-#include "engine/editor_state.h"
+#include "engine/background_work.h"
+#include "engine/canvas.h"
+#include "engine/document.h"
+#include "engine/replay.h"
+#include "engine/tool_settings.h"
 
 namespace crayonix {
 
@@ -15,38 +18,36 @@ namespace crayonix {
 class FileOpsHost {
 public:
     virtual ~FileOpsHost() = default;
-    /// The full size of the canvas area (scbMain).
+    /// The full size of the canvas area.
     virtual QSize visibleCanvasSize() const = 0;
-    /// The canvas picture got a new size: imgMain at 0,0 with that size.
+    /// The canvas picture got a new size: the view at 0,0 with that size.
     virtual void canvasResized() {}
-    virtual void stopPlaybackTimer() {}               // tmrDraw
-    virtual void setPaintTimerRunning(bool /*on*/) {} // tmrPaint
-    virtual void stopPlayback() {}                    // actStopExecute
-    /// FormResize attached as the resize handler, or detached.
+    virtual void setPaintTimerRunning(bool /*on*/) {}
+    /// Canvas presses draw nothing (an open's double click) until the next paint tick clears
+    /// it, or until false.
+    virtual void setIgnoreMouse(bool /*ignore*/) {}
+    /// Playback back to idle, rendering nothing.
+    virtual void stopPlayback() {}
+    /// The empty canvas follows the window's size (true), or keeps its own.
     virtual void setResizeHandlerAttached(bool /*attached*/) {}
-    virtual void setSlideStripVisible(bool /*visible*/) {} // scbSlide
-    virtual void resetSlideHandle() {} // pnbSlide to the strip's top edge, repainted
+    virtual void setFrameStripVisible(bool /*visible*/) {}
+    /// The strip's handle back on the strip's top edge, repainted.
+    virtual void resetFrameStripHandle() {}
     /// The colours changed: the swatches and the width and noise gauges repaint.
     virtual void colorsChanged() {}
     virtual void processPendingRepaints() {}
-    /// The canvas shows this opened picture; what is drawn next goes over it.
-    virtual void pictureShown(const QImage& /*picture*/) {}
-    /// The drawing was started again empty: a clear, or a failed open.
-    virtual void drawingCleared() {}
-    /// A picture was opened; scriptRendered: the script beside it was rendered over it.
-    virtual void pictureOpened(const QString& /*fileName*/, bool /*scriptRendered*/) {}
-    /// The drawing was saved under that name.
-    virtual void drawingSaved(const QString& /*fileName*/) {}
-    /// Whether a script file of this many bytes is read off the interface thread; the
+    /// Whether a script file of this many bytes is read off the window's thread; the
     /// default reads every one at once.
     virtual bool readInBackground(qint64 /*bytes*/) const { return false; }
-    /// Whether a picture of this size (invalid: unknown) is decoded off the interface
-    /// thread; the default decodes every one at once.
+    /// Whether a picture of this size (invalid: unknown) is decoded off the window's thread;
+    /// the default decodes every one at once.
     virtual bool readPictureInBackground(QSize /*size*/) const { return false; }
-    /// Runs work on another thread, then done on this one (the default: both at once).
-    virtual void runInBackground(std::function<void()> work, std::function<void()> done) {
+    /// Runs work on a worker, then done on this thread unless the task is cancelled first
+    /// (the default: both at once).
+    virtual Task runInBackground(std::function<void()> work, std::function<void()> done) {
         work();
         done();
+        return {};
     }
     /// Input that would change the drawing waits (held, nested) or may come again.
     virtual void holdInput(bool /*held*/) {}
@@ -55,25 +56,30 @@ public:
 /// Clear, open, save, the save question, dropped files and the command line.
 class FileOps {
 public:
-    FileOps(EditorState& state, Drawing& drawing, FileOpsHost& host, FileDialogs& dialogs);
+    FileOps(Document& document, Canvas& canvas, Replay& replay, ToolSettings& settings,
+            FileOpsHost& host, FileDialogs& dialogs);
+    ~FileOps();
 
     void setDialogs(FileDialogs& dialogs) { m_dialogs = &dialogs; }
     FileDialogs& dialogs() { return *m_dialogs; }
 
-    void actClearExecute();
-    void actClearColorExecute();
-    void actOpenExecute();
-    void actSaveExecute();
+    /// "Clear All" and "Clear with Color" after the save question.
+    void clearAll();
+    void clearWithColor();
+    /// "Open": the save question, then the open dialog.
+    void openWithDialog();
+    /// "Save": the save dialog, then the picture and its script.
+    void save();
     /// True when the window may close.
-    bool FormCloseQuery();
-    void FormDropFiles(const QStringList& fileNames);
+    bool confirmClose();
+    void filesDropped(const QStringList& fileNames);
     /// Opens the first argument (after the program's name) when it has an accepted type.
     void openCommandLine(const QStringList& arguments);
 
     /// Empties the drawing; withColor fills it with the foreground colour.
-    void Clear(bool withColor);
+    void clear(bool withColor);
     /// Opens a picture; an empty name shows the open dialog. False when nothing was opened.
-    bool Open(const QString& fileName);
+    bool open(const QString& fileName);
 
     /// The save question when modified: true to go on.
     bool confirmSaveChanges();
@@ -86,23 +92,30 @@ public:
 private:
     struct ScriptRead;
     struct PictureRead;
+    // A read under way for an open is dropped: a newer clear or open replaced it.
+    void dropReading();
+    void holdForReading();
+    void releaseReading();
     void openFailed(const QString& error);
-    // The picture read shows on the canvas; what the script beside it renders goes over it.
-    void showOpenedPicture(const QImage& picture);
+    // The picture read is the drawing now; what its script renders goes over it.
+    void showOpenedPicture(const QImage& picture, const QString& name);
     // The part of an open after the picture is read and shown: reads the script beside it
-    // (aside: in the background, input held meanwhile; the picture was read so too).
+    // (aside: on a worker, input held meanwhile).
     void openScript(const QString& name, const QString& scriptFile, bool aside);
     // The part of an open after the script beside the picture is read.
     void openWithScript(const QString& name, ScriptRead& read);
-    void openDone(const QString& name, bool scriptRendered);
+    void openDone(const QString& name);
 
-    EditorState& m_state;
-    Drawing& m_drawing;
+    Document& m_document;
+    Canvas& m_canvas;
+    Replay& m_replay;
+    ToolSettings& m_settings;
     FileOpsHost& m_host;
     FileDialogs* m_dialogs;
-    DialogPlace m_openPlace; // dlgOpenPicture
-    DialogPlace m_savePlace; // dlgSavePicture
-    int m_drawingNumber = 0; // counts new drawings: a script read for an older one is dropped
+    DialogPlace m_openPlace;
+    DialogPlace m_savePlace;
+    Task m_reading;          // the picture or script an open reads on a worker
+    bool m_readHeld = false; // input held while it reads
 };
 
 } // namespace crayonix

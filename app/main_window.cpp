@@ -31,7 +31,7 @@
 #include "app/window_settings.h"
 #include "engine/version.h"
 #include "history/frame_strip.h"
-#include "history/undo.h"
+#include "history/player.h"
 #include "tools/canvas_view.h"
 #include "tools/choosers.h"
 #include "tools/input_events.h"
@@ -39,6 +39,7 @@
 #include "tools/overlay_widget.h"
 #include "tools/paint_box.h"
 #include "tools/panels.h"
+#include "transforms/transform_ops.h"
 #include "transforms/transforms.h"
 
 namespace crayonix {
@@ -82,12 +83,10 @@ constexpr bool IsMacOS =
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_drawing(m_state, m_stamps, *this, m_random),
-      m_input(m_drawing, *this) {
+    : QMainWindow(parent), m_canvas(m_document, m_tools, m_stamps, m_random),
+      m_replay(m_document, m_canvas, m_frames), m_input(m_document, m_canvas, m_tools, *this) {
     setObjectName(QStringLiteral("frmMain"));
-    auto elapsed = std::make_shared<QElapsedTimer>();
-    elapsed->start();
-    m_delayClock = [elapsed] { return elapsed->elapsed(); };
+    m_replay.setBackgroundLines(BackgroundLines);
     m_sinceActivity.start();
 
     buildActions();
@@ -98,6 +97,14 @@ MainWindow::MainWindow(QWidget* parent)
     wireFiles();
     wireRecovery();
     bindHandlers();
+    // After the replay and the journal: the view shows what the replay rendered.
+    connect(&m_document, &Document::changed, this, &MainWindow::documentChanged);
+    connect(&m_replay, &Replay::busyChanged, this, &MainWindow::holdInput);
+    // A render reaches the screen at once, as one change.
+    connect(&m_replay, &Replay::canvasChanged, this, [this] {
+        repaintCanvas();
+        m_pnbMain->update();
+    });
 
     setWindowIcon(pictures::appIcon());
     resize(1000, 700);
@@ -110,63 +117,68 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    m_drawing.replay().cancelRender();        // its thread reads the stamps and calls this window
-    while (m_inputHeld > 0) holdInput(false); // a script still being read lets go with us
+    m_replay.cancelRender();                           // its worker reads the stamps
+    while (m_availability->isBusy()) holdInput(false); // a script still being read lets go with us
     qApp->removeEventFilter(this);
     m_animation.reset(); // a running export is cancelled and waited for
 }
 
-Playback& MainWindow::playback() {
-    return m_history->playback();
+Player& MainWindow::player() {
+    return m_history->player();
 }
 
 void MainWindow::wireHistory() {
     HistoryContext ctx;
-    ctx.playback.drawing = &m_drawing;
-    ctx.playback.tmrDraw = m_tmrDraw;
-    ctx.playback.tmrPause = m_tmrPause;
-    ctx.playback.actPlay = action(ActionId::Play);
-    ctx.playback.actPause = action(ActionId::Pause);
-    ctx.playback.actStop = action(ActionId::Stop);
-    ctx.playback.actSlide = action(ActionId::Slide);
-    ctx.playback.scbPlayPos = m_scbPlayPos;
-    ctx.scbSlide = m_scbSlide;
-    ctx.pnbSlide = m_pnbSlide;
-    ctx.canvas = this;
-    ctx.window = this;
-    m_history = std::make_unique<HistoryWiring>(ctx);
+    ctx.document = &m_document;
+    ctx.canvas = &m_canvas;
+    ctx.replay = &m_replay;
+    ctx.frames = &m_frames;
+    ctx.player.play = action(ActionId::Play);
+    ctx.player.pause = action(ActionId::Pause);
+    ctx.player.stop = action(ActionId::Stop);
+    ctx.player.addFrame = action(ActionId::Slide);
+    ctx.player.positionBar = m_scbPlayPos;
+    ctx.frameStrip = m_scbSlide;
+    ctx.frameStripHandle = m_pnbSlide;
+    m_history = new HistoryWiring(ctx, this);
+    connect(&player(), &Player::repaintCanvas, this, &MainWindow::repaintCanvas);
+    connect(&player(), &Player::stopped, this, [this] {
+        repaintCanvas();
+        repaint();
+    });
 }
 
 void MainWindow::wireFiles() {
     WindowFilesContext files;
-    files.state = &m_state;
-    files.drawing = &m_drawing;
+    files.document = &m_document;
+    files.canvas = &m_canvas;
+    files.replay = &m_replay;
+    files.settings = &m_tools;
     files.dialogParent = this;
-    files.canvas = this;
-    files.scbMain = m_scbMain;
-    files.imgMain = m_imgMain;
-    files.pnbMain = m_pnbMain;
-    files.tmrDraw = m_tmrDraw;
-    files.actStop = action(ActionId::Stop);
-    files.scbSlide = m_scbSlide;
-    files.pnbSlide = m_pnbSlide;
+    files.canvasContext = this;
+    files.canvasArea = m_scbMain;
+    files.canvasView = m_imgMain;
+    files.overlay = m_pnbMain;
+    files.frameStrip = m_scbSlide;
+    files.frameStripHandle = m_pnbSlide;
     files.panels = m_panels;
+    files.stopPlayback = [this] { player().shutdown(); };
+    files.setIgnoreMouse = [this](bool ignore) { m_input.state().ignoreMouse = ignore; };
     files.setResizeAttached = [this](bool attached) { setResizeAttached(attached); };
-    files.pictureShown = [this](const QImage& picture) { m_animation->setBackground(picture); };
     files.holdInput = [this](bool held) { holdInput(held); };
     m_files = std::make_unique<WindowFiles>(files);
 
     AnimationSaverContext animation;
-    animation.state = &m_state;
-    animation.drawing = &m_drawing;
+    animation.document = &m_document;
     animation.stamps = &m_stamps;
     animation.files = &m_files->fileOps();
     animation.dialogParent = this;
-    animation.actSaveAnimation = action(ActionId::SaveAnimation);
     m_animation = std::make_unique<AnimationSaver>(animation);
+    connect(m_animation.get(), &AnimationSaver::runningChanged, this,
+            [this](bool running) { m_availability->setExporting(running); });
 
     WindowSettingsContext settings;
-    settings.state = &m_state;
+    settings.settings = &m_tools;
     settings.window = this;
     settings.canvas = this;
     settings.panels = m_panels;
@@ -181,12 +193,11 @@ void MainWindow::wireFiles() {
 
 void MainWindow::wireRecovery() {
     WindowRecoveryContext recovery;
-    recovery.drawing = &m_drawing;
+    recovery.document = &m_document;
     recovery.fileOps = &m_files->fileOps();
     recovery.files = m_files.get();
+    recovery.drawing = [this] { return m_input.state().buttons != 0; };
     m_recovery = std::make_unique<WindowRecovery>(recovery);
-    m_history->setJournal(m_recovery.get());
-    m_files->setJournal(m_recovery.get());
 }
 
 // ---- FormCreate --------------------------------------------------------------------------
@@ -206,16 +217,6 @@ void MainWindow::FormCreate() {
         QAction* a = action(entry.id);
         a->setToolTip(toolTipText(a->property("hint").toString(), a->shortcuts(), IsMacOS));
     }
-
-    m_state.FScript.clear();
-    m_state.FPlayIndex = 0;
-    m_state.FUndoCount = 0;
-    m_state.FPenWidth = 5.0;
-    m_state.FNoise = 10;
-    m_state.FColorPanel = 0;
-    m_state.FShift = 0;
-    m_state.FButtons = 0;
-    m_state.FModified = false;
 
     // Drawn from the generator's fixed initial state: the same colours on every run.
     for (int& color : m_randomColors) {
@@ -259,6 +260,7 @@ QString MainWindow::toolTipText(const QString& hint, const QList<QKeySequence>& 
 
 void MainWindow::buildActions() {
     m_actions = std::make_unique<ActionList>(*this);
+    m_availability = std::make_unique<ActionAvailability>(*m_actions);
 }
 
 QAction* MainWindow::action(ActionId id) const {
@@ -271,7 +273,7 @@ void MainWindow::bindHandlers() {
 
     // Pens and stamps share a radio group; a handler checks its own action.
     const auto selectPen = [this](ActionId sender) {
-        m_state.FPenMode = actionEntry(sender).penMode;
+        m_tools.penMode = actionEntry(sender).penMode;
         action(sender)->setChecked(true);
     };
     for (H pen : {H::actPenNormalExecute, H::actPenClockExecute, H::actPenCornerExecute,
@@ -279,87 +281,74 @@ void MainWindow::bindHandlers() {
                   H::actPenEllipseExecute, H::actPenTriangleExecute})
         actions.bind(pen, selectPen);
     actions.bind(H::actPenStampExecute, [this](ActionId sender) {
-        selectStamp(m_state, actionEntry(sender).icon);
+        selectStamp(m_tools, actionEntry(sender).icon);
         action(sender)->setChecked(true);
     });
     actions.bind(H::actMirrorExecute, [this](ActionId sender) {
-        applyMirrorTag(m_state, actionEntry(sender).tag);
+        applyMirrorTag(m_tools, actionEntry(sender).tag);
         repaintOverlay();
         action(sender)->setChecked(true);
     });
 
     // One handler for both: the sender says which.
     actions.bind(H::actUndoExecute, [this](ActionId sender) {
-        m_history->actUndoExecute(sender == ActionId::Undo ? HistoryStep::Undo : HistoryStep::Redo);
+        if (sender == ActionId::Undo)
+            m_document.undo();
+        else
+            m_document.redo();
     });
-    actions.bind(H::actPlayExecute, [this](ActionId) {
-        m_animation->clearBackground(); // Play paints the canvas white
-        m_history->actPlayExecute();
-    });
-    actions.bind(H::actPauseExecute, [this](ActionId) { playback().actPauseExecute(); });
-    actions.bind(H::actStopExecute, [this](ActionId) { m_history->actStopExecute(); });
-    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->actSlideExecute(); });
+    actions.bind(H::actPlayExecute, [this](ActionId) { player().play(); });
+    actions.bind(H::actPauseExecute, [this](ActionId) { player().togglePause(); });
+    actions.bind(H::actStopExecute, [this](ActionId) { player().stop(); });
+    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->frames().addFrame(); });
 
-    actions.bind(H::actClearExecute, [this](ActionId) { m_files->fileOps().actClearExecute(); });
+    actions.bind(H::actClearExecute, [this](ActionId) { m_files->fileOps().clearAll(); });
     actions.bind(H::actClearColorExecute,
-                 [this](ActionId) { m_files->fileOps().actClearColorExecute(); });
-    actions.bind(H::actOpenExecute, [this](ActionId) { m_files->fileOps().actOpenExecute(); });
-    actions.bind(H::actSaveExecute, [this](ActionId) { m_files->fileOps().actSaveExecute(); });
+                 [this](ActionId) { m_files->fileOps().clearWithColor(); });
+    actions.bind(H::actOpenExecute, [this](ActionId) { m_files->fileOps().openWithDialog(); });
+    actions.bind(H::actSaveExecute, [this](ActionId) { m_files->fileOps().save(); });
     actions.bind(H::actSaveAnimationExecute,
                  [this](ActionId) { m_animation->actSaveAnimationExecute(); });
 
-    // Whole-drawing transforms: Shift (bit 0 of FShift) picks the large step. A long drawing
-    // is transformed in the background; the journal hears of it once it is shown.
-    const auto done = [this](std::string op) { return [this, op] { transformDone(op); }; };
-    const auto move = [this, done](int dx, int dy) {
+    // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
+    // the background; the document takes the result when it is shown.
+    const auto transform = [this](const std::string& op) {
+        std::string error;
+        Replay::Rewrite rewrite =
+            transformRewrite(m_document.undoCount(), m_canvas.size(), op, error);
+        if (rewrite) m_replay.transform(std::move(rewrite), op);
+    };
+    const auto move = [transform, this](int dx, int dy) {
         const int step = shiftHeld() ? 100 : 10;
-        Move(m_drawing, m_state.FUndoCount, dx * step, dy * step,
-             done("move:" + std::to_string(dx * step) + ',' + std::to_string(dy * step)));
+        transform("move:" + std::to_string(dx * step) + ',' + std::to_string(dy * step));
     };
     actions.bind(H::actMoveLeftExecute, [move](ActionId) { move(-1, 0); });
     actions.bind(H::actMoveRightExecute, [move](ActionId) { move(1, 0); });
     actions.bind(H::actMoveUpExecute, [move](ActionId) { move(0, -1); });
     actions.bind(H::actMoveDownExecute, [move](ActionId) { move(0, 1); });
-    actions.bind(H::actCenterExecute, [this, done](ActionId) {
-        Center(m_drawing, m_state.FUndoCount, done("center")); // no anchor: only a re-render
-    });
-    const auto zoom = [this, done](int normal, int large) {
-        const int z = shiftHeld() ? large : normal;
-        Zoom(m_drawing, m_state.FUndoCount, z, z, m_drawing.width() * 0.5L,
-             m_drawing.height() * 0.5L, done("zoom:" + std::to_string(z)));
+    actions.bind(H::actCenterExecute, [transform](ActionId) { transform("center"); });
+    const auto zoom = [transform, this](int normal, int large) {
+        transform("zoom:" + std::to_string(shiftHeld() ? large : normal));
     };
     actions.bind(H::actZoomInExecute, [zoom](ActionId) { zoom(11, 20); });
     actions.bind(H::actZoomOutExecute, [zoom](ActionId) { zoom(9, 5); });
-    actions.bind(H::actFlipHExecute, [this, done](ActionId) {
-        Mirror(m_drawing, m_state.FUndoCount, m_drawing.width(), true, done("flip-h"));
-    });
-    actions.bind(H::actFlipVExecute, [this, done](ActionId) {
-        Mirror(m_drawing, m_state.FUndoCount, m_drawing.height(), false, done("flip-v"));
-    });
-    const auto rotate = [this, done](int sign) {
-        const int angle = sign * (shiftHeld() ? 45 : 2);
-        Rotate(m_drawing, m_state.FUndoCount, angle, done("rotate:" + std::to_string(angle)));
+    actions.bind(H::actFlipHExecute, [transform](ActionId) { transform("flip-h"); });
+    actions.bind(H::actFlipVExecute, [transform](ActionId) { transform("flip-v"); });
+    const auto rotate = [transform, this](int sign) {
+        transform("rotate:" + std::to_string(sign * (shiftHeld() ? 45 : 2)));
     };
     actions.bind(H::actRotateLeftExecute, [rotate](ActionId) { rotate(-1); });
     actions.bind(H::actRotateRightExecute, [rotate](ActionId) { rotate(1); });
-    actions.bind(H::actInvertExecute,
-                 [this, done](ActionId) { Invert(m_drawing, m_state.FUndoCount, done("invert")); });
+    actions.bind(H::actInvertExecute, [transform](ActionId) { transform("invert"); });
 
     actions.requireAllBound();
-}
-
-void MainWindow::transformDone(std::string_view op) {
-    updateCanvas();
-    m_pnbMain->update();
-    m_recovery->transformed(op);
 }
 
 // ---- Window events -----------------------------------------------------------------------
 
 void MainWindow::FormResize() {
-    if (!m_resizeAttached || !m_state.FScript.empty()) return;
-    m_drawing.resetCanvas(m_scbMain->width(), m_scbMain->height());
-    m_recovery->resized();
+    if (!m_resizeAttached || !m_document.script().empty()) return;
+    m_document.resize(m_scbMain->size());
     m_imgMain->move(0, 0);
     updateCanvas();
     // The overlay follows at once rather than at the next tick: the mirror centre is its centre.
@@ -367,8 +356,29 @@ void MainWindow::FormResize() {
 }
 
 void MainWindow::FormKeyDown(int shift) {
-    m_state.FShift = shift;
+    m_input.state().shift = shift;
     m_pnbMain->repaint();
+}
+
+void MainWindow::documentChanged(const DocumentChange& change) {
+    using Kind = DocumentChange::Kind;
+    switch (change.kind) {
+    case Kind::Stroke:
+        // After the stroke is painted: a snapshot near the end, for the next undo.
+        QTimer::singleShot(0, this, [this] { m_replay.keepUp(); });
+        break;
+    case Kind::Modified:
+    case Kind::Saved:
+    case Kind::UndoDropped:
+    case Kind::BackgroundDropped:
+    case Kind::Frame:
+        break;
+    default:
+        // Rendered again: the whole picture, perhaps of a new size.
+        repaintCanvas();
+        m_pnbMain->update();
+        break;
+    }
 }
 
 void MainWindow::FormShow() {
@@ -394,12 +404,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!m_files->fileOps().FormCloseQuery()) {
+    if (!m_files->fileOps().confirmClose()) {
         event->ignore();
         return;
     }
     m_animation->cancelAndWait(); // closing stops an unfinished animation; no file is left
-    m_drawing.replay().cancelRender();
+    m_replay.cancelRender();
     FormHide();
     m_recovery->finish();
     QMainWindow::closeEvent(event);
@@ -481,7 +491,7 @@ void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
     if (watched != m_imgMain && watched != m_pnbMain) return;
     noteActivity();
     if (resized && watched == m_pnbMain)
-        m_drawing.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+        m_canvas.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
     // The scroll box's content covers both.
     const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
     m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
@@ -494,7 +504,7 @@ void MainWindow::tmrPaintTimer() {
     const int sw = m_scbMain->width(), sh = m_scbMain->height();
     m_scbPlayPos->setGeometry(50, std::min(oh, sh) - 50, std::max(0, std::min(ow, sw) - 100),
                               m_scbPlayPos->height());
-    m_state.FIgnoreMouse = false;
+    m_input.state().ignoreMouse = false;
 }
 
 void MainWindow::noteActivity() {
@@ -506,9 +516,7 @@ void MainWindow::noteActivity() {
 }
 
 void MainWindow::idleCheck() {
-    if (m_idle || m_sinceActivity.elapsed() < m_idleAfterMs || m_tmrDraw->isActive() ||
-        m_tmrPause->isActive())
-        return;
+    if (m_idle || m_sinceActivity.elapsed() < m_idleAfterMs || player().isActive()) return;
     // Nothing the ticks keep in place can change without an event, and every event puts
     // them back to 10 ms: a slower beat meanwhile saves the wake-ups of an idle window.
     m_idle = true;
@@ -519,7 +527,7 @@ void MainWindow::idleCheck() {
 void MainWindow::tmrMainTimer() {
     idleCheck();
     m_pnlMirror->move(m_pnlMirror->x(), m_pnlTitleMirror->y() + m_pnlTitleMirror->height());
-    m_imgColorRandomF->setVisible(m_state.ColorF == MultiColor);
+    m_imgColorRandomF->setVisible(m_tools.foreground == MultiColor);
     m_recovery->tick();
 }
 
@@ -532,16 +540,16 @@ void MainWindow::paintOverlay(QPainter& painter) {
     // canvas; never over a dialog, nor while the paint timer is only held for another reason
     // (the mouse lock of opening a picture).
     view.swatchMode = !m_tmrPaint->isActive() &&
-                      (m_panels->colors().pointerOverPalette() || m_state.FGrabbing) &&
+                      (m_panels->colors().pointerOverPalette() || m_input.state().grabbing) &&
                       !QApplication::activeModalWidget();
     view.showLines = m_chbMirrorLines->isChecked();
     view.pointer = m_pnbMain->pointerPosition();
-    view.canvasPenWidth = m_drawing.symmetry().penWidth();
-    crayonix::paintOverlay(painter, m_state, view);
+    view.canvasPenWidth = m_canvas.pen().penWidth;
+    crayonix::paintOverlay(painter, m_tools, m_input.state(), view);
 }
 
 void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
-    if (!m_pressRefused) m_input.imgMainMouseMove(true, shift, x, y);
+    if (!m_pressRefused) m_input.move(true, shift, x, y);
     // The play-position bar shows during playback, near the bottom of the visible canvas.
     const bool show = y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 &&
                       !action(ActionId::Play)->isVisible();
@@ -551,15 +559,14 @@ void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
 // ---- CanvasContext -----------------------------------------------------------------------
 
 void MainWindow::repaintCanvas() {
-    if (m_viewsHidden > 0) return; // the render in progress shows as one change
     m_imgMain->syncSize();
-    const QRect changed = m_drawing.takeChanged();
+    const QRect changed = m_canvas.takeChanged();
     if (!changed.isEmpty()) m_imgMain->repaint(changed);
 }
 
 void MainWindow::updateCanvas() {
     m_imgMain->syncSize();
-    const QRect changed = m_drawing.takeChanged();
+    const QRect changed = m_canvas.takeChanged();
     if (!changed.isEmpty()) m_imgMain->update(changed);
 }
 
@@ -575,7 +582,7 @@ void MainWindow::repaintGauges() {
 }
 
 void MainWindow::refreshLastThumbnail() {
-    m_scbSlide->refreshLastThumbnail(m_drawing.image());
+    m_frames.refreshLast(m_canvas.image());
 }
 
 void MainWindow::setPaintTimerRunning(bool running) {
@@ -585,114 +592,24 @@ void MainWindow::setPaintTimerRunning(bool running) {
         m_tmrPaint->stop();
 }
 
-// ---- ReplayHost --------------------------------------------------------------------------
-
-// Nothing processes events during a render, so no paint can come between these two; the
-// canvas repaints stay back until the render is complete, then show what it changed.
-void MainWindow::hideViews() {
-    // A full render paints white over an opened picture (a frame shown during playback
-    // comes here too, after Play already did).
-    if (m_animation) m_animation->clearBackground();
-    ++m_viewsHidden;
-}
-
-void MainWindow::showViews() {
-    if (m_viewsHidden > 0) --m_viewsHidden;
-    repaintCanvas();
-}
-
-void MainWindow::removeAllThumbnails() {
-    m_scbSlide->removeAllThumbnails();
-}
-
-int64_t MainWindow::thumbnailId(int index) const {
-    return index >= 0 && index < m_scbSlide->count() ? m_scbSlide->thumbnail(index)->paintId() : -1;
-}
-
-void MainWindow::removeThumbnailsFrom(int first) {
-    m_scbSlide->removeThumbnailsFrom(first);
-}
-
-void MainWindow::replaceAllThumbnails(const std::vector<QImage>& pictures) {
-    m_scbSlide->replaceAllThumbnails(pictures);
-}
-
-void MainWindow::addThumbnail() {
-    m_scbSlide->addThumbnail(m_drawing.image());
-}
-
-void MainWindow::setPlayPosition(int index) {
-    m_scbPlayPos->setValue(index);
-}
-
 // ---- Background renders ------------------------------------------------------------------
 //
 // A long render runs on a worker with a copy of the script (see Replay), and a long script
-// file is read on one (see FileOps::Open). Everything here runs on this thread: the worker
-// only posts the call that shows its result, which comes like any other event (also inside
-// a playback pause's Delay). Until it comes, input is held: the actions that would change or
-// read the drawing are disabled and canvas presses are refused; Clear and Open stay (their
-// own render drops this one), and so does closing.
-
-bool MainWindow::renderInBackground(int lines) const {
-    return m_backgroundLines >= 0 && lines >= m_backgroundLines;
-}
-
-void MainWindow::backgroundRenderStarted() {
-    holdInput(true);
-}
+// file is read on one (see FileOps::open). The result comes back between events like any
+// other. Until it comes, input is held: the actions that would change or read the drawing
+// are disabled and canvas presses are refused; Clear and Open stay (their own render drops
+// this one), and so does closing.
 
 void MainWindow::holdInput(bool held) {
-    if (!held) {
-        if (m_inputHeld == 0 || --m_inputHeld > 0) return;
-        for (QAction* a : m_heldBack) a->setEnabled(true);
-        m_heldBack.clear();
-        m_scbSlide->setEnabled(true);
-        m_scbPlayPos->setEnabled(true);
+    const bool before = m_availability->isBusy();
+    m_availability->setBusy(held);
+    if (m_availability->isBusy() == before) return;
+    m_scbSlide->setEnabled(!held);
+    m_scbPlayPos->setEnabled(!held);
+    if (held)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
         QGuiApplication::restoreOverrideCursor();
-        return;
-    }
-    if (m_inputHeld++ > 0) return;
-    static constexpr ActionId changers[] = {
-        ActionId::Undo,        ActionId::Redo,     ActionId::MoveLeft, ActionId::MoveRight,
-        ActionId::MoveUp,      ActionId::MoveDown, ActionId::Center,   ActionId::ZoomIn,
-        ActionId::ZoomOut,     ActionId::FlipH,    ActionId::FlipV,    ActionId::RotateLeft,
-        ActionId::RotateRight, ActionId::Invert,   ActionId::Save,     ActionId::Play,
-        ActionId::Pause,       ActionId::Stop,     ActionId::Slide,    ActionId::SaveAnimation};
-    for (ActionId id : changers) {
-        QAction* a = action(id);
-        if (!a->isEnabled()) continue; // someone else's to enable again
-        a->setEnabled(false);
-        m_heldBack.push_back(a);
-    }
-    m_scbSlide->setEnabled(false);
-    m_scbPlayPos->setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-}
-
-void MainWindow::backgroundRenderFinished() {
-    holdInput(false);
-}
-
-QImage MainWindow::thumbnailPicture(const QImage& canvas) const {
-    return Thumbnail::pictureOf(canvas);
-}
-
-void MainWindow::addThumbnailPicture(const QImage& picture) {
-    m_scbSlide->addThumbnailPicture(picture);
-}
-
-void MainWindow::setDelayClock(DelayClock clock) {
-    m_delayClock = std::move(clock);
-}
-
-void MainWindow::Delay(double d) {
-    // D / 100000 of a day: D x 864 ms. Events keep flowing while we wait.
-    const qint64 end = m_delayClock() + static_cast<qint64>(d * 864.0 + 0.5);
-    QTimer wake; // keeps the wait turning when nothing else happens
-    wake.start(5);
-    while (m_delayClock() < end)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace crayonix

@@ -11,10 +11,12 @@
 
 #include "app/action_table.h"
 #include "assets/pictures.h"
-#include "engine/drawing.h"
-#include "engine/editor_state.h"
+#include "engine/canvas.h"
+#include "engine/document.h"
+#include "engine/frame_list.h"
 #include "engine/random_source.h"
-#include "engine/replay_host.h"
+#include "engine/replay.h"
+#include "engine/tool_settings.h"
 #include "tools/canvas_input.h"
 
 class QAction;
@@ -29,12 +31,13 @@ class QTimer;
 
 namespace crayonix {
 
+class ActionAvailability;
 class ActionList;
 class AnimationSaver;
 class CanvasView;
 class FrameStrip;
 class HistoryWiring;
-class Playback;
+class Player;
 class ImageBox;
 class LinkLabel;
 class OverlayWidget;
@@ -46,23 +49,26 @@ class WindowFiles;
 class WindowRecovery;
 class WindowSettings;
 
-/// The main window (frmMain of class TfrmMain): builds the widgets, owns the editor state,
-/// the drawing and the canvas input, and wires events and actions to them.
-class MainWindow : public QMainWindow, public CanvasContext, public ReplayHost {
+/// The main window: builds the widgets, owns the document and what follows it (the canvas,
+/// its replay, the frames) and the canvas input, and wires events and actions to them.
+class MainWindow : public QMainWindow, public CanvasContext {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // ---- State ---------------------------------------------------------------------
-    // The widgets stay private: tests find them by their component names (objectName).
-    EditorState& state() { return m_state; }
-    Drawing& drawing() { return m_drawing; }
+    // The widgets stay private: tests find them by their object names.
+    Document& document() { return m_document; }
+    ToolSettings& tools() { return m_tools; }
+    Canvas& canvas() { return m_canvas; }
+    Replay& replay() { return m_replay; }
+    FrameList& frames() { return m_frames; }
+    CanvasInput& input() { return m_input; }
     RandomSource& random() { return m_random; }
-    /// RandomColors: 128 colours made at start-up, the same on every run.
+    /// 128 colours made at start-up, the same on every run (the gauges' multi-colour look).
     const std::array<int, 128>& randomColors() const { return m_randomColors; }
-    /// Playback (Clear and Open stop it).
-    Playback& playback();
+    Player& player();
     /// The colour, gauge, transparency, stamp, mirror and fold handlers.
     Panels& panels() { return *m_panels; }
     /// Open, save, clear, dropped files and the command line.
@@ -92,7 +98,7 @@ public:
     bool idle() const { return m_idle; }
     void setIdleAfter(int ms) { m_idleAfterMs = ms; }
 
-    // ---- CanvasContext and ReplayHost ----------------------------------------------
+    // ---- CanvasContext --------------------------------------------------------------
     /// Repaints at once the part of the canvas view that changed since it last painted.
     void repaintCanvas() override;
     void repaintOverlay() override;
@@ -100,30 +106,12 @@ public:
     void refreshLastThumbnail() override;
     void setPaintTimerRunning(bool running) override;
 
-    // ---- ReplayHost ----------------------------------------------------------------
-    void hideViews() override;
-    void showViews() override;
-    void removeAllThumbnails() override;
-    void addThumbnail() override;
-    int64_t thumbnailId(int index) const override;
-    void removeThumbnailsFrom(int first) override;
-    void setPlayPosition(int index) override;
-    void Delay(double d) override;
-    bool renderInBackground(int lines) const override;
-    void backgroundRenderStarted() override;
-    void backgroundRenderFinished() override;
-    QImage thumbnailPicture(const QImage& canvas) const override;
-    void addThumbnailPicture(const QImage& picture) override;
-    void replaceAllThumbnails(const std::vector<QImage>& pictures) override;
     /// Renders of at least this many lines run in the background; negative: none does.
     static constexpr int BackgroundLines = 20000;
-    void setBackgroundLines(int lines) { m_backgroundLines = lines; }
+    void setBackgroundLines(int lines) { m_replay.setBackgroundLines(lines); }
     /// While held (nested), the actions that would change or read the drawing are disabled
     /// and canvas presses refused, under a busy cursor.
     void holdInput(bool held);
-    /// The clock Delay waits on, in milliseconds; tests put a faster one in.
-    using DelayClock = std::function<qint64()>;
-    void setDelayClock(DelayClock clock);
 
 protected:
     /// The window's own events in one place: FormShow the first time it shows,
@@ -160,44 +148,43 @@ private:
     void FormShow();
     void FormHide();
     void FormKeyDown(int shift);
+    /// What follows the document in the window: the canvas view, the strip, the next undo.
+    void documentChanged(const DocumentChange& change);
     /// The key preview: every key event of this window, whichever control has the focus.
     void keyPreview(QObject* watched, QKeyEvent* event);
     /// imgMain, pnbMain or scbMain changed its size or place.
     void canvasGeometryChanged(QObject* watched, QEvent* event);
     void paintOverlay(QPainter& painter);
     void pnbMainMouseMove(int shift, int x, int y);
-    bool shiftHeld() const { return (m_state.FShift & ShiftKey) != 0; }
-    /// After a transform, op in the renderer's words.
-    void transformDone(std::string_view op);
+    bool shiftHeld() const { return m_input.state().shiftHeld(); }
     /// repaintCanvas, at the next paint rather than at once.
     void updateCanvas();
     void noteActivity();
     void idleCheck();
 
-    EditorState m_state;
+    Document m_document;
+    ToolSettings m_tools;
     RandomSource m_random;
     pictures::ResourceStampSource m_stamps;
-    Drawing m_drawing;
+    Canvas m_canvas;
+    FrameList m_frames;
+    Replay m_replay;
     CanvasInput m_input;
     std::array<int, 128> m_randomColors{};
-    std::unique_ptr<HistoryWiring> m_history;
+    HistoryWiring* m_history = nullptr;
     std::unique_ptr<WindowFiles> m_files;
     std::unique_ptr<WindowSettings> m_settings;
     std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go
     std::unique_ptr<WindowRecovery> m_recovery;
     bool m_shown = false;
     bool m_resizeAttached = true;
-    int m_viewsHidden = 0; // hideViews without its showViews yet
-    int m_backgroundLines = BackgroundLines;
     bool m_pressRefused = false; // the canvas press held now came during a render
-    int m_inputHeld = 0;
-    std::vector<QAction*> m_heldBack; // the actions holdInput disabled
-    DelayClock m_delayClock;
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;
     int m_idleAfterMs = 2000;
 
     std::unique_ptr<ActionList> m_actions;
+    std::unique_ptr<ActionAvailability> m_availability;
     struct KeySeen {
         const QEvent* event = nullptr;
         int type = 0, key = 0, shift = 0;
@@ -214,8 +201,6 @@ private:
     FrameStrip* m_scbSlide = nullptr;
     SlideHandle* m_pnbSlide = nullptr;
     QScrollBar* m_scbPlayPos = nullptr;
-    QTimer* m_tmrDraw = nullptr;
-    QTimer* m_tmrPause = nullptr;
     QTimer* m_tmrPaint = nullptr;
     QTimer* m_tmrMain = nullptr;
     QFrame* m_pnlMirror = nullptr;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/actions.h"
 #include "app/main_window.h"
 #include "app/tool_grid.h"
 #include "app/window_recovery.h"
@@ -82,8 +83,6 @@ void MainWindow::buildLayout() {
         t->setInterval(interval);
         return t;
     };
-    m_tmrDraw = timer("tmrDraw", 5);
-    m_tmrPause = timer("tmrPause", 1000);
     m_tmrPaint = timer("tmrPaint", 10);
     m_tmrMain = timer("tmrMain", 10);
     connect(m_tmrPaint, &QTimer::timeout, this, &MainWindow::tmrPaintTimer);
@@ -239,7 +238,7 @@ QWidget* MainWindow::buildRightColumn() {
         box->setGeometry(geometry);
         box->setCursor(Qt::PointingHandCursor);
         box->onPaint = [this, box, foreground](QPainter& painter) {
-            const int c = foreground ? m_state.ColorF : m_state.ColorB;
+            const int c = foreground ? m_tools.foreground : m_tools.background;
             painter.fillRect(box->rect(), c < 0 ? QColor(Qt::white) : toQColor(c));
             painter.setPen(QColor(0x80, 0x80, 0x80));
             painter.drawRect(box->rect().adjusted(0, 0, -1, -1));
@@ -304,7 +303,7 @@ QWidget* MainWindow::buildCanvasArea() {
 
     m_canvasHost = new QWidget;
     m_canvasHost->setObjectName(QStringLiteral("canvasHost"));
-    m_imgMain = new CanvasView(m_drawing, m_canvasHost);
+    m_imgMain = new CanvasView(m_canvas, m_canvasHost);
     m_imgMain->setObjectName(QStringLiteral("imgMain"));
     m_pnbMain = new OverlayWidget(m_canvasHost);
     m_pnbMain->setObjectName(QStringLiteral("pnbMain"));
@@ -314,21 +313,18 @@ QWidget* MainWindow::buildCanvasArea() {
     // A press while a render is under way draws nothing (the busy cursor says why), and
     // neither do the moves and the release that belong to it.
     connect(m_pnbMain, &PaintBox::mouseDown, this, [this](int button, int shift, int x, int y) {
-        m_pressRefused = m_inputHeld > 0;
-        if (!m_pressRefused) m_input.imgMainMouseDown(button, shift, x, y);
+        m_pressRefused = m_availability->isBusy();
+        if (!m_pressRefused) m_input.press(button, shift, x, y);
     });
     connect(m_pnbMain, &PaintBox::mouseMove, this, &MainWindow::pnbMainMouseMove);
     connect(m_pnbMain, &PaintBox::mouseUp, this, [this](int button, int shift, int x, int y) {
         if (std::exchange(m_pressRefused, false)) return;
-        m_input.imgMainMouseUp(button, shift, x, y);
-        m_recovery->strokeEnded();
-        // After the stroke is painted: a snapshot near the end, for the next undo.
-        QTimer::singleShot(0, this, [this] { m_drawing.replay().keepUp(); });
+        m_input.release(button, shift, x, y);
     });
     m_scbMain->setWidget(m_canvasHost);
     layout->addWidget(m_scbMain, 1);
 
-    m_scbSlide = new FrameStrip;
+    m_scbSlide = new FrameStrip(m_frames);
     m_pnbSlide = new SlideHandle(*m_scbSlide);
     layout->addWidget(m_pnbSlide);
     layout->addWidget(m_scbSlide);

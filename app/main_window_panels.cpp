@@ -57,7 +57,7 @@ void MainWindow::wirePanels() {
     w.stamp = fold("tlbStamp", "imgStampPlus", "imgStampMinus");
     w.mirrorFold = fold("tlbMirror", "imgMirrorPlus", "imgMirrorMinus");
     w.edit = fold("tlbEdit", "imgEditPlus", "imgEditMinus");
-    m_panels = new Panels(m_state, *this, w, m_randomColors, this);
+    m_panels = new Panels(m_tools, m_input.state(), *this, w, m_randomColors, this);
     m_panels->colors().showPalettePicture();
 
     connect(m_lblAbout, &LinkLabel::clicked, this,

@@ -21,7 +21,6 @@ namespace {
 using Type = SettingKey::Type;
 using Panel = SettingsHost::Panel;
 
-constexpr int White = 16777215;
 constexpr int IntMin = INT_MIN;
 constexpr int IntMax = INT_MAX;
 // The width gauge's range grows with the window; this only keeps absurd values out.

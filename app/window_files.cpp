@@ -1,11 +1,8 @@
 #include "app/window_files.h"
 
-#include <QAction>
 #include <QScrollArea>
 #include <QTimer>
 
-#include "app/drawing_journal.h"
-#include "engine/background_work.h"
 #include "engine/picture_files.h"
 #include "history/frame_strip.h"
 #include "tools/canvas_input.h"
@@ -17,14 +14,10 @@ namespace crayonix {
 
 WindowFiles::WindowFiles(const WindowFilesContext& context)
     : m_ctx(context), m_qtDialogs(std::make_unique<QtFileDialogs>(context.dialogParent)),
-      m_ops(*context.state, *context.drawing, *this, *m_qtDialogs) {}
+      m_ops(*context.document, *context.canvas, *context.replay, *context.settings, *this,
+            *m_qtDialogs) {}
 
-WindowFiles::~WindowFiles() {
-    for (const Task& task : m_tasks) {
-        task.cancel(); // its result is dropped with this object
-        task.wait();
-    }
-}
+WindowFiles::~WindowFiles() = default;
 
 void WindowFiles::openCommandLinePicture() {
     // Opened once the window is up, so that a failure's message has its window. A drawing
@@ -32,14 +25,14 @@ void WindowFiles::openCommandLinePicture() {
     const QString picture = commandLinePicture(m_arguments);
     if (!picture.isEmpty())
         QTimer::singleShot(0, this, [this, picture] {
-            if (m_ops.confirmSaveChanges()) m_ops.Open(picture);
+            if (m_ops.confirmSaveChanges()) m_ops.open(picture);
         });
 }
 
 void WindowFiles::filesDropped(const QStringList& paths) {
     // After the drop has returned: the save question must not hold up the dragging program.
     QMetaObject::invokeMethod(
-        this, [this, paths] { m_ops.FormDropFiles(paths); }, Qt::QueuedConnection);
+        this, [this, paths] { m_ops.filesDropped(paths); }, Qt::QueuedConnection);
 }
 
 // ---- FileOpsHost -------------------------------------------------------------------------
@@ -52,10 +45,9 @@ bool WindowFiles::readPictureInBackground(QSize size) const {
     return size.isValid() && qint64(size.width()) * size.height() >= BackgroundPixels;
 }
 
-void WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {
-    std::erase_if(m_tasks, [](const Task& task) { return task.isFinished(); });
-    m_tasks.push_back(BackgroundWork::instance().run(
-        this, [work = std::move(work)](const CancelToken&) { work(); }, std::move(done)));
+Task WindowFiles::runInBackground(std::function<void()> work, std::function<void()> done) {
+    return BackgroundWork::instance().run(
+        this, [work = std::move(work)](const CancelToken&) { work(); }, std::move(done));
 }
 
 void WindowFiles::holdInput(bool held) {
@@ -63,63 +55,47 @@ void WindowFiles::holdInput(bool held) {
 }
 
 QSize WindowFiles::visibleCanvasSize() const {
-    return m_ctx.scbMain->size();
+    return m_ctx.canvasArea->size();
 }
 
 void WindowFiles::canvasResized() {
-    m_ctx.imgMain->move(0, 0);
-    m_ctx.canvas->repaintCanvas();
-    m_ctx.pnbMain->setGeometry(m_ctx.imgMain->geometry());
-}
-
-void WindowFiles::stopPlaybackTimer() {
-    m_ctx.tmrDraw->stop();
+    m_ctx.canvasView->move(0, 0);
+    m_ctx.canvasContext->repaintCanvas();
+    m_ctx.overlay->setGeometry(m_ctx.canvasView->geometry());
 }
 
 void WindowFiles::setPaintTimerRunning(bool on) {
-    m_ctx.canvas->setPaintTimerRunning(on);
+    m_ctx.canvasContext->setPaintTimerRunning(on);
+}
+
+void WindowFiles::setIgnoreMouse(bool ignore) {
+    if (m_ctx.setIgnoreMouse) m_ctx.setIgnoreMouse(ignore);
 }
 
 void WindowFiles::stopPlayback() {
-    m_ctx.actStop->trigger();
+    if (m_ctx.stopPlayback) m_ctx.stopPlayback();
 }
 
 void WindowFiles::setResizeHandlerAttached(bool attached) {
-    m_ctx.setResizeAttached(attached);
+    if (m_ctx.setResizeAttached) m_ctx.setResizeAttached(attached);
 }
 
-void WindowFiles::setSlideStripVisible(bool visible) {
-    m_ctx.scbSlide->setVisible(visible);
+void WindowFiles::setFrameStripVisible(bool visible) {
+    m_ctx.frameStrip->setVisible(visible);
 }
 
-void WindowFiles::resetSlideHandle() {
+void WindowFiles::resetFrameStripHandle() {
     // The layout keeps the handle on the strip's top edge.
-    m_ctx.pnbSlide->update();
+    m_ctx.frameStripHandle->update();
 }
 
 void WindowFiles::colorsChanged() {
     m_ctx.panels->repaintSwatches();
-    m_ctx.canvas->repaintGauges();
+    m_ctx.canvasContext->repaintGauges();
 }
 
 void WindowFiles::processPendingRepaints() {
     m_ctx.dialogParent->repaint();
-}
-
-void WindowFiles::pictureShown(const QImage& picture) {
-    if (m_ctx.pictureShown) m_ctx.pictureShown(picture);
-}
-
-void WindowFiles::drawingCleared() {
-    if (m_journal) m_journal->cleared();
-}
-
-void WindowFiles::pictureOpened(const QString& fileName, bool scriptRendered) {
-    if (m_journal) m_journal->opened(fileName, scriptRendered);
-}
-
-void WindowFiles::drawingSaved(const QString& fileName) {
-    if (m_journal) m_journal->saved(fileName);
 }
 
 } // namespace crayonix

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
-
-#include "app/drawing_journal.h"
 
 namespace crayonix {
 
-class Drawing;
+class Document;
 class FileOps;
 class FileOpsHost;
+struct DocumentChange;
 
 namespace recovery {
 class JournalWriter;
@@ -20,14 +19,16 @@ class OrphanJournal;
 
 /// The parts of the window that bringing a drawing back reaches. Never the main window itself.
 struct WindowRecoveryContext {
-    Drawing* drawing = nullptr;
+    Document* document = nullptr;
     FileOps* fileOps = nullptr;   // the dialogs, and the drawing's name
     FileOpsHost* files = nullptr; // the canvas view and the frame strip
+    /// Whether a mouse button is held on the canvas (no message comes in mid-stroke).
+    std::function<bool()> drawing;
 };
 
-/// The recovery journal of the window: every change of the drawing is journaled, so that a
+/// The recovery journal of the window: every change of the document is journaled, so that a
 /// drawing lost with the program (a crash, a killed process) is offered back at the next start.
-class WindowRecovery : public QObject, public DrawingJournal {
+class WindowRecovery : public QObject {
     Q_OBJECT
 public:
     explicit WindowRecovery(const WindowRecoveryContext& context);
@@ -51,20 +52,9 @@ public:
     /// The question at the start.
     static QString questionText();
 
-    // ---- DrawingJournal ----------------------------------------------------------------
-    void strokeEnded() override;
-    void undoMoved() override;
-    void playStarted() override;
-    void rendered() override;
-    void transformed(std::string_view op) override;
-    void cleared() override;
-    void opened(const QString& fileName, bool scriptRendered) override;
-    void resized() override;
-    void saved(const QString& fileName) override;
-
 private:
+    void documentChanged(const DocumentChange& change);
     void restore(recovery::OrphanJournal& orphan);
-    QSize canvasSize() const;
 
     WindowRecoveryContext m_ctx;
     QString m_folder;

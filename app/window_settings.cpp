@@ -55,7 +55,7 @@ void WindowSettings::setMirrorLines(bool on) {
 }
 
 int WindowSettings::mirrorCount() const {
-    return m_ctx.state->FMirrorCount;
+    return m_ctx.settings->mirrorCount;
 }
 
 void WindowSettings::setCustomMirrorCount(int count) {
@@ -63,7 +63,7 @@ void WindowSettings::setCustomMirrorCount(int count) {
 }
 
 bool WindowSettings::mirrorRotateOnly() const {
-    return m_ctx.state->FMirrorRotateOnly;
+    return m_ctx.settings->mirrorRotateOnly;
 }
 
 void WindowSettings::setMirrorDouble(bool on) {
@@ -108,43 +108,43 @@ void WindowSettings::executeAction(const QString& name) {
 }
 
 int WindowSettings::colorF() const {
-    return m_ctx.state->ColorF;
+    return m_ctx.settings->foreground;
 }
 
 void WindowSettings::setColorF(int color) {
-    m_ctx.state->ColorF = color;
+    m_ctx.settings->foreground = color;
     colorsChanged();
 }
 
 int WindowSettings::colorB() const {
-    return m_ctx.state->ColorB;
+    return m_ctx.settings->background;
 }
 
 void WindowSettings::setColorB(int color) {
-    m_ctx.state->ColorB = color;
+    m_ctx.settings->background = color;
     colorsChanged();
 }
 
 double WindowSettings::penWidth() const {
-    return m_ctx.state->FPenWidth;
+    return m_ctx.settings->penWidth;
 }
 
 void WindowSettings::setPenWidth(double width) {
-    m_ctx.state->FPenWidth = width;
+    m_ctx.settings->penWidth = width;
     m_ctx.canvas->repaintGauges();
 }
 
 int WindowSettings::noise() const {
-    return m_ctx.state->FNoise;
+    return m_ctx.settings->noise;
 }
 
 void WindowSettings::setNoise(int noise) {
-    m_ctx.state->FNoise = noise;
+    m_ctx.settings->noise = noise;
     m_ctx.canvas->repaintGauges();
 }
 
 int WindowSettings::colorPanel() const {
-    return m_ctx.state->FColorPanel;
+    return m_ctx.panels->colors().paletteIndex();
 }
 
 void WindowSettings::setColorPanel(int index) {

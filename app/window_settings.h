@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/settings.h"
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -19,7 +19,7 @@ class Panels;
 
 /// The parts of the window the settings read and restore. Never the main window itself.
 struct WindowSettingsContext {
-    EditorState* state = nullptr;
+    ToolSettings* settings = nullptr;
     QWidget* window = nullptr;       // the top-level window: its bounds
     CanvasContext* canvas = nullptr; // repaints the gauges
     Panels* panels = nullptr;        // More/Less, transparency, palette, swatches

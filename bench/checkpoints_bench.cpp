@@ -10,8 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/drawing.h"
-#include "history/undo.h"
+#include "bench_drawing.h"
 #include "transforms/transforms.h"
 
 using namespace crayonix;
@@ -33,75 +32,45 @@ public:
     }
 };
 
-// The frame strip as the window keeps it: a small picture of the canvas per thumbnail.
-class StripHost : public ReplayHost {
-public:
-    const QImage* canvas = nullptr;
-    bool background = false;
-    bool renderInBackground(int) const override { return background; }
-    QImage thumbnailPicture(const QImage& c) const override { return c.scaled(126, 67); }
-    std::vector<QImage> thumbnails;
-    std::vector<int64_t> ids;
-    int64_t paintings = 0;
-
-    void removeAllThumbnails() override { removeThumbnailsFrom(0); }
-    void removeThumbnailsFrom(int first) override {
-        if (first >= int(ids.size())) return;
-        thumbnails.resize(size_t(first));
-        ids.resize(size_t(first));
-    }
-    void addThumbnail() override {
-        QImage t(130, 75, QImage::Format_RGB32);
-        t.fill(Qt::lightGray);
-        QPainter p(&t);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QRect(2, 4, 126, 67), *canvas);
-        thumbnails.push_back(t);
-        ids.push_back(++paintings);
-    }
-    int64_t thumbnailId(int index) const override {
-        return index >= 0 && index < int(ids.size()) ? ids[size_t(index)] : -1;
-    }
-};
-
 // A child's drawing of `lines` lines: pen strokes, stamps, ellipses, fills and a frame
 // now and then, with a stroke to undo at the end.
-struct History {
-    EditorState state;
-    DiscStamps stamps;
-    StripHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
+struct History : bench::BenchDrawing<DiscStamps> {
     std::mt19937 rng{99};
 
-    explicit History(int lines) {
-        state.FScript.reserve(size_t(lines) + 64);
-        while (state.FScript.count() < lines) stroke();
-        drawing.resetCanvas(W, H);
-        host.canvas = &drawing.image();
-        drawing.replay().Draw(0, true); // opening the drawing: the snapshots on the way
+    explicit History(int lines) : BenchDrawing(W, H) {
+        Script s;
+        s.reserve(size_t(lines) + 64);
+        while (s.count() < lines) {
+            s.append("Break");
+            stroke([&s](std::string line) { s.append(std::move(line)); });
+        }
+        load(s); // opening the drawing: the snapshots and frames on the way
     }
-    // One stroke of the child's: a few pen segments, stamps, an ellipse, a fill or a frame.
+    // One stroke of the child's, drawn: a few pen segments, stamps, an ellipse, a fill or a
+    // frame.
     void stroke() {
-        Script& s = state.FScript;
-        s.append("Break");
+        document.beginStroke();
+        stroke([this](std::string line) { document.recordLine(std::move(line)); });
+        document.endStroke();
+    }
+    template <class Add> void stroke(Add add) {
         const int what = rnd(0, 199);
         if (what == 0) {
-            s.append("Slide");
+            add("Slide");
         } else if (what < 3) {
-            s.append(fillText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 0xFFFFFF)));
+            add(fillText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 0xFFFFFF)));
         } else if (what < 20) {
             for (int k = rnd(1, 6); k > 0; --k)
-                s.append(stampText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 19), rnd(5, 40)));
+                add(stampText(rnd(0, W - 1), rnd(0, H - 1), rnd(0, 19), rnd(5, 40)));
         } else if (what < 30) {
-            s.append(ellipseText(rnd(0, W - 1), rnd(0, H - 1), rnd(5, 150), rnd(5, 150),
-                                 rnd(0, 3) * 45, rnd(0, 0xFFFFFF), rnd(1, 10)));
+            add(ellipseText(rnd(0, W - 1), rnd(0, H - 1), rnd(5, 150), rnd(5, 150), rnd(0, 3) * 45,
+                            rnd(0, 0xFFFFFF), rnd(1, 10)));
         } else {
             int x = rnd(0, W - 1), y = rnd(0, H - 1);
             const int color = rnd(0, 0xFFFFFF), width = rnd(1, 20);
             for (int k = rnd(10, 40); k > 0; --k) {
                 const int nx = x + rnd(-8, 8), ny = y + rnd(-8, 8);
-                s.append(lineText(x, y, nx, ny, color, width));
+                add(lineText(x, y, nx, ny, color, width));
                 x = nx;
                 y = ny;
             }
@@ -134,31 +103,32 @@ void BM_HistoryFullReplay(benchmark::State& st) {
     for (auto _ : st) {
         image.fill(Qt::white);
         CanvasState canvas;
-        renderLines(h.state.FScript, 0, h.state.FScript.count(), image, canvas, stamps);
+        renderLines(h.script(), 0, h.script().count(), image, canvas, stamps);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
 // One undo, then (untimed) its redo; and the other way round.
-void undoRedo(benchmark::State& st, HistoryStep timed) {
+void undoRedo(benchmark::State& st, bool timedUndo) {
     History& h = history(int(st.range(0)));
-    const HistoryStep other = timed == HistoryStep::Undo ? HistoryStep::Redo : HistoryStep::Undo;
+    const auto undo = [&h] { h.document.undo(); };
+    const auto redo = [&h] { h.document.redo(); };
     // Once untimed: the pictures held as they are get their memory (touched first here).
-    actUndoExecute(h.drawing, HistoryStep::Undo);
-    actUndoExecute(h.drawing, HistoryStep::Redo);
+    undo();
+    redo();
     for (auto _ : st) {
-        if (timed == HistoryStep::Redo) actUndoExecute(h.drawing, other);
+        if (!timedUndo) undo();
         const auto start = now();
-        actUndoExecute(h.drawing, timed);
+        timedUndo ? undo() : redo();
         st.SetIterationTime(seconds(start));
-        if (timed == HistoryStep::Undo) actUndoExecute(h.drawing, other);
+        if (timedUndo) redo();
     }
 }
 void BM_HistoryUndo(benchmark::State& st) {
-    undoRedo(st, HistoryStep::Undo);
+    undoRedo(st, true);
 }
 void BM_HistoryRedo(benchmark::State& st) {
-    undoRedo(st, HistoryStep::Redo);
+    undoRedo(st, false);
 }
 
 // The first undo after drawing on for arg 0 lines of the million-line drawing, nothing
@@ -166,22 +136,20 @@ void BM_HistoryRedo(benchmark::State& st) {
 // does. The longest of those is a counter.
 void BM_HistoryUndoAfterDrawing(benchmark::State& st) {
     History& h = history(1000000);
-    Script& s = h.state.FScript;
     double longest = 0;
+    // The drawing grows by what is drawn on: the next run draws on from there.
     for (auto _ : st) {
-        const int before = s.count();
-        while (s.count() < before + st.range(0)) {
+        const int before = h.document.lineCount();
+        while (h.document.lineCount() < before + st.range(0)) {
             h.stroke();
             const auto start = now();
-            if (st.range(1)) h.drawing.replay().keepUp();
+            if (st.range(1)) h.replay.keepUp();
             longest = std::max(longest, seconds(start));
         }
         const auto start = now();
-        actUndoExecute(h.drawing, HistoryStep::Undo);
+        h.document.undo();
         st.SetIterationTime(seconds(start));
-        while (s.count() > before) s.deleteLast();
-        h.state.FUndoCount = 0;
-        h.drawing.replay().Draw(0, false);
+        h.document.redo();
     }
     st.counters["longestKeepUpMs"] = longest * 1e3;
 }
@@ -190,59 +158,54 @@ void BM_HistoryUndoAfterDrawing(benchmark::State& st) {
 // after the drag got there (untimed), as the bar is moved with the mouse.
 void BM_HistorySeek(benchmark::State& st) {
     History& h = history(int(st.range(0)));
-    EditorState& s = h.state;
+    const int count = h.document.lineCount();
     for (auto _ : st) {
-        s.FPlayIndex = 0;
-        h.drawing.replay().seekTo(h.rnd(0, s.FScript.count()));
-        const int to = h.rnd(0, s.FScript.count());
-        if (st.range(1)) h.drawing.replay().prepareSeek(to);
+        const int from = h.replay.seek(0, h.rnd(0, count));
+        const int to = h.rnd(0, count);
+        if (st.range(1)) h.replay.prepareSeek(from, to);
         const auto start = now();
-        h.drawing.replay().seekTo(to);
+        h.replay.seek(from, to);
         st.SetIterationTime(seconds(start));
     }
-    s.FPlayIndex = 0;
-    h.drawing.replay().Draw(s.FUndoCount, false);
+    h.replay.render(h.document.undoCount(), false);
 }
 
 // A press on a random thumbnail (its frame) and the release (the drawing again); arg 1 = 1:
 // the pointer came over the thumbnail first (untimed), as a mouse does.
 void BM_HistoryThumbnailPress(benchmark::State& st) {
     History& h = history(int(st.range(0)));
-    EditorState& s = h.state;
-    int frames = 0;
-    for (int i = 0; i < s.FScript.count() - 1; ++i)
-        frames += commandKind(s.FScript.line(i)) == KindSlide;
-    h.drawing.replay().Draw(framePreviewCount(s.FScript, 0, frames), false); // as in undoRedo
-    h.drawing.replay().Draw(s.FUndoCount, false);
+    const Script& s = h.script();
+    const int frames = h.frames.count();
+    Replay& replay = h.replay;                             // as the frame strip asks it
+    replay.render(framePreviewCount(s, 0, frames), false); // as in undoRedo
+    replay.render(h.document.undoCount(), false);
     for (auto _ : st) {
         const int tag = h.rnd(0, frames - 1);
-        Replay& replay = h.drawing.replay(); // as the frame strip asks it
-        if (st.range(1))
-            replay.prepareDraw(framePreviewCount(s.FScript, replay.slides(), tag, frames));
+        if (st.range(1)) replay.prepareRender(framePreviewCount(s, replay.slides(), tag, frames));
         const auto start = now();
-        replay.Draw(framePreviewCount(s.FScript, replay.slides(), tag, frames), false);
-        replay.Draw(s.FUndoCount, false);
+        replay.render(framePreviewCount(s, replay.slides(), tag, frames), false);
+        replay.render(h.document.undoCount(), false);
         st.SetIterationTime(seconds(start) / 2);
     }
-    st.counters["snapshots"] = h.drawing.replay().checkpoints().count();
-    st.counters["peakMB"] = double(h.drawing.replay().checkpoints().peakBytes()) / (1 << 20);
+    st.counters["snapshots"] = replay.checkpoints().count();
+    st.counters["peakMB"] = double(replay.checkpoints().peakBytes()) / (1 << 20);
 }
 
 // Opening: the whole replay with its frame strip, snapshots taken on the way; the same
 // replay taking none beside it shows what they cost.
 void openDrawing(benchmark::State& st, size_t budget) {
     History& h = history(int(st.range(0)));
-    Checkpoints& points = h.drawing.replay().checkpoints();
+    Checkpoints& points = h.replay.checkpoints();
     for (auto _ : st) {
         points.clear();
         points.setBudget(budget);
-        h.host.removeAllThumbnails();
+        h.frames.truncate(0);
         const auto start = now();
-        h.drawing.replay().Draw(h.state.FUndoCount, true);
+        h.replay.render(h.document.undoCount(), true);
         st.SetIterationTime(seconds(start));
     }
     points.setBudget(Checkpoints::DefaultBudget);
-    h.drawing.replay().Draw(h.state.FUndoCount, true);
+    h.replay.render(h.document.undoCount(), true);
 }
 void BM_HistoryOpen(benchmark::State& st) {
     openDrawing(st, Checkpoints::DefaultBudget);
@@ -255,15 +218,19 @@ void BM_HistoryOpenWithoutSnapshots(benchmark::State& st) {
 // and rendered at once (arg 1 = 0), or on the worker while this thread waits (1).
 void BM_HistoryTransform(benchmark::State& st) {
     History& h = history(int(st.range(0)));
-    h.host.background = st.range(1) != 0;
+    h.replay.setBackgroundLines(st.range(1) != 0 ? 0 : -1);
     for (auto _ : st) {
         const auto start = std::chrono::steady_clock::now();
-        Move(h.drawing, h.state.FUndoCount, 10, 0);
-        h.drawing.replay().waitRender();
+        h.replay.transform(
+            [](Script& s) {
+                for (int i = 0; i < s.count(); ++i) moveLine(s, i, 10, 0);
+            },
+            "move:10,0");
+        h.replay.waitRender();
         st.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    h.host.background = false;
+    h.replay.setBackgroundLines(-1);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {

@@ -10,9 +10,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/drawing.h"
+#include "bench_drawing.h"
 #include "engine/picture_files.h"
-#include "history/undo.h"
 
 using namespace crayonix;
 
@@ -44,24 +43,23 @@ Canvas canvasOf(const benchmark::State& st) {
 }
 
 // The drawing after the picture was opened (no script) and 200 strokes were drawn on it.
-struct Rig {
-    EditorState state;
-    SquareStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
-    explicit Rig(Canvas c) {
-        drawing.setImage(photo(c.width, c.height));
-        state.FPenWidth = 9;
+struct Rig : bench::BenchDrawing<SquareStamps> {
+    explicit Rig(Canvas c) : BenchDrawing(c.width, c.height) {
+        document.open(photo(c.width, c.height), QStringLiteral("photo.png"));
+        tools.penWidth = 9;
+        canvas.pen().penWidth = 9;
         for (int s = 0; s < 200; ++s) {
-            state.FScript.append("Break");
+            document.beginStroke();
             for (int i = 0; i < 20; ++i) {
                 const double x = 50 + (s * 37 + i * 5) % (c.width - 100);
                 const double y = 50 + (s * 53 + i * 3) % (c.height - 100);
-                drawing.symmetry().Line(x, y, x + 5, y + 3, false);
+                canvas.symmetry().line(x, y, x + 5, y + 3, false);
             }
+            document.endStroke();
         }
+        drawn = document.script();
     }
+    Script drawn; // the 200 strokes
 };
 
 Rig& rigFor(const benchmark::State& st) {
@@ -87,29 +85,28 @@ void BM_OpenPicture(benchmark::State& st) {
 // One mouse move of a stroke: a segment 9 pixels wide, recorded.
 void BM_StrokeSegment(benchmark::State& st) {
     Rig& rig = rigFor(st);
-    const int lines = rig.state.FScript.count();
     int i = 0;
+    rig.document.beginStroke();
     for (auto _ : st) {
         const double x = 100 + (i * 7) % 600, y = 100 + (i * 13) % 500;
-        rig.drawing.symmetry().Line(x, y, x + 4, y + 6, false);
-        if (++i % 1000 == 0) {
-            st.PauseTiming();
-            while (rig.state.FScript.count() > lines) rig.state.FScript.deleteLast();
-            st.ResumeTiming();
-        }
+        rig.canvas.symmetry().line(x, y, x + 4, y + 6, false);
+        ++i;
     }
-    while (rig.state.FScript.count() > lines) rig.state.FScript.deleteLast();
+    rig.document.endStroke();
+    // The next run starts from the 200 strokes again.
+    rig.document.restore(rig.drawn, 0, rig.canvas.size(), QImage(), QString());
 }
 
 // Undo of the last stroke: the whole script re-rendered onto white.
 void BM_Undo(benchmark::State& st) {
     Rig& rig = rigFor(st);
     for (auto _ : st) {
-        rig.state.FUndoCount = 0;
-        actUndoExecute(rig.drawing, HistoryStep::Undo);
-        benchmark::DoNotOptimize(rig.drawing.image().constBits());
+        rig.document.undo();
+        benchmark::DoNotOptimize(rig.canvas.image().constBits());
+        st.PauseTiming();
+        rig.document.redo();
+        st.ResumeTiming();
     }
-    rig.state.FUndoCount = 0;
 }
 
 void BM_CanvasMemsetBaseline(benchmark::State& st) {

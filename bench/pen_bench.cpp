@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/drawing.h"
+#include "bench_drawing.h"
 #include "engine/rounding.h"
 
 using namespace crayonix;
@@ -17,26 +17,8 @@ namespace {
 
 constexpr int W = 1000, H = 700;
 
-class NoStamps : public StampSource {
-public:
-    QImage stamp(int) const override {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        return img;
-    }
-};
-
-struct Setup {
-    EditorState state;
-    NoStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing d{state, stamps, host, random};
-    Setup() {
-        d.resetCanvas(W, H);
-        d.symmetry().setOverlaySize(W, H);
-        state.FNoise = 0;
-    }
+struct Setup : bench::BenchDrawing<> {
+    Setup() : BenchDrawing(W, H) {}
 };
 
 QPen roundPen(int color, int width) {
@@ -47,28 +29,29 @@ QPen roundPen(int color, int width) {
 const Script& thickEllipses() {
     static const Script script = [] {
         Setup s;
-        s.state.FMirrorCount = 10; // ten turns, each with its mirror image
-        s.d.symmetry().setPenWidth(19);
+        s.tools.mirrorCount = 10; // ten turns, each with its mirror image
+        s.canvas.pen().penWidth = 19;
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> jitter(-150, 150), colour(0, 0xFFFFFF);
         for (int g = 0; g < 100; ++g) {
             const int cx = W / 2 + jitter(rng), cy = H / 2 + jitter(rng);
-            s.d.symmetry().setPenColor(colour(rng));
-            s.d.symmetry().Ellipse(cx - 300, cy - 200, cx + 300, cy + 200);
+            s.canvas.pen().penColor = colour(rng);
+            s.canvas.symmetry().ellipse(cx - 300, cy - 200, cx + 300, cy + 200);
         }
-        return s.state.FScript;
+        return s.document.script();
     }();
     return script;
 }
 
 void BM_ThickEllipsesReplay(benchmark::State& st) {
     Setup s;
-    s.state.FScript = thickEllipses();
+    s.replay.checkpoints().setBudget(0); // each render from white
+    s.load(thickEllipses());
     for (auto _ : st) {
-        s.d.replay().Draw(0, false);
-        benchmark::DoNotOptimize(s.d.image().constBits());
+        s.replay.render(0, false);
+        benchmark::DoNotOptimize(s.canvas.image().constBits());
     }
-    st.counters["ellipses"] = s.state.FScript.count();
+    st.counters["ellipses"] = s.script().count();
 }
 BENCHMARK(BM_ThickEllipsesReplay)->Unit(benchmark::kMillisecond);
 
@@ -150,32 +133,40 @@ std::vector<QLine> penMoves() {
 // One Normal Pen mouse move: a line with 20 mirror copies, pen 19, drawn and recorded.
 void BM_MirrorPenMove(benchmark::State& st) {
     Setup s;
-    s.state.FMirrorCount = 10;
-    s.d.symmetry().setPenWidth(19);
-    s.d.symmetry().setPenColor(255);
+    s.tools.mirrorCount = 10;
+    s.canvas.pen() = CanvasState{255, 19, White};
     const std::vector<QLine> moves = penMoves();
     size_t i = 0;
+    s.document.beginStroke();
     for (auto _ : st) {
         const QLine& m = moves[i++ % moves.size()];
-        s.d.symmetry().Line(m.x1(), m.y1(), m.x2(), m.y2(), true);
-        if (s.state.FScript.count() > 100000) s.state.FScript.clear();
+        s.canvas.symmetry().line(m.x1(), m.y1(), m.x2(), m.y2(), true);
+        if (s.document.lineCount() > 100000) {
+            st.PauseTiming();
+            s.document.endStroke();
+            s.document.clear(QSize(W, H));
+            s.canvas.pen() = CanvasState{255, 19, White};
+            s.document.beginStroke();
+            st.ResumeTiming();
+        }
     }
-    benchmark::DoNotOptimize(s.d.image().constBits());
+    s.document.endStroke();
+    benchmark::DoNotOptimize(s.canvas.image().constBits());
 }
 BENCHMARK(BM_MirrorPenMove)->Unit(benchmark::kMicrosecond);
 
 // Baseline: QPainter drawing the same 20 segments (computed outside the loop) per move.
 void BM_MirrorPenMoveQPainter(benchmark::State& st) {
     Setup s;
-    s.state.FMirrorCount = 10;
-    s.d.symmetry().setPenWidth(19);
-    s.d.symmetry().setPenColor(255);
+    s.tools.mirrorCount = 10;
+    s.canvas.pen() = CanvasState{255, 19, White};
     std::vector<std::vector<QLine>> copies;
     for (const QLine& m : penMoves()) {
-        s.state.FScript.clear();
-        s.d.symmetry().Line(m.x1(), m.y1(), m.x2(), m.y2(), true);
+        s.document.clear(QSize(W, H));
+        s.canvas.pen() = CanvasState{255, 19, White};
+        s.canvas.symmetry().line(m.x1(), m.y1(), m.x2(), m.y2(), true);
         std::vector<QLine> lines;
-        for (const std::string& text : s.state.FScript.lines()) {
+        for (const std::string& text : s.document.script().lines()) {
             const Command c = readCommand(text);
             lines.emplace_back(c.x, c.y, c.x2, c.y2);
         }

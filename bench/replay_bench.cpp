@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/drawing.h"
+#include "bench_drawing.h"
 #include "engine/rounding.h"
 
 using namespace crayonix;
@@ -85,27 +85,18 @@ const Workload& workload() {
     return w;
 }
 
-struct Setup {
-    EditorState state;
-    BenchStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing d{state, stamps, host, random};
-    Setup() {
-        d.resetCanvas(W, H);
-        d.symmetry().setOverlaySize(W, H);
-        state.FScript = workload().script;
-    }
+struct Setup : bench::BenchDrawing<BenchStamps> {
+    Setup() : BenchDrawing(W, H) { load(workload().script); }
 };
 
-// Full replay: Draw with N = 0.
+// Full replay: a render with nothing left out.
 void BM_ReplayDraw(benchmark::State& st) {
     Setup s;
     for (auto _ : st) {
-        s.d.replay().Draw(0, false);
-        benchmark::DoNotOptimize(s.d.image().constBits());
+        s.replay.render(0, false);
+        benchmark::DoNotOptimize(s.canvas.image().constBits());
     }
-    st.counters["lines"] = s.state.FScript.count();
+    st.counters["lines"] = s.script().count();
 }
 BENCHMARK(BM_ReplayDraw)->Unit(benchmark::kMillisecond);
 
@@ -123,7 +114,7 @@ void BM_BarePainterBaseline(benchmark::State& st) {
                                                   Qt::SmoothTransformation);
     std::vector<QPoint> poly;
     for (auto _ : st) {
-        QImage& img = s.d.image();
+        QImage& img = s.canvas.image();
         img.fill(Qt::white);
         QPainter p(&img);
         for (const Prim& pr : prims) {
@@ -153,7 +144,7 @@ void BM_BarePainterBaseline(benchmark::State& st) {
                 p.drawImage(QPoint(f[0] - f[3], f[1] - f[3]), scaled[f[2]][f[3]]);
                 break;
             case KindFill:
-                s.d.raster().Fill_(f[0], f[1], f[2], false);
+                s.canvas.raster().fill(f[0], f[1], f[2]);
                 break;
             default:
                 break;
@@ -167,17 +158,12 @@ BENCHMARK(BM_BarePainterBaseline)->Unit(benchmark::kMillisecond);
 
 // Flood fill of an empty 4000 x 4000 canvas.
 void BM_FloodFill4000(benchmark::State& st) {
-    EditorState state;
-    BenchStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing d(state, stamps, host, random);
-    d.resetCanvas(4000, 4000);
+    bench::BenchDrawing<BenchStamps> d(4000, 4000);
     int colour = 0;
     for (auto _ : st) {
         colour ^= 0x123456; // alternate, so that every fill has work to do
-        d.raster().Fill_(1234, 2345, colour, false);
-        benchmark::DoNotOptimize(d.image().constBits());
+        d.canvas.raster().fill(1234, 2345, colour);
+        benchmark::DoNotOptimize(d.canvas.image().constBits());
     }
 }
 BENCHMARK(BM_FloodFill4000)->Unit(benchmark::kMillisecond);

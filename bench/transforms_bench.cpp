@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing.h"
+#include "bench_drawing.h"
 #include "transforms/transforms.h"
 
 using namespace crayonix;
@@ -60,19 +60,14 @@ std::vector<std::string> zoomedNumbers(const Script& s) {
             const bool length = f.role == FieldRole::RadiusX || f.role == FieldRole::RadiusY ||
                                 f.role == FieldRole::Width || f.role == FieldRole::HalfSize;
             for (int pass = 0; pass < (point ? 2 : length ? 1 : 0); ++pass)
-                out.emplace_back(StrWordExtract(line, word, ScriptSeparators, true));
+                out.emplace_back(extractWord(line, word, ScriptSeparators, true));
         });
     }
     return out;
 }
 
-struct Canvas {
-    EditorState state;
-    BenchStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
-    Canvas() { drawing.resetCanvas(Width, Height); }
+struct Canvas : bench::BenchDrawing<BenchStamps> {
+    Canvas() : BenchDrawing(Width, Height) {}
 };
 
 // Zoom In on the whole script: parse, compute, format, store, then replay.
@@ -80,10 +75,11 @@ void BM_ZoomScript(benchmark::State& st) {
     Canvas c;
     for (auto _ : st) {
         st.PauseTiming();
-        c.state.FScript = strokes();
+        c.load(strokes());
         st.ResumeTiming();
-        Zoom(c.drawing, 0, 11, 11, Width * 0.5L, Height * 0.5L);
-        benchmark::DoNotOptimize(c.state.FScript.line(1).data());
+        c.replay.transform([](Script& s) { zoomLines(s, 11, 11, Width * 0.5L, Height * 0.5L); },
+                           "zoom:11");
+        benchmark::DoNotOptimize(c.script().line(1).data());
     }
     st.SetItemsProcessed(st.iterations() * Lines);
 }
@@ -92,7 +88,7 @@ BENCHMARK(BM_ZoomScript)->Unit(benchmark::kMillisecond);
 // Baseline: a plain from_chars + to_chars loop over the same numbers, plus the same replay.
 void BM_ZoomBaseline(benchmark::State& st) {
     Canvas c;
-    c.state.FScript = strokes();
+    c.load(strokes());
     const std::vector<std::string> numbers = zoomedNumbers(strokes());
     for (auto _ : st) {
         size_t total = 0;
@@ -105,7 +101,7 @@ void BM_ZoomBaseline(benchmark::State& st) {
             total += static_cast<size_t>(r.ptr - buf);
         }
         benchmark::DoNotOptimize(total);
-        c.drawing.replay().Draw(0, true);
+        c.replay.render(0, true);
     }
     st.SetItemsProcessed(st.iterations() * Lines);
     st.counters["numbers"] = static_cast<double>(numbers.size());
@@ -115,8 +111,8 @@ BENCHMARK(BM_ZoomBaseline)->Unit(benchmark::kMillisecond);
 // The replay alone, to tell the transform's share from the render's.
 void BM_ReplayOnly(benchmark::State& st) {
     Canvas c;
-    c.state.FScript = strokes();
-    for (auto _ : st) c.drawing.replay().Draw(0, true);
+    c.load(strokes());
+    for (auto _ : st) c.replay.render(0, true);
 }
 BENCHMARK(BM_ReplayOnly)->Unit(benchmark::kMillisecond);
 

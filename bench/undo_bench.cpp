@@ -7,8 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/drawing.h"
-#include "history/undo.h"
+#include "bench_drawing.h"
 
 using namespace crayonix;
 
@@ -67,16 +66,8 @@ Script mixedStrokes(int lines) {
     return s;
 }
 
-struct Rig {
-    EditorState state;
-    DiscStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
-    explicit Rig(int lines) {
-        drawing.resetCanvas(CanvasWidth, CanvasHeight);
-        state.FScript = mixedStrokes(lines);
-    }
+struct Rig : bench::BenchDrawing<DiscStamps> {
+    explicit Rig(int lines) : BenchDrawing(CanvasWidth, CanvasHeight) { load(mixedStrokes(lines)); }
 };
 
 Rig& rigFor(int lines) {
@@ -90,11 +81,13 @@ Rig& rigFor(int lines) {
 void BM_Undo(benchmark::State& st) {
     Rig& rig = rigFor(static_cast<int>(st.range(0)));
     for (auto _ : st) {
-        rig.state.FUndoCount = 0;
-        actUndoExecute(rig.drawing, HistoryStep::Undo);
-        benchmark::DoNotOptimize(rig.drawing.image().constBits());
+        rig.document.undo();
+        benchmark::DoNotOptimize(rig.canvas.image().constBits());
+        st.PauseTiming();
+        rig.document.redo();
+        st.ResumeTiming();
     }
-    st.counters["lines"] = static_cast<double>(rig.state.FScript.count());
+    st.counters["lines"] = static_cast<double>(rig.script().count());
 }
 BENCHMARK(BM_Undo)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -102,8 +95,7 @@ BENCHMARK(BM_Undo)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMill
 void BM_UndoCounterOnly(benchmark::State& st) {
     Rig& rig = rigFor(static_cast<int>(st.range(0)));
     for (auto _ : st) {
-        int undo = 0;
-        undoStroke(rig.state.FScript, undo);
+        const int undo = undoneStroke(rig.script(), 0);
         benchmark::DoNotOptimize(undo);
     }
 }

@@ -11,7 +11,7 @@
 
 #include "assets/pictures.h"
 #include "cli/render_options.h"
-#include "engine/drawing.h"
+#include "engine/line_renderer.h"
 #include "engine/picture_files.h"
 #include "export/animation_export.h"
 #include "transforms/transform_ops.h"
@@ -77,10 +77,11 @@ private:
 };
 
 // The playback of the script as the editor has it now (transformed, lines undone).
-int animate(const RenderOptions& options, const EditorState& state, const StampSource& stamps) {
+int animate(const RenderOptions& options, const Script& script, int undoCount,
+            const StampSource& stamps) {
     AnimationJob job;
-    job.script = state.FScript;
-    job.undoCount = state.FUndoCount;
+    job.script = script;
+    job.undoCount = undoCount;
     job.size = QSize(options.width, options.height);
     job.format = *animationFormatForFile(options.animation);
     job.maxSeconds = options.maxSeconds;
@@ -98,38 +99,37 @@ int animate(const RenderOptions& options, const EditorState& state, const StampS
 }
 
 int render(const RenderOptions& options) {
-    EditorState state;
+    Script script;
     QString error;
-    if (!readScriptInto(options.script, state.FScript, error)) {
+    if (!readScriptInto(options.script, script, error)) {
         printError(error);
         return FileError;
     }
-    pictures::ResourceStampSource stamps;
-    ReplayHost host; // no views, no thumbnails, no pauses
-    RandomSource random;
-    Drawing drawing(state, stamps, host, random);
-    drawing.resetCanvas(options.width, options.height);
-    if (drawing.width() != options.width || drawing.height() != options.height) {
+    const int undoCount = int(std::clamp<long long>(options.undo, 0, script.count()));
+    for (const std::string& op : options.transforms) {
+        std::string message;
+        if (!applyTransformOpToScript(script, undoCount, options.width, options.height, op,
+                                      message))
+            return usageError(
+                QStringLiteral("--transform %1: %2")
+                    .arg(QString::fromStdString(op), QString::fromStdString(message)));
+    }
+    QImage image(options.width, options.height, QImage::Format_RGB32);
+    if (image.isNull()) {
         printError(QStringLiteral("not enough memory for a %1x%2 canvas")
                        .arg(options.width)
                        .arg(options.height));
         return FileError;
     }
-    drawing.symmetry().setOverlaySize(options.width, options.height);
-    state.FUndoCount = int(std::clamp<long long>(options.undo, 0, state.FScript.count()));
-
-    for (const std::string& op : options.transforms) {
-        std::string message;
-        if (!applyTransformOp(drawing, state.FUndoCount, op, message))
-            return usageError(
-                QStringLiteral("--transform %1: %2")
-                    .arg(QString::fromStdString(op), QString::fromStdString(message)));
-    }
-    drawing.replay().checkpoints().setBudget(0); // one render: nothing to start the next from
-    drawing.replay().Draw(state.FUndoCount, false);
+    // One render from white, as the editor renders a drawing without its undone lines.
+    image.fill(Qt::white);
+    pictures::ResourceStampSource stamps;
+    StampCache cache(stamps);
+    CanvasState pen;
+    renderLines(script, 0, renderedEnd(script.count(), undoCount), image, pen, cache);
 
     if (options.printScript) {
-        const std::string out = state.FScript.toText();
+        const std::string out = script.toText();
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout)) {
             printError(QStringLiteral("cannot write standard output"));
             return FileError;
@@ -137,11 +137,11 @@ int render(const RenderOptions& options) {
     }
     // Written as the window saves it, so a failure leaves any old file whole.
     QString reason;
-    if (!options.output.isEmpty() && !writePictureFile(options.output, drawing.image(), reason)) {
+    if (!options.output.isEmpty() && !writePictureFile(options.output, image, reason)) {
         printError(QStringLiteral("cannot write %1: %2").arg(options.output, reason));
         return FileError;
     }
-    if (!options.animation.isEmpty()) return animate(options, state, stamps);
+    if (!options.animation.isEmpty()) return animate(options, script, undoCount, stamps);
     return Ok;
 }
 

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/command.h"
 #include "engine/rounding.h"
-#include "engine/script.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -43,8 +41,7 @@ int fillRun(QRgb* p, int x, int w, QRgb target, QRgb color) {
 
 } // namespace
 
-Raster::Raster(QImage& image, StampCache& stamps, Script* record)
-    : m_image(image), m_stamps(stamps), m_record(record) {}
+Raster::Raster(QImage& image, StampCache& stamps) : m_image(image), m_stamps(stamps) {}
 
 Raster::~Raster() {
     if (m_painter.isActive()) m_painter.end();
@@ -67,7 +64,7 @@ void Raster::endBatch() {
 
 // ---- Visibility --------------------------------------------------------------
 
-bool Raster::InImage_(int x, int y) const {
+bool Raster::contains(int x, int y) const {
     return x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height();
 }
 
@@ -94,36 +91,29 @@ void Raster::touchBox(int64_t left, int64_t top, int64_t right, int64_t bottom) 
 
 // ---- Primitives --------------------------------------------------------------
 
-void Raster::Line_(int x1, int y1, int x2, int y2, Pen pen, bool record) {
-    if (InImage_(x1, y1) || InImage_(x2, y2)) {
-        Batch batch(*this);
-        strokeSegment(x1, y1, x2, y2, pen);
-    }
-    if (record && m_record) m_record->append(lineText(x1, y1, x2, y2, pen.color, pen.width));
+void Raster::drawLine(int x1, int y1, int x2, int y2, Pen pen) {
+    if (!contains(x1, y1) && !contains(x2, y2)) return;
+    Batch batch(*this);
+    strokeSegment(x1, y1, x2, y2, pen);
 }
 
-void Raster::Ellipse_(int x, int y, int rx, int ry, int angle, Pen pen, bool record) {
-    if (anyVisible(x, y, rx, ry)) {
-        Batch batch(*this);
-        strokeEllipse(x, y, rx, ry, angle, pen);
-    }
-    if (record && m_record)
-        m_record->append(ellipseText(x, y, rx, ry, angle, pen.color, pen.width));
+void Raster::drawEllipse(int x, int y, int rx, int ry, int angle, Pen pen) {
+    if (!anyVisible(x, y, rx, ry)) return;
+    Batch batch(*this);
+    strokeEllipse(x, y, rx, ry, angle, pen);
 }
 
-void Raster::Stamp_(int x, int y, int index, int halfSize, bool record) {
+void Raster::drawStamp(int x, int y, int index, int halfSize) {
     // Stamp numbers the source does not have and half sizes below 1 draw nothing.
-    if (index >= 0 && index < m_stamps.count() && halfSize >= 1 &&
-        anyVisible(x, y, halfSize, halfSize)) {
-        Batch batch(*this);
-        drawStamp(x, y, index, halfSize);
-    }
-    if (record && m_record) m_record->append(stampText(x, y, index, halfSize));
+    if (index < 0 || index >= m_stamps.count() || halfSize < 1 ||
+        !anyVisible(x, y, halfSize, halfSize))
+        return;
+    Batch batch(*this);
+    paintStamp(x, y, index, halfSize);
 }
 
-void Raster::Fill_(int x, int y, int color, bool record) {
-    if (InImage_(x, y)) floodFill(x, y, toRgb(color));
-    if (record && m_record) m_record->append(fillText(x, y, color));
+void Raster::fill(int x, int y, int color) {
+    if (contains(x, y)) floodFill(x, y, toRgb(color));
 }
 
 // ---- The pen -----------------------------------------------------------------
@@ -173,7 +163,7 @@ void Raster::strokeEllipse(int x, int y, int rx, int ry, int angle, Pen pen) {
 
 // ---- Stamps ------------------------------------------------------------------
 
-void Raster::drawStamp(int x, int y, int index, int halfSize) {
+void Raster::paintStamp(int x, int y, int index, int halfSize) {
     const int64_t left = int64_t(x) - halfSize, top = int64_t(y) - halfSize;
     touchBox(left, top, left + 2 * int64_t(halfSize) - 1, top + 2 * int64_t(halfSize) - 1);
     if (halfSize <= CachedStampHalfSize) {

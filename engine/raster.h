@@ -15,8 +15,6 @@
 
 namespace crayonix {
 
-class Script;
-
 /// A solid pen with round ends and joins that draws by plain copy.
 struct Pen {
     int color = 0;
@@ -37,24 +35,28 @@ struct CanvasState {
 
 /// The raster primitives on a picture the caller owns (Format_RGB32): the visibility test
 /// and the line, fill, ellipse outline and stamp at whole pixels, without anti-aliasing.
-/// Each takes its pen or colour explicitly. With record set a primitive appends its line to
-/// the script given at construction, also when the element is not visible and not drawn.
-/// No state is shared between instances: one per thread, each with its own stamp cache.
+/// Each takes its pen or colour explicitly and only draws: what a stroke records is the
+/// symmetric drawing's business. No state is shared between instances: one per thread, each
+/// with its own stamp cache.
 class Raster {
 public:
-    Raster(QImage& image, StampCache& stamps, Script* record = nullptr);
+    Raster(QImage& image, StampCache& stamps);
     /// The stamp cache it draws with (this thread's).
     StampCache& stamps() { return m_stamps; }
     ~Raster();
     Raster(const Raster&) = delete;
     Raster& operator=(const Raster&) = delete;
 
-    bool InImage_(int x, int y) const;
-    void Line_(int x1, int y1, int x2, int y2, Pen pen, bool record);
-    /// Floods the region of the seed's colour with color; records color.
-    void Fill_(int x, int y, int color, bool record);
-    void Ellipse_(int x, int y, int rx, int ry, int angle, Pen pen, bool record);
-    void Stamp_(int x, int y, int index, int halfSize, bool record);
+    /// Whether (x, y) is a pixel of the picture.
+    bool contains(int x, int y) const;
+    /// A line with round ends, drawn when either end is on the picture.
+    void drawLine(int x1, int y1, int x2, int y2, Pen pen);
+    /// Floods the 4-connected region of the seed's colour with color.
+    void fill(int x, int y, int color);
+    /// An ellipse outline turned by angle degrees (counter-clockwise on the screen).
+    void drawEllipse(int x, int y, int rx, int ry, int angle, Pen pen);
+    /// Stamp picture index scaled to the square of half size halfSize about (x, y).
+    void drawStamp(int x, int y, int index, int halfSize);
 
     /// The part of the picture the primitives changed since the last takeTouched, clipped to
     /// the picture: views repaint only that. It may be a little larger than the pixels drawn,
@@ -94,12 +96,11 @@ private:
     void strokeSegment(int x1, int y1, int x2, int y2, Pen pen);
     void strokeEllipse(int x, int y, int rx, int ry, int angle, Pen pen);
 
-    void drawStamp(int x, int y, int index, int halfSize);
+    void paintStamp(int x, int y, int index, int halfSize);
     void floodFill(int x, int y, QRgb color);
 
     QImage& m_image;
     StampCache& m_stamps;
-    Script* m_record;
 
     QRect m_touched;
     QPainter m_painter; // stamps

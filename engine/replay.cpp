@@ -9,48 +9,6 @@
 
 namespace crayonix {
 
-// ---- Rendering lines -----------------------------------------------------------
-
-int LineRenderer::render(const Command& c, CanvasState& state) {
-    switch (c.kind) {
-    case KindLine:
-        state.penColor = c.color;
-        state.penWidth = c.width;
-        m_raster.Line_(c.x, c.y, c.x2, c.y2, state.pen(), false);
-        break;
-    case KindStamp:
-        m_raster.Stamp_(c.x, c.y, c.index, c.halfSize, false);
-        break;
-    case KindFill:
-        state.brushColor = c.color;
-        m_raster.Fill_(c.x, c.y, state.brushColor, false);
-        break;
-    case KindEllipse:
-        state.penColor = c.color;
-        state.penWidth = c.width;
-        m_raster.Ellipse_(c.x, c.y, c.rx, c.ry, c.angle, state.pen(), false);
-        break;
-    default:
-        break;
-    }
-    return c.kind;
-}
-
-void LineRenderer::render(const Script& script, int from, int to, CanvasState& state) {
-    from = std::max(from, 0);
-    to = std::min(to, script.count());
-    if (from >= to) return;
-    Raster::Batch batch(m_raster);
-    for (int i = from; i < to; ++i) render(script.line(i), state);
-}
-
-void renderLines(const Script& script, int from, int to, QImage& image, CanvasState& state,
-                 StampCache& stamps) {
-    LineRenderer(image, stamps).render(script, from, to, state);
-}
-
-// ---- Replay ------------------------------------------------------------------------
-
 namespace {
 // Below this many lines a render goes on rather than jumping to a snapshot; to one whose
 // picture must be decompressed first, below ColdJump (that costs as much as several
@@ -79,15 +37,14 @@ int gridStep(int lines) {
     return step;
 }
 
-// What Draw(N, ...) shows of a script of count lines: lines [0, end), one more than the live
-// lines so the first undone line counts; each Slide line before thumbnailEnd (the last line
-// of all excepted) has its thumbnail.
+// What a render leaving out hidden lines shows of a script of count lines: lines [0, end);
+// each Slide line before thumbnailEnd (the last line of all excepted) has its thumbnail.
 struct DrawSpan {
     int end;
     int thumbnailEnd;
 };
-DrawSpan drawSpan(int count, int N) {
-    const int end = int(std::clamp<int64_t>(int64_t(count) - N + 1, 0, count));
+DrawSpan drawSpan(int count, int hidden) {
+    const int end = renderedEnd(count, hidden);
     return {end, std::min(end, count - 1)};
 }
 
@@ -151,51 +108,52 @@ struct Run {
 };
 } // namespace
 
-// A render on a worker thread: everything it reads or writes is its own until done is set.
+// A render on a worker: everything it reads or writes is its own until its task is finished.
 struct Replay::Job {
     Job(const Script& lines, const StampSource& source, size_t budget)
         : script(lines), stamps(source), points(budget) {}
 
     Script script;   // shares the lines it renders; a change on the owner's side copies them
     Rewrite rewrite; // done to script first, when set
-    bool findFrames = false;    // it finds the Slide lines itself (always after a rewrite)
-    Script original;            // the script before the rewrite
-    std::function<void()> then; // after a rewrite is shown
-    int N = 0;
+    std::vector<std::string> ops; // the transforms the rewrite stands for
+    bool findFrames = false;      // it finds the Slide lines itself (always after a rewrite)
+    Script original;              // the script before the rewrite
+    int hidden = 0;
     bool rebuild = false;
     int start = 0; // the snapshot it begins from
     int end = 0;
     int thumbnailEnd = 0;    // with findFrames: where it looked for them
     std::vector<int> slides; // the Slide lines whose thumbnails it makes
     QImage image;
-    CanvasState canvas;
+    CanvasState pen;
     ReplayMark mark;
     StampCache stamps;
     Checkpoints points;
     std::vector<QImage> thumbnails;
     Task task;
 
-    void run(const ReplayHost& host, const CancelToken& cancel) {
+    void run(const CancelToken& cancel) {
         if (rewrite) rewrite(script);
         if (rewrite || findFrames) {
             // The whole strip is made again.
             findFrames = true;
-            const DrawSpan span = drawSpan(script.count(), N);
+            const DrawSpan span = drawSpan(script.count(), hidden);
             end = span.end;
             thumbnailEnd = span.thumbnailEnd;
             findSlides(script, 0, thumbnailEnd, slides);
         }
-        LineRenderer renderer(image, stamps);
-        Run r{script, image, canvas, renderer, points, &cancel};
+        Raster raster(image, stamps);
+        LineRenderer renderer(raster);
+        Run r{script, image, pen, renderer, points, &cancel};
         {
-            Raster::Batch batch(renderer.raster());
+            Raster::Batch batch(raster);
             int at = start;
             for (const int slide : slides) {
                 at = r.advance(at, slide + 1, mark, true);
                 if (r.cancelled()) break;
-                renderer.raster().endBatch();
-                thumbnails.push_back(host.thumbnailPicture(image));
-                renderer.raster().beginBatch();
+                raster.endBatch();
+                thumbnails.push_back(FrameList::pictureOf(image));
+                raster.beginBatch();
             }
             if (!r.cancelled()) r.advance(at, end, mark, true, true);
         }
@@ -203,10 +161,13 @@ struct Replay::Job {
     }
 };
 
-Replay::Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
-               ReplayHost& host)
-    : m_state(state), m_image(image), m_canvas(canvas), m_host(host), m_renderer(image, stamps) {
-    m_checkpoints.setFreer([](std::shared_ptr<void> gone) { reap(std::move(gone)); });
+Replay::Replay(Document& document, Canvas& canvas, FrameList& frames, QObject* parent)
+    : QObject(parent), m_document(document), m_canvas(canvas), m_frames(frames),
+      m_renderer(canvas.raster()) {
+    // Dropped snapshots of a long drawing take milliseconds to free.
+    m_checkpoints.setFreer(
+        [](std::shared_ptr<void> gone) { SerialQueue::instance().free(std::move(gone)); });
+    connect(&m_document, &Document::changed, this, &Replay::documentChanged);
 }
 
 Replay::~Replay() {
@@ -216,56 +177,126 @@ Replay::~Replay() {
     }
 }
 
-void Replay::sync() {
-    if (m_checkpoints.setCanvasSize(m_image.size())) m_thumbnails.clear();
-    const int from = m_state.FScript.takeChangedFrom();
-    if (from == Script::NoChange) return;
-    m_checkpoints.invalidateFrom(from);
+void Replay::documentChanged(const DocumentChange& change) {
+    using Kind = DocumentChange::Kind;
+    switch (change.kind) {
+    case Kind::UndoDropped:
+        invalidateFrom(change.from);
+        break;
+    case Kind::Undo:
+        render(m_document.undoCount(), true);
+        break;
+    case Kind::Transform:
+        invalidateFrom(0);
+        if (!m_adopting) render(m_document.undoCount(), true);
+        break;
+    case Kind::Cleared:
+    case Kind::Resized:
+        cancelRender();
+        m_canvas.reset(m_document.canvasSize());
+        invalidateFrom(0);
+        if (change.kind == Kind::Cleared) render(0, true);
+        break;
+    case Kind::Opened:
+        cancelRender();
+        m_canvas.setPicture(m_document.background());
+        invalidateFrom(0);
+        m_frames.truncate(0);
+        break;
+    case Kind::ScriptLoaded:
+        invalidateFrom(0);
+        render(0, true);
+        break;
+    case Kind::Restored:
+        cancelRender();
+        if (m_document.background().isNull())
+            m_canvas.reset(m_document.canvasSize());
+        else
+            m_canvas.setPicture(m_document.background());
+        invalidateFrom(0);
+        render(m_document.undoCount(), true);
+        break;
+    case Kind::Stroke:
+    case Kind::Frame:
+    case Kind::Saved:
+    case Kind::BackgroundDropped:
+    case Kind::Modified:
+        break; // appended lines make nothing stale
+    }
+}
+
+void Replay::invalidateFrom(int line) {
+    m_checkpoints.invalidateFrom(line);
     // A Slide line stays found while it is unchanged; its thumbnail also shows the lines
     // before it.
-    m_slides.erase(std::lower_bound(m_slides.begin(), m_slides.end(), from), m_slides.end());
-    while (!m_thumbnails.empty() && m_thumbnails.back().line >= from) m_thumbnails.pop_back();
-    m_scanned = std::min(m_scanned, from);
+    m_slides.erase(std::lower_bound(m_slides.begin(), m_slides.end(), line), m_slides.end());
+    m_frames.forgetFrom(line);
+    m_scanned = std::min(m_scanned, line);
+}
+
+void Replay::syncSize() {
+    if (m_checkpoints.setCanvasSize(m_canvas.size())) m_frames.forgetFrom(0);
 }
 
 void Replay::scanSlides(int to) {
-    to = std::min(to, m_state.FScript.count());
+    to = std::min(to, m_document.lineCount());
     if (to <= m_scanned) return;
-    findSlides(m_state.FScript, m_scanned, to, m_slides);
+    findSlides(m_document.script(), m_scanned, to, m_slides);
     m_scanned = to;
 }
 
 const std::vector<int>& Replay::slides() {
-    sync();
-    scanSlides(m_state.FScript.count());
+    scanSlides(m_document.lineCount());
     return m_slides;
 }
 
-void Replay::resetCanvasPen() {
-    m_canvas.penColor = m_state.ColorF;
-    m_canvas.brushColor = White;
-    m_canvas.penWidth = RoundHalfEven(m_state.FPenWidth);
-}
-
 bool Replay::rewriting() const {
-    return m_job && m_job->rewrite && m_state.FScript.sameLines(m_job->original);
+    return m_job && m_job->rewrite && m_document.script().sameLines(m_job->original);
 }
 
-void Replay::Draw(int N, bool rebuild) {
+void Replay::renderOverBackground(int hidden, bool rebuild) {
+    // The lines were drawn over the picture and never rendered from white: replay them onto
+    // it, with the frame strip made as a full render makes it.
+    const Script& script = m_document.script();
+    const DrawSpan span = drawSpan(script.count(), hidden);
+    m_canvas.setPicture(m_document.background());
+    std::vector<QImage> thumbnails;
+    std::vector<int> slides;
+    {
+        Raster::Batch batch(m_renderer.raster());
+        for (int i = 0; i < span.end; ++i) {
+            const int kind = m_renderer.render(script.line(i), m_canvas.pen());
+            if (kind != KindSlide || !rebuild || i >= span.thumbnailEnd) continue;
+            m_renderer.raster().endBatch();
+            thumbnails.push_back(FrameList::pictureOf(m_canvas.image()));
+            slides.push_back(-1); // not a render from white: never kept
+            m_renderer.raster().beginBatch();
+        }
+    }
+    if (rebuild) m_frames.replace(std::move(thumbnails), slides);
+    m_canvas.resetPen();
+    emit canvasChanged();
+}
+
+void Replay::render(int hidden, bool rebuild) {
     // A transform under way belongs to the drawing unless its script was replaced since.
     if (rewriting()) waitRender();
     cancelRender();
-    const Script& script = m_state.FScript;
-    sync();
-    const auto [end, thumbnailEnd] = drawSpan(script.count(), N);
-    if (rebuild && m_thumbnails.empty() && thumbnailEnd > m_scanned &&
-        m_host.renderInBackground(thumbnailEnd - m_scanned)) {
+    if (!m_document.background().isNull()) {
+        renderOverBackground(hidden, rebuild);
+        return;
+    }
+    const Script& script = m_document.script();
+    syncSize();
+    const auto [end, thumbnailEnd] = drawSpan(script.count(), hidden);
+    const bool anyKept = !m_frames.isEmpty() && m_frames.slideLine(0) >= 0;
+    if (rebuild && !anyKept && thumbnailEnd > m_scanned && inBackground(thumbnailEnd - m_scanned)) {
         // No thumbnail to keep and many lines not looked through yet (an opened drawing):
         // the worker finds the frames itself on its way from white.
-        m_host.removeAllThumbnails();
-        startJob(N, true, 0, 0, 0, end);
+        m_frames.truncate(0);
+        startJob(hidden, true, 0, 0, 0, end);
         m_job->findFrames = true;
-        startThread();
+        startWorker();
         return;
     }
     int wanted = 0, keep = 0;
@@ -273,106 +304,92 @@ void Replay::Draw(int N, bool rebuild) {
         scanSlides(thumbnailEnd);
         wanted = int(std::lower_bound(m_slides.begin(), m_slides.end(), thumbnailEnd) -
                      m_slides.begin());
-        // The thumbnails Draw made for unchanged lines stand unless painted over since.
-        while (keep < wanted && keep < int(m_thumbnails.size()) &&
-               m_thumbnails[size_t(keep)].line == m_slides[size_t(keep)] &&
-               m_thumbnails[size_t(keep)].id == m_host.thumbnailId(keep) &&
-               m_thumbnails[size_t(keep)].id != -1)
+        // The thumbnails a render made of unchanged lines stand unless painted over since.
+        while (keep < wanted && keep < m_frames.count() &&
+               m_frames.slideLine(keep) == m_slides[size_t(keep)])
             ++keep;
-        if (keep == 0)
-            m_host.removeAllThumbnails();
-        else
-            m_host.removeThumbnailsFrom(keep);
-        m_thumbnails.resize(size_t(keep));
+        m_frames.truncate(keep);
     }
     // The render starts from the snapshot nearest its first stop and goes on from there.
     const int first = keep < wanted ? m_slides[size_t(keep)] + 1 : end;
     const int start = m_checkpoints.nearest(first);
-    if (end - start > 0 && m_host.renderInBackground(end - start)) {
-        startJob(N, rebuild, start, keep, wanted, end);
-        startThread();
+    if (end - start > 0 && inBackground(end - start)) {
+        startJob(hidden, rebuild, start, keep, wanted, end);
+        startWorker();
         return;
     }
 
-    m_host.lockCanvases();
-    m_host.hideViews();
-    m_canvas.brushColor = White;
+    m_canvas.pen().brushColor = White;
     // The whole canvas is repainted: it is rendered again from white or from a snapshot.
-    m_renderer.raster().touch(m_image.rect());
+    m_canvas.touchAll();
     {
         Raster& raster = m_renderer.raster();
         Raster::Batch batch(raster);
-        Run r{script, m_image, m_canvas, m_renderer, m_checkpoints};
+        Run r{script, m_canvas.image(), m_canvas.pen(), m_renderer, m_checkpoints};
         ReplayMark mark;
         int at = -1;
         for (int t = keep; t < wanted; ++t) {
             const int slide = m_slides[size_t(t)];
             at = r.advance(at, slide + 1, mark, true);
-            raster.endBatch(); // the host reads the canvas; no painter across the call
-            m_host.addThumbnail();
-            m_thumbnails.push_back({slide, m_host.thumbnailId(t)});
+            raster.endBatch(); // the picture is read whole; no painter across it
+            m_frames.append(FrameList::pictureOf(m_canvas.image()), slide);
             raster.beginBatch();
         }
         r.advance(at, end, mark, true, true);
     }
-    resetCanvasPen();
-    m_host.showViews();
-    m_host.unlockCanvases();
+    m_canvas.resetPen();
+    emit canvasChanged();
 }
 
-void Replay::rewriteAndDraw(Rewrite rewrite, int N, std::function<void()> then) {
+void Replay::transform(Rewrite rewrite, std::string op) {
+    std::vector<std::string> ops{std::move(op)};
     if (rewriting()) {
         // Both, in order, on the lines the first began from.
         rewrite = [first = std::move(m_job->rewrite), second = std::move(rewrite)](Script& s) {
             first(s);
             second(s);
         };
-        then = [first = std::move(m_job->then), second = std::move(then)] {
-            if (first) first();
-            if (second) second();
-        };
+        ops.insert(ops.begin(), m_job->ops.begin(), m_job->ops.end());
     }
     cancelRender();
-    if (!m_host.renderInBackground(m_state.FScript.count())) {
-        rewrite(m_state.FScript);
-        Draw(N, true);
-        if (then) then();
+    if (!inBackground(m_document.lineCount())) {
+        m_document.transform(rewrite, std::move(ops));
         return;
     }
     // Every snapshot and thumbnail goes with the old lines: the worker has the whole budget.
     m_checkpoints.clear();
-    startJob(N, true, 0, 0, 0, 0);
-    m_job->original = m_state.FScript;
+    startJob(m_document.undoCount(), true, 0, 0, 0, 0);
+    m_job->original = m_document.script();
     m_job->rewrite = std::move(rewrite);
-    m_job->then = std::move(then);
-    startThread();
+    m_job->ops = std::move(ops);
+    startWorker();
 }
 
-void Replay::startJob(int N, bool rebuild, int start, int first, int wanted, int end) {
+void Replay::startJob(int hidden, bool rebuild, int start, int first, int wanted, int end) {
     // The worker may keep what ours leave free of the budget, and a fifth of it at least:
     // the two are joined (and the budget kept) when it is done.
     const size_t budget = m_checkpoints.budget();
     const size_t free = budget > m_checkpoints.bytes() ? budget - m_checkpoints.bytes() : 0;
-    auto job = std::make_unique<Job>(m_state.FScript, m_renderer.raster().stamps().stampSource(),
+    auto job = std::make_unique<Job>(m_document.script(), m_canvas.stamps().stampSource(),
                                      budget == 0 ? 0 : std::max(free, budget / 5));
-    job->N = N;
+    job->hidden = hidden;
     job->rebuild = rebuild;
     job->start = start;
     job->end = end;
     job->slides.assign(m_slides.begin() + first, m_slides.begin() + wanted);
-    job->image = QImage(m_image.size(), QImage::Format_RGB32);
-    job->canvas = m_canvas;
-    job->canvas.brushColor = White;
-    m_checkpoints.restore(start, job->image, job->canvas, job->mark);
-    job->points.setCanvasSize(m_image.size());
+    job->image = QImage(m_canvas.size(), QImage::Format_RGB32);
+    job->pen = m_canvas.pen();
+    job->pen.brushColor = White;
+    m_checkpoints.restore(start, job->image, job->pen, job->mark);
+    job->points.setCanvasSize(m_canvas.size());
     m_job = std::move(job);
 }
 
-void Replay::startThread() {
-    m_host.backgroundRenderStarted();
+void Replay::startWorker() {
+    emit busyChanged(true);
     Job* j = m_job.get();
     j->task = BackgroundWork::instance().run(
-        this, [j, &host = m_host](const CancelToken& cancel) { j->run(host, cancel); },
+        this, [j](const CancelToken& cancel) { j->run(cancel); },
         [this, j] {
             if (m_job.get() == j) finishRender();
         });
@@ -383,11 +400,7 @@ void Replay::finishRender() {
     std::unique_ptr<Job> job = std::move(m_job);
     finishJob(*job);
     // What it leaves (a million lines replaced by a transform) is freed off this thread.
-    reap(std::shared_ptr<Job>(std::move(job)));
-}
-
-void Replay::reap(std::shared_ptr<void> leftovers) {
-    SerialQueue::instance().free(std::move(leftovers));
+    SerialQueue::instance().free(std::shared_ptr<Job>(std::move(job)));
 }
 
 void Replay::waitRender() {
@@ -403,81 +416,78 @@ void Replay::cancelRender() {
     std::unique_ptr<Job> job = std::move(m_job);
     job->task.cancel();
     job->task.wait();
-    m_host.backgroundRenderFinished();
+    emit busyChanged(false);
 }
 
 void Replay::finishJob(Job& job) {
     const Script& rendered = job.rewrite ? job.original : job.script;
-    if (!m_state.FScript.sameLines(rendered) || m_image.size() != job.image.size()) {
+    if (!m_document.script().sameLines(rendered) || m_canvas.size() != job.image.size()) {
         // The drawing changed under the render (nothing should let it): render what it is
         // now; a rewrite of lines that are gone is dropped.
-        m_host.backgroundRenderFinished();
-        Draw(job.N, job.rebuild);
+        emit busyChanged(false);
+        render(job.hidden, job.rebuild);
         return;
     }
-    m_host.lockCanvases();
-    m_host.hideViews();
     if (job.rewrite) {
         // The rewritten lines replace the script; what was made of the old ones goes.
-        m_state.FScript = std::move(job.script);
-        sync();
+        m_adopting = true;
+        m_document.applyTransform(std::move(job.script), std::move(job.ops));
+        m_adopting = false;
     }
     if (job.findFrames) {
-        m_thumbnails.clear();
         m_slides = job.slides;
         m_scanned = std::max(job.thumbnailEnd, 0);
     }
-    m_image.swap(job.image);
-    m_renderer.raster().touch(m_image.rect());
-    m_checkpoints.adopt(std::move(job.points), m_state.FScript.count());
+    m_canvas.image().swap(job.image);
+    m_canvas.touchAll();
+    m_checkpoints.adopt(std::move(job.points), m_document.lineCount());
     // A whole new strip (a transform, an open) repaints the thumbnails there are.
     if (job.findFrames)
-        m_host.replaceAllThumbnails(job.thumbnails);
+        m_frames.replace(std::move(job.thumbnails), job.slides);
     else
-        for (const QImage& picture : job.thumbnails) m_host.addThumbnailPicture(picture);
-    for (size_t i = 0; i < job.thumbnails.size(); ++i) {
-        const int index = int(m_thumbnails.size());
-        m_thumbnails.push_back({job.slides[i], m_host.thumbnailId(index)});
-    }
-    resetCanvasPen(); // all the state a gesture starts from; the render's own is done with
-    m_host.showViews();
-    m_host.unlockCanvases();
-    m_host.backgroundRenderFinished();
-    if (job.then) job.then();
+        for (size_t i = 0; i < job.thumbnails.size(); ++i)
+            m_frames.append(job.thumbnails[i], job.slides[i]);
+    m_canvas.resetPen(); // all the state a gesture starts from; the render's own is done with
+    emit busyChanged(false);
+    emit canvasChanged();
 }
 
-void Replay::seekTo(int index) {
+void Replay::playLines(int from, int to) {
+    waitRender(); // playback goes on from the picture the script gives
+    m_renderer.render(m_document.script(), from, to, m_canvas.pen());
+}
+
+int Replay::seek(int from, int to) {
     waitRender();
-    sync();
-    const int count = m_state.FScript.count();
+    syncSize();
+    const Script& script = m_document.script();
+    const int count = script.count();
     ReplayMark mark;
     Raster::Batch batch(m_renderer.raster());
-    Run r{m_state.FScript, m_image, m_canvas, m_renderer, m_checkpoints};
+    Run r{script, m_canvas.image(), m_canvas.pen(), m_renderer, m_checkpoints};
     // A seek keeps no snapshot and holds no picture: compressing one, or copying one aside
     // (half a millisecond), costs more than it saves the next seek, which lands elsewhere;
-    // Draw keeps the ones history needs.
+    // render keeps the ones history needs.
     r.keep = false;
-    if (index < m_state.FPlayIndex) {
-        // Behind: from the white canvas, as far as the script goes.
-        m_state.FPlayIndex = r.advance(-1, std::clamp(index, 0, count), mark, true);
-    } else if (m_state.FPlayIndex < std::min(index, count)) {
-        // Ahead: on from the picture playback shows, whose carried state is not known here.
-        m_state.FPlayIndex = r.advance(m_state.FPlayIndex, index, mark, false);
-    }
+    // Behind: from the white canvas, as far as the script goes.
+    if (to < from) return r.advance(-1, std::clamp(to, 0, count), mark, true);
+    // Ahead: on from the picture playback shows, whose carried state is not known here.
+    if (from < std::min(to, count)) return r.advance(from, to, mark, false);
+    return from;
 }
 
-void Replay::prepareDraw(int N) {
+void Replay::prepareRender(int hidden) {
     if (m_job) return; // the snapshots change when it is done
-    sync();
-    holdAside(drawSpan(m_state.FScript.count(), N).end);
+    syncSize();
+    holdAside(drawSpan(m_document.lineCount(), hidden).end);
 }
 
-void Replay::prepareSeek(int index) {
+void Replay::prepareSeek(int from, int to) {
     if (m_job) return;
-    sync();
-    const int to = std::clamp(index, 0, m_state.FScript.count());
-    // Just ahead of the picture shown, seekTo goes on from it.
-    if (to < m_state.FPlayIndex || to >= m_state.FPlayIndex + MinJump) holdAside(to);
+    syncSize();
+    const int target = std::clamp(to, 0, m_document.lineCount());
+    // Just ahead of the picture shown, seek goes on from it.
+    if (target < from || target >= from + MinJump) holdAside(target);
 }
 
 void Replay::holdAside(int to) {
@@ -493,59 +503,23 @@ void Replay::holdAside(int to) {
 
 void Replay::keepUp() {
     if (m_job) return; // it brings snapshots of its own
-    sync();
-    const int end = drawSpan(m_state.FScript.count(), m_state.FUndoCount).end;
+    syncSize();
+    const int end = drawSpan(m_document.lineCount(), m_document.undoCount()).end;
     const int k = m_checkpoints.nearest(end);
     if (end - k >= Checkpoints::Interval) renderAside(std::min(end, k + KeepUpLines), true);
 }
 
 ReplayMark Replay::renderAside(int to, bool keep) {
-    if (m_aside.size() != m_image.size()) m_aside = QImage(m_image.size(), QImage::Format_RGB32);
-    LineRenderer renderer(m_aside, m_renderer.raster().stamps());
-    CanvasState canvas; // a line that draws sets what it draws with
+    if (m_aside.size() != m_canvas.size()) m_aside = QImage(m_canvas.size(), QImage::Format_RGB32);
+    Raster raster(m_aside, m_canvas.stamps());
+    LineRenderer renderer(raster);
+    CanvasState pen; // a line that draws sets what it draws with
     ReplayMark mark;
-    Run r{m_state.FScript, m_aside, canvas, renderer, m_checkpoints};
+    Run r{m_document.script(), m_aside, pen, renderer, m_checkpoints};
     r.keep = keep;
-    Raster::Batch batch(renderer.raster());
+    Raster::Batch batch(raster);
     r.advance(-1, to, mark, true);
     return mark;
-}
-
-int Replay::Draw_(int index, bool seek, bool noPause) {
-    waitRender(); // playback goes on from the picture the script gives
-    Script& script = m_state.FScript;
-    if (index < 0 || index >= script.count()) return 0;
-    if (!seek) m_host.setPlayPosition(index);
-    const Command c = readCommand(script.line(index));
-    switch (c.kind) {
-    case KindBreak:
-        if (!seek && !noPause) {
-            m_host.repaintCanvas();
-            m_host.Delay(0.2);
-        }
-        break;
-    case KindSlide:
-        if (!seek && !noPause) {
-            ++m_state.FPlayIndex;
-            m_host.hideViews();
-            {
-                Raster::Batch batch(m_renderer.raster()); // the seek steps call no host
-                while (m_state.FPlayIndex >= 0 && m_state.FPlayIndex < script.count())
-                    if (Draw_(m_state.FPlayIndex, true, false) == KindSlide) break;
-            }
-            m_host.showViews();
-            m_host.repaintCanvas();
-            m_host.Delay(0.4);
-            if (m_state.FPlayIndex < script.count())
-                m_state.FPlayIndex = std::max(0, m_state.FPlayIndex - 2);
-        }
-        break;
-    default:
-        m_renderer.render(c, m_canvas);
-        break;
-    }
-    ++m_state.FPlayIndex;
-    return c.kind;
 }
 
 } // namespace crayonix

@@ -1,105 +1,70 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
 
 #include <functional>
 #include <memory>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "engine/canvas.h"
 #include "engine/checkpoints.h"
-#include "engine/command.h"
-#include "engine/editor_state.h"
-#include "engine/raster.h"
-#include "engine/replay_host.h"
-#include "engine/stamp_cache.h"
+#include "engine/document.h"
+#include "engine/frame_list.h"
+#include "engine/line_renderer.h"
 
 namespace crayonix {
 
-/// Renders script lines onto a picture with the raster primitives, recording nothing. It
-/// needs no host and no widget and shares no mutable state, so it runs on any thread: each
-/// with its own picture, canvas state and stamp cache. Resuming from a copy of the picture
-/// and of the canvas state taken after line k renders lines k + 1 on exactly as one pass
-/// over the whole script does.
-class LineRenderer {
-public:
-    LineRenderer(QImage& image, StampCache& stamps) : m_raster(image, stamps) {}
-
-    /// Renders one command with the pen and brush carried in state; Break, Slide and lines
-    /// that are no command draw nothing. Returns its kind.
-    int render(const Command& c, CanvasState& state);
-    int render(std::string_view line, CanvasState& state) {
-        return render(readCommand(line), state);
-    }
-    /// Renders lines [from, to) of the script (clamped to its lines) under one painter.
-    void render(const Script& script, int from, int to, CanvasState& state);
-
-    /// The primitives it draws with (for batches across several lines).
-    Raster& raster() { return m_raster; }
-
-private:
-    Raster m_raster;
-};
-
-/// Renders lines [from, to) of script onto image, starting from state and leaving in it what
-/// the rendered lines set. Any thread; stamps must belong to the calling thread.
-void renderLines(const Script& script, int from, int to, QImage& image, CanvasState& state,
-                 StampCache& stamps);
-
-/// The replay of the editor's script onto its canvas: Draw renders it afresh and resets the
-/// canvas pen and brush for the next gesture; Draw_ plays one line as a step of playback
-/// and leaves them as that line set them. Both tell the host what the widgets must do
-/// (hide and show the views, thumbnails, the play position, pauses).
+/// Keeps the canvas the replay of the document: it follows the document's changes (undo,
+/// transforms, clear, open, restore render again; a new size makes a new canvas) and renders
+/// on request what history, frames and playback show. Snapshots of the replay let a render
+/// start near where it ends.
 ///
-/// A Draw with many lines to render runs on a worker thread when the host asks for it: the
-/// canvas keeps the picture it shows until the result is swapped in by finishRender on this
-/// thread. The worker renders a copy of the script that shares its lines (a change made
-/// here meanwhile copies them first), into a picture, snapshots and thumbnails of its own;
-/// nothing it touches is touched here until it is finished.
+/// A render of many lines runs on a worker when it is asked to: the canvas keeps the picture
+/// it shows until the result is swapped in between events. The worker renders a copy of the
+/// script that shares its lines (a change made here meanwhile copies them first), into a
+/// picture, snapshots and thumbnails of its own; nothing it touches is touched here until it
+/// is finished. While it runs the replay is busy: what would change the drawing waits.
 class Replay : public QObject {
     Q_OBJECT
 public:
-    Replay(EditorState& state, QImage& image, StampCache& stamps, CanvasState& canvas,
-           ReplayHost& host);
-    ~Replay();
-    Replay(const Replay&) = delete;
-    Replay& operator=(const Replay&) = delete;
+    Replay(Document& document, Canvas& canvas, FrameList& frames, QObject* parent = nullptr);
+    ~Replay() override;
 
-    /// Renders lines 0 .. Count - N onto white; with rebuild, remakes the frame strip.
+    /// Renders lines 0 .. count - hidden onto white (onto the background picture while there
+    /// is one) and resets the pen for the next gesture; with rebuild, remakes the frame list.
     /// Drops a background render still running.
-    void Draw(int N, bool rebuild);
-    /// Plays line index as one playback step; returns its kind (0 past the end). Before
-    /// each pause the host repaints what changed, so the pause shows the picture so far.
-    int Draw_(int index, bool seek, bool noPause);
-    /// The part of the canvas both methods changed since the last call.
-    QRect takeTouched() { return m_renderer.raster().takeTouched(); }
-    /// Moves playback to line index as seeking steps of Draw_ would: from where it is when
-    /// index lies ahead, from the white canvas when it lies behind. Stops at the end.
-    void seekTo(int index);
+    void render(int hidden, bool rebuild);
+    /// Renders lines [from, to) over the canvas as it is, with the pen the lines before left
+    /// (a playback step).
+    void playLines(int from, int to);
+    /// Moves the picture playback shows from lines [0, from) to lines [0, to): on from it
+    /// when to lies ahead, from white when it lies behind. Returns where it got to (short of
+    /// to only at the end of the script).
+    int seek(int from, int to);
 
-    /// Readies the picture Draw(N, false) will show before it is asked for (the pointer
-    /// over a thumbnail): rendered aside now and held as it is. Shows nothing.
-    void prepareDraw(int N);
-    /// The same for seekTo(index) (the play bar dragged there).
-    void prepareSeek(int index);
-
+    /// Readies the picture render(hidden, false) will show before it is asked for (the
+    /// pointer over a thumbnail): rendered aside now and held as it is. Shows nothing.
+    void prepareRender(int hidden);
+    /// The same for seek(from, to) (the play bar dragged there).
+    void prepareSeek(int from, int to);
     /// Keeps a snapshot near the end of a script that grew by drawing, which renders nothing
-    /// here: once the lines past the last snapshot are many, they are rendered aside (at
-    /// most a few thousand at a time), so the next undo starts near the end. Shows nothing.
+    /// here: once the lines past the last snapshot are many, they are rendered aside (a few
+    /// thousand at a time), so the next undo starts near the end. Shows nothing.
     void keepUp();
 
     /// A change to every line of the script (a whole-drawing transform).
     using Rewrite = std::function<void(Script&)>;
-    /// Rewrites the script's lines and renders with Draw(N, true); then runs `then`. With a
-    /// script long enough for the background, the worker rewrites a copy and renders it, and
-    /// the script takes the rewritten lines (and `then` runs) when the result is shown. A
-    /// second rewrite meanwhile is done after the first; a Draw waits for it; a script
-    /// replaced meanwhile (Clear, Open) drops it.
-    void rewriteAndDraw(Rewrite rewrite, int N, std::function<void()> then = {});
+    /// Rewrites a copy of the script, gives it to the document as transform op and renders
+    /// it. A long script is rewritten and rendered on a worker, and the document takes the
+    /// lines when the result is shown. A second transform meanwhile is done after the first;
+    /// a render waits for it; a drawing replaced meanwhile (Clear, Open) drops it.
+    void transform(Rewrite rewrite, std::string op);
 
+    /// Renders of at least this many lines run on a worker; negative: none does.
+    void setBackgroundLines(int lines) { m_backgroundLines = lines; }
     /// Whether a background render is under way (its result not shown yet).
-    bool rendering() const { return m_job != nullptr; }
+    bool isBusy() const { return m_job != nullptr; }
     /// Shows the background render's result if it is finished. A result whose script or
     /// canvas size changed meanwhile is rendered again instead.
     void finishRender();
@@ -112,19 +77,34 @@ public:
     /// they are unchanged).
     const std::vector<int>& slides();
 
-    /// The snapshots that let Draw and seekTo start near where they end.
+    /// The snapshots that let a render and a seek start near where they end.
     Checkpoints& checkpoints() { return m_checkpoints; }
+
+signals:
+    /// A background render started (true) or is over (false): shown, dropped or done again.
+    void busyChanged(bool busy);
+    /// The canvas shows a new picture: a render is done, or a background render's result was
+    /// swapped in.
+    void canvasChanged();
 
 private:
     struct Job;
+    void documentChanged(const DocumentChange& change);
+    bool inBackground(int lines) const {
+        return m_backgroundLines >= 0 && lines >= m_backgroundLines;
+    }
+    // Renders the script over the background picture, with no snapshot: only a drawing
+    // brought back over an opened picture has both.
+    void renderOverBackground(int hidden, bool rebuild);
     // Whether a background rewrite of the script as it is now is under way.
     bool rewriting() const;
-    // Drops what the script's changes and a new canvas size made stale.
-    void sync();
+    // Drops what changed lines and a new canvas size made stale.
+    void invalidateFrom(int line);
+    void syncSize();
     // Starts rendering onto a copy of the canvas on a worker: from snapshot `start` on,
     // the thumbnails of m_slides[first, wanted), to line end.
-    void startJob(int N, bool rebuild, int start, int first, int wanted, int end);
-    void startThread();
+    void startJob(int hidden, bool rebuild, int start, int first, int wanted, int end);
+    void startWorker();
     void finishJob(Job& job);
     // Finds the Slide lines before line `to`.
     void scanSlides(int to);
@@ -134,26 +114,18 @@ private:
     // Renders lines [0, to) onto m_aside from the nearest picture, with snapshots on the way
     // when keep; returns the state they carry.
     ReplayMark renderAside(int to, bool keep);
-    // The canvas pen and brush for the next gesture: the editor's colour and width, white.
-    void resetCanvasPen();
-    // Frees what is left of earlier work off this thread.
-    static void reap(std::shared_ptr<void> leftovers);
 
-    EditorState& m_state;
-    QImage& m_image;
-    CanvasState& m_canvas;
-    ReplayHost& m_host;
+    Document& m_document;
+    Canvas& m_canvas;
+    FrameList& m_frames;
     LineRenderer m_renderer;
     Checkpoints m_checkpoints;
     std::vector<int> m_slides; // the Slide lines before m_scanned
     int m_scanned = 0;
-    struct MadeThumbnail {
-        int line;   // its Slide line
-        int64_t id; // the host's number for it
-    };
-    std::vector<MadeThumbnail> m_thumbnails; // the thumbnails Draw made, in order
     QImage m_aside; // keepUp's and holdAside's picture, kept (fresh memory is slow to touch)
     std::unique_ptr<Job> m_job; // the background render, if any
+    int m_backgroundLines = -1;
+    bool m_adopting = false; // the document takes the lines of a finished transform
 };
 
 } // namespace crayonix

@@ -44,7 +44,6 @@ Script::Lines& Script::own() {
 
 void Script::loadText(std::string_view text) {
     auto lines = std::make_shared<Lines>();
-    changed(0);
     // UTF-8 byte order marks (added by some text editors) are not part of the first line.
     // Every one goes: writing never writes one, so a mark left in the first word would make
     // a line that draws nothing here draw after a save and reopen.
@@ -78,19 +77,18 @@ int Script::indexOfSlide() const {
     return -1;
 }
 
-void FixUndo(Script& script, int& undoCount) {
-    if (undoCount == 0) return;
-    if (script.count() > undoCount) {
-        for (int i = 0; i < undoCount; ++i) script.deleteLast();
-    } else {
-        script.clear();
+void Script::removeLast(int n) {
+    if (n <= 0) return;
+    if (n >= count()) {
+        clear();
+        return;
     }
-    undoCount = 0;
+    for (int i = 0; i < n; ++i) deleteLast();
 }
 
 // ---- Words -------------------------------------------------------------------
 
-int StrWordCount(std::string_view text, std::string_view separators) {
+int wordCount(std::string_view text, std::string_view separators) {
     if (text.empty()) return 0;
     int count = 1;
     for (char c : text)
@@ -98,7 +96,7 @@ int StrWordCount(std::string_view text, std::string_view separators) {
     return count;
 }
 
-bool StrWordPos(std::string_view text, int n, int& start, int& end, std::string_view separators) {
+bool wordSpan(std::string_view text, int n, int& start, int& end, std::string_view separators) {
     start = 0;
     end = 0;
     if (n <= 0) return false;
@@ -130,35 +128,12 @@ std::string_view trimCodes(std::string_view text) {
     return text.substr(b, e - b);
 }
 
-std::string_view StrWordExtract(std::string_view text, int n, std::string_view separators,
-                                bool trim) {
+std::string_view extractWord(std::string_view text, int n, std::string_view separators, bool trim) {
     int start = 0, end = 0;
-    if (!StrWordPos(text, n, start, end, separators) || end < start) return {};
+    if (!wordSpan(text, n, start, end, separators) || end < start) return {};
     std::string_view word =
         text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(end - start + 1));
     return trim ? trimCodes(word) : word;
-}
-
-std::string StrWordReplace(std::string_view text, int n, std::string_view newWord,
-                           std::string_view separators) {
-    int start = 0, end = 0;
-    if (!StrWordPos(text, n, start, end, separators)) return std::string(text);
-    std::string out;
-    out.reserve(text.size() + newWord.size());
-    out.append(text.substr(0, static_cast<size_t>(start - 1)));
-    out.append(newWord);
-    out.append(text.substr(static_cast<size_t>(end)));
-    return out;
-}
-
-int StrListIndex(std::string_view word, std::string_view list, std::string_view separators,
-                 bool caseSensitive) {
-    const int count = StrWordCount(list, separators);
-    for (int i = 1; i <= count; ++i) {
-        std::string_view item = StrWordExtract(list, i, separators, true);
-        if (caseSensitive ? item == word : equalsIgnoreCase(item, word)) return i;
-    }
-    return 0;
 }
 
 int splitWords(std::string_view line, std::string_view* words, int maxWords) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,30 +7,11 @@
 
 namespace crayonix {
 
-/// The drawing script: an ordered list of ASCII lines, one command each (FScript).
+/// The drawing script: an ordered list of ASCII lines, one command each. Copies share the
+/// lines until one of them changes, so a render on another thread can hold the script it
+/// renders while this one goes on.
 class Script {
 public:
-    /// What changedFrom gives when no line changed.
-    static constexpr int NoChange = INT_MAX;
-
-    Script() = default;
-    // Copies share the lines until one of them changes (so a render on another thread can
-    // hold the script it renders while this one goes on). A copied or assigned script counts
-    // as changed from its first line.
-    Script(const Script& other) : m_lines(other.m_lines) {}
-    Script(Script&& other) noexcept : m_lines(std::move(other.m_lines)) { other.m_changedFrom = 0; }
-    Script& operator=(const Script& other) {
-        m_lines = other.m_lines;
-        m_changedFrom = 0;
-        return *this;
-    }
-    Script& operator=(Script&& other) noexcept {
-        m_lines = std::move(other.m_lines);
-        m_changedFrom = 0;
-        other.m_changedFrom = 0;
-        return *this;
-    }
-
     int count() const { return m_lines ? static_cast<int>(m_lines->list.size()) : 0; }
     bool empty() const { return count() == 0; }
     const std::string& line(int i) const { return m_lines->list[static_cast<size_t>(i)]; }
@@ -41,7 +21,6 @@ public:
         std::string& at = own.list[static_cast<size_t>(i)];
         own.chars += text.size() - at.size();
         at = std::move(text);
-        changed(i);
     }
     void append(std::string text) {
         Lines& own = this->own();
@@ -52,12 +31,10 @@ public:
         Lines& own = this->own();
         own.chars -= own.list.back().size();
         own.list.pop_back();
-        changed(count());
     }
-    void clear() {
-        m_lines.reset();
-        changed(0);
-    }
+    /// Deletes the last n lines (all of them when n is the count or more).
+    void removeLast(int n);
+    void clear() { m_lines.reset(); }
     void reserve(size_t n) { own().list.reserve(n); }
     const std::vector<std::string>& lines() const;
     /// The characters of all lines, their ends not counted; kept as lines change, so that
@@ -75,16 +52,7 @@ public:
     /// Index of the first line equal to "Slide" ignoring case, or -1.
     int indexOfSlide() const;
 
-    /// The first line set, deleted or replaced since the last call (appending changes no
-    /// line), or NoChange; starts over. What was rendered from the lines before it holds.
-    int takeChangedFrom() {
-        const int from = m_changedFrom;
-        m_changedFrom = NoChange;
-        return from;
-    }
-
 private:
-    void changed(int line) { m_changedFrom = line < m_changedFrom ? line : m_changedFrom; }
     struct Lines {
         std::vector<std::string> list;
         size_t chars = 0; // of all lines
@@ -93,11 +61,7 @@ private:
     Lines& own();
 
     std::shared_ptr<Lines> m_lines; // null: no lines
-    int m_changedFrom = 0;
 };
-
-/// Deletes the undone tail for good and sets undoCount to 0.
-void FixUndo(Script& script, int& undoCount);
 
 // ---- Words -----------------------------------------------------------------
 
@@ -109,25 +73,18 @@ constexpr bool isScriptSeparator(char c) {
 }
 
 /// 0 for the empty text, else 1 + the number of separator characters.
-int StrWordCount(std::string_view text, std::string_view separators);
+int wordCount(std::string_view text, std::string_view separators);
 /// Locates word n (1-based positions, inclusive). False when word n does not exist.
-bool StrWordPos(std::string_view text, int n, int& start, int& end, std::string_view separators);
+bool wordSpan(std::string_view text, int n, int& start, int& end, std::string_view separators);
 /// Characters of word n; empty when it does not exist. Trim drops codes up to 32 at both ends.
-std::string_view StrWordExtract(std::string_view text, int n, std::string_view separators,
-                                bool trim);
-/// The text with word n's characters replaced; unchanged when word n does not exist.
-std::string StrWordReplace(std::string_view text, int n, std::string_view newWord,
-                           std::string_view separators);
-/// Number (1-based) of the first list word equal to word, else 0.
-int StrListIndex(std::string_view word, std::string_view list, std::string_view separators,
-                 bool caseSensitive);
+std::string_view extractWord(std::string_view text, int n, std::string_view separators, bool trim);
 /// Removes leading and trailing characters with codes up to 32.
 std::string_view trimCodes(std::string_view text);
 /// Equal when the ASCII letters a to z are taken as upper case.
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 /// Splits a line into at most maxWords words at once; words[k] is word k + 1 (untrimmed).
-/// Gives the same words as StrWordExtract for every n; returns the word count.
+/// Gives the same words as extractWord for every n; returns the word count.
 int splitWords(std::string_view line, std::string_view* words, int maxWords);
 
 // ---- Numbers -----------------------------------------------------------------

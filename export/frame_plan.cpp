@@ -1,6 +1,7 @@
 #include "export/frame_plan.h"
 
 #include "engine/command.h"
+#include "engine/playback_schedule.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,38 +32,28 @@ bool drawsSomething(int kind) {
     return kind == KindLine || kind == KindStamp || kind == KindFill || kind == KindEllipse;
 }
 
-// Runs the playback timer over the kinds of the lines, without rendering: the step of up
-// to ten lines, the Break pause and the Slide that shows the next frame whole.
+// Runs playback's steps over the kinds of the lines, without rendering: the pictures it shows
+// and when.
 std::vector<Shown> simulatePlayback(const std::vector<uint8_t>& kinds) {
-    const int64_t count = int64_t(kinds.size());
+    const int count = int(kinds.size());
+    const auto kindAt = [&kinds](int i) { return int(kinds[size_t(i)]); };
     std::vector<Shown> shown{{0, 0.0, Phase::Stroke}}; // Play whitens the canvas
     double t = 0;
-    int64_t index = 0;
+    int index = 0;
     do { // the first step comes even for an empty script, and ends playback
-        t += StepIntervalMs;
-        for (int call = 0; call < LinesPerStep && index < count; ++call) {
-            const int kind = kinds[size_t(index)];
-            if (kind == KindBreak) {
-                shown.push_back({int(index), t, Phase::Stroke});
-                t += StrokePauseMs;
-                ++index;
-            } else if (kind == KindSlide) {
-                // The next frame, up to and including its Slide, at once.
-                ++index;
-                while (index < count)
-                    if (kinds[size_t(index++)] == KindSlide) break;
-                shown.push_back({int(index), t, Phase::Frame});
-                t += FramePauseMs;
-                // Set back so that the next step lands on that Slide again.
-                if (index < count) index = std::max<int64_t>(0, index - 2);
-                ++index;
-                break;
-            } else {
-                ++index;
-            }
+        t += playback::StepMs;
+        int calls = playback::LinesPerStep;
+        while (calls > 0 && index < count) {
+            const PlaybackSegment s = nextPlaybackSegment(kindAt, count, index, calls);
+            calls -= s.calls;
+            index = s.next;
+            if (s.pauseMs <= 0) continue;
+            shown.push_back({s.shownLines, t, s.frame ? Phase::Frame : Phase::Stroke});
+            t += s.pauseMs;
+            if (s.frame) break;
         }
     } while (index < count);
-    shown.push_back({int(count), t, Phase::Final});
+    shown.push_back({count, t, Phase::Final});
     return shown;
 }
 

@@ -6,10 +6,10 @@
 
 namespace crayonix {
 
-// The animation follows playback. Playback renders up to ten lines per timer step, a step
-// every 5 ms; it waits 172.8 ms (Delay 0.2) at every Break, with the picture drawn so far on
-// screen; at a Slide it shows the whole next frame at once and waits 345.6 ms (Delay 0.4).
-// Play whitens the canvas first; the last picture is held 2 s at the end.
+// The animation follows playback, step by step as engine/playback_schedule.h plans them:
+// up to ten lines a step, a step every 5 ms, 172.8 ms at every Break with the picture drawn
+// so far on screen, the whole next frame at a Slide and 345.6 ms. Play whitens the canvas
+// first; the last picture is held 2 s at the end.
 //
 // Reading of that timing:
 // - A shown picture is the picture at the start of a pause (or the white canvas, or the whole
@@ -28,11 +28,7 @@ namespace crayonix {
 //   pause before the first Slide), their holds and the final hold are kept, so an animation
 //   with many frames may stay longer than the limit.
 
-/// Playback's timing, in milliseconds.
-inline constexpr double StepIntervalMs = 5.0;
-inline constexpr int LinesPerStep = 10;
-inline constexpr double StrokePauseMs = 0.2 * 864.0;
-inline constexpr double FramePauseMs = 0.4 * 864.0;
+/// The last picture's hold, in milliseconds.
 inline constexpr double FinalHoldMs = 2000.0;
 /// The shortest hold of a picture (two GIF ticks).
 inline constexpr double MinHoldMs = 20.0;

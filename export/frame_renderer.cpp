@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/colors.h"
-#include "engine/replay.h"
+#include "engine/line_renderer.h"
 
 namespace crayonix {
 

@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <array>
 
-#include "engine/drawing.h"
+#include "engine/canvas.h"
+#include "engine/document.h"
 #include "engine/picture_files.h"
+#include "engine/playback_schedule.h"
+#include "engine/replay.h"
 #include "transforms/transform_ops.h"
 
 namespace crayonix::fuzz {
@@ -19,8 +22,6 @@ constexpr int Height = 47;
 // Pictures of up to 512 x 512 pixels: big enough for every decoder path, small enough to
 // keep a run short.
 constexpr qint64 PictureBytes = 512 * 512 * 4;
-// As many as the playback timer plays in one tick.
-constexpr int LinesPerStep = 10;
 
 // Stamps with opaque, half and fully transparent pixels.
 class Stamps : public StampSource {
@@ -35,16 +36,18 @@ public:
     }
 };
 
+// The drawing as the window keeps it, without the window.
 struct Editor {
-    EditorState state;
+    Document document;
+    ToolSettings tools;
     Stamps stamps;
-    ReplayHost host;
     RandomSource random;
-    Drawing drawing{state, stamps, host, random};
+    Canvas canvas{document, tools, stamps, random};
+    FrameList frames;
+    Replay replay{document, canvas, frames};
 
     Editor(const Script& script, int width, int height) {
-        drawing.resetCanvas(width, height);
-        state.FScript = script;
+        document.restore(script, 0, QSize(width, height), QImage(), QString());
     }
 };
 
@@ -54,16 +57,24 @@ bool readsBackToItself(const Script& script) {
     return back.lines() == script.lines();
 }
 
-// Play as the timer does: up to LinesPerStep lines a tick, a tick ends at a frame.
+// Play step by step as the player does, without its pauses.
 QImage played(Editor& e) {
-    e.drawing.image().fill(Qt::white);
-    e.state.FPlayIndex = 0;
-    const int count = e.state.FScript.count();
-    while (e.state.FPlayIndex < count) {
-        for (int i = 0; i < LinesPerStep; ++i)
-            if (e.drawing.replay().Draw_(e.state.FPlayIndex, false, false) == KindSlide) break;
+    e.canvas.fillWhite();
+    const Script& script = e.document.script();
+    const auto kindAt = [&script](int i) { return commandKind(script.line(i)); };
+    const int count = script.count();
+    int position = 0;
+    while (position < count) {
+        int calls = playback::LinesPerStep;
+        while (calls > 0 && position < count) {
+            const PlaybackSegment s = nextPlaybackSegment(kindAt, count, position, calls);
+            calls -= s.calls;
+            e.replay.playLines(s.drawFrom, s.drawTo);
+            position = s.next;
+            if (s.frame) break;
+        }
     }
-    return e.drawing.image().copy();
+    return e.canvas.image().copy();
 }
 
 bool writeFile(const QString& path, std::string_view bytes) {
@@ -72,12 +83,12 @@ bool writeFile(const QString& path, std::string_view bytes) {
            f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
-// The canvas an opened picture gives, as FileOps::Open makes it.
+// The canvas an opened picture gives, as the window's open makes it.
 QImage openedCanvas(const QImage& picture, const Script& script) {
-    Editor e(script, 1, 1);
-    e.drawing.setImage(picture);
-    if (!script.empty()) e.drawing.replay().Draw(0, true);
-    return e.drawing.image();
+    Editor e({}, 1, 1);
+    e.document.open(picture, QStringLiteral("in"));
+    e.document.loadScript(script);
+    return e.canvas.image();
 }
 
 } // namespace
@@ -88,8 +99,7 @@ std::string checkScript(std::string_view input) {
     if (!readsBackToItself(script)) return "the written script reads back different";
 
     Editor e(script, Width, Height);
-    e.drawing.replay().Draw(0, true);
-    const QImage rendered = e.drawing.image().copy();
+    const QImage rendered = e.canvas.image().copy();
     {
         QImage alone(Width, Height, QImage::Format_RGB32);
         alone.fill(Qt::white);
@@ -105,10 +115,12 @@ std::string checkScript(std::string_view input) {
         "zoom:2",     "zoom:0.9",    "zoom:0.5",  "flip-h",      "flip-v",    "rotate:2",
         "rotate:-45", "invert",      "zoom:-2",   "rotate:3",    "zoom:3,0.2"};
     for (const char* op : ops) {
-        e.state.FScript = script;
+        e.document.restore(script, 0, QSize(Width, Height), QImage(), QString());
         std::string error;
-        if (!applyTransformOp(e.drawing, 0, op, error)) return std::string(op) + ": " + error;
-        const Script& changed = e.state.FScript;
+        Script changed = script;
+        if (!applyTransformOpToScript(changed, 0, Width, Height, op, error))
+            return std::string(op) + ": " + error;
+        e.document.applyTransform(changed, {op}); // renders it
         if (changed.count() != script.count()) return std::string(op) + " changed the line count";
         for (int i = 0; i < script.count(); ++i)
             if (readCommand(changed[i]).kind != readCommand(script[i]).kind)

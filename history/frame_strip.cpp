@@ -22,19 +22,7 @@ Thumbnail::Thumbnail(int tag, QWidget* parent)
     m_picture.fill(Silver);
 }
 
-QImage Thumbnail::pictureOf(const QImage& canvas) {
-    QImage picture(Width, Height, QImage::Format_RGB32);
-    picture.fill(Silver);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRect(QPoint(2, 4), QPoint(Width - 2 - 1, Height - 4 - 1)), canvas);
-    painter.end();
-    return picture;
-}
-
 void Thumbnail::showPicture(const QImage& picture) {
-    static int64_t paintings = 0;
-    m_paintId = ++paintings;
     m_picture = picture;
     update();
 }
@@ -60,7 +48,8 @@ void Thumbnail::mouseReleaseEvent(QMouseEvent* event) {
                  shiftState(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-FrameStrip::FrameStrip(QWidget* parent) : QScrollArea(parent), m_content(new QWidget) {
+FrameStrip::FrameStrip(const FrameList& frames, QWidget* parent)
+    : QScrollArea(parent), m_frames(frames), m_content(new QWidget) {
     setObjectName(QStringLiteral("scbSlide"));
     setFixedHeight(StripHeight);
     setFrameShape(QFrame::NoFrame);
@@ -78,6 +67,13 @@ FrameStrip::FrameStrip(QWidget* parent) : QScrollArea(parent), m_content(new QWi
     setWidget(m_content);
     resizeContent();
     hide();
+    connect(&frames, &FrameList::reset, this, &FrameStrip::showAll);
+    connect(&frames, &FrameList::appended, this,
+            [this](int index) { addThumbnail(m_frames.picture(index)); });
+    connect(&frames, &FrameList::pictureChanged, this, [this](int index) {
+        if (index < count()) m_thumbnails[size_t(index)]->showPicture(m_frames.picture(index));
+    });
+    connect(&frames, &FrameList::truncated, this, &FrameStrip::removeFrom);
 }
 
 void FrameStrip::resizeContent() {
@@ -86,7 +82,7 @@ void FrameStrip::resizeContent() {
     m_content->resize(width, Thumbnail::Height);
 }
 
-void FrameStrip::addThumbnailPicture(const QImage& picture) {
+void FrameStrip::addThumbnail(const QImage& picture) {
     auto* thumb = new Thumbnail(count(), m_content);
     const int left = m_thumbnails.empty() ? 0 : m_thumbnails.back()->x() + Thumbnail::Width + Gap;
     thumb->move(left, 0);
@@ -99,29 +95,18 @@ void FrameStrip::addThumbnailPicture(const QImage& picture) {
     thumb->show();
 }
 
-void FrameStrip::refreshLastThumbnail(const QImage& canvas) {
-    if (m_thumbnails.empty())
-        addThumbnail(canvas);
-    else
-        m_thumbnails.back()->paintCanvas(canvas);
-}
-
-void FrameStrip::removeAllThumbnails() {
-    removeThumbnailsFrom(0);
-}
-
-void FrameStrip::replaceAllThumbnails(const std::vector<QImage>& pictures) {
-    const int n = int(pictures.size());
-    removeThumbnailsFrom(n);
+void FrameStrip::showAll() {
+    const int n = m_frames.count();
+    removeFrom(n);
     for (int i = 0; i < n; ++i) {
         if (i < count())
-            m_thumbnails[size_t(i)]->showPicture(pictures[size_t(i)]);
+            m_thumbnails[size_t(i)]->showPicture(m_frames.picture(i));
         else
-            addThumbnailPicture(pictures[size_t(i)]);
+            addThumbnail(m_frames.picture(i));
     }
 }
 
-void FrameStrip::removeThumbnailsFrom(int first) {
+void FrameStrip::removeFrom(int first) {
     if (first < 0 || first >= count()) return;
     for (auto it = m_thumbnails.begin() + first; it != m_thumbnails.end(); ++it) delete *it;
     m_thumbnails.resize(size_t(first));

@@ -7,25 +7,21 @@
 
 #include <vector>
 
+#include "engine/frame_list.h"
+
 namespace crayonix {
 
-/// One frame thumbnail: a silver picture with the canvas stretched into it. Its tag is the
-/// number of thumbnails the strip held when it was made.
+/// One frame thumbnail, showing its picture of the frame list. Its tag is its place in the
+/// strip.
 class Thumbnail : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Width = 130; // 75 * 16 / 9 - 3
-    static constexpr int Height = 75;
+    static constexpr int Width = FrameList::Width;
+    static constexpr int Height = FrameList::Height;
 
     Thumbnail(int tag, QWidget* parent);
     int tag() const { return m_tag; }
     const QImage& picture() const { return m_picture; }
-    /// A number no earlier painting of any thumbnail had.
-    int64_t paintId() const { return m_paintId; }
-    /// Silver, with the canvas stretched into (2, 4) - (width - 2, height - 4).
-    void paintCanvas(const QImage& canvas) { showPicture(pictureOf(canvas)); }
-    /// What paintCanvas shows of a canvas; reads nothing else, so any thread may make it.
-    static QImage pictureOf(const QImage& canvas);
     void showPicture(const QImage& picture);
 
 signals:
@@ -43,34 +39,20 @@ protected:
 private:
     int m_tag;
     QImage m_picture;
-    int64_t m_paintId = 0;
 };
 
-/// scbSlide: the frame strip, a row of thumbnails 1 px apart that scrolls horizontally.
+/// The frame strip: the frame list's thumbnails in a row 1 px apart that scrolls
+/// horizontally.
 class FrameStrip : public QScrollArea {
     Q_OBJECT
 public:
     static constexpr int StripHeight = 81;
     static constexpr int Gap = 1;
 
-    explicit FrameStrip(QWidget* parent = nullptr);
+    explicit FrameStrip(const FrameList& frames, QWidget* parent = nullptr);
 
     int count() const { return static_cast<int>(m_thumbnails.size()); }
     Thumbnail* thumbnail(int index) const { return m_thumbnails.at(index); }
-
-    /// A new thumbnail of the canvas at the right end (actSlideExecute without a sender).
-    void addThumbnail(const QImage& canvas) { addThumbnailPicture(Thumbnail::pictureOf(canvas)); }
-    /// The same with the thumbnail's picture made already (Thumbnail::pictureOf).
-    void addThumbnailPicture(const QImage& picture);
-    /// Repaints the last thumbnail with the canvas; makes the first one when empty.
-    void refreshLastThumbnail(const QImage& canvas);
-    /// Takes every thumbnail out and frees it.
-    void removeAllThumbnails();
-    /// Exactly these thumbnails (Thumbnail::pictureOf pictures): the ones there are show
-    /// the first pictures (no widget made again), the rest are added or taken out.
-    void replaceAllThumbnails(const std::vector<QImage>& pictures);
-    /// Takes the thumbnails from number first on out and frees them.
-    void removeThumbnailsFrom(int first);
 
 signals:
     /// imgSlideMouseDown / imgSlideMouseUp: a press or release on thumbnail number tag.
@@ -85,8 +67,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Shows the list as it is: the widgets there are show the first pictures (none is made
+    // again for a long strip), the rest are added or taken out.
+    void showAll();
+    void addThumbnail(const QImage& picture);
+    void removeFrom(int first);
     void resizeContent();
 
+    const FrameList& m_frames;
     QWidget* m_content;
     std::vector<Thumbnail*> m_thumbnails;
 };

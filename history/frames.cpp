@@ -1,41 +1,34 @@
 #include "history/frames.h"
 
-#include "history/undo.h"
-
 namespace crayonix {
 
-Frames::Frames(Drawing& drawing, FrameStripView& strip) : m_drawing(drawing), m_strip(strip) {}
+Frames::Frames(Document& document, Canvas& canvas, Replay& replay, FrameList& frames,
+               std::function<void()> openStrip)
+    : m_document(document), m_canvas(canvas), m_replay(replay), m_frames(frames),
+      m_openStrip(std::move(openStrip)) {}
 
-void Frames::actSlideExecute() {
-    EditorState& s = m_drawing.state();
-    m_drawing.FixUndo();
-    s.FScript.append("Break");
-    s.FScript.append("Slide");
-    m_strip.addThumbnail();
-    if (m_strip.thumbnailCount() > 0 && !m_strip.stripVisible()) m_strip.toggleStrip();
+void Frames::addFrame() {
+    m_document.addFrame();
+    m_frames.append(FrameList::pictureOf(m_canvas.image()));
+    if (m_openStrip) m_openStrip();
 }
 
-void Frames::scbSlideClick() {
-    actSlideExecute();
+void Frames::press(int index) {
+    m_document.dropBackground(); // the preview renders from white
+    m_replay.render(previewCount(index), false);
 }
 
-void Frames::imgSlideMouseDown(int tag) {
-    m_drawing.replay().Draw(previewCount(tag), false);
+void Frames::hover(int index) {
+    if (m_replay.isBusy()) return; // its frames may not be found yet
+    m_replay.prepareRender(previewCount(index));
 }
 
-void Frames::imgSlideMouseEnter(int tag) {
-    Replay& replay = m_drawing.replay();
-    if (replay.rendering()) return; // its frames may not be found yet
-    replay.prepareDraw(previewCount(tag));
+int Frames::previewCount(int index) {
+    return framePreviewCount(m_document.script(), m_replay.slides(), index, m_frames.count());
 }
 
-int Frames::previewCount(int tag) {
-    return framePreviewCount(m_drawing.state().FScript, m_drawing.replay().slides(), tag,
-                             m_strip.thumbnailCount());
-}
-
-void Frames::imgSlideMouseUp() {
-    m_drawing.replay().Draw(m_drawing.state().FUndoCount, false);
+void Frames::release() {
+    m_replay.render(m_document.undoCount(), false);
 }
 
 } // namespace crayonix

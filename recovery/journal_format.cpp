@@ -159,7 +159,8 @@ bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
     }
     case RecordType::FixUndo:
         if (!in.atEnd()) return false;
-        FixUndo(script, info.undoCount);
+        script.removeLast(info.undoCount);
+        info.undoCount = 0;
         return true;
     case RecordType::Transform: {
         const QSize canvas = in.canvas();

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "engine/background_work.h"
+#include "engine/document.h"
 #include "transforms/transform_ops.h"
 
 namespace crayonix::recovery {
@@ -285,7 +286,6 @@ void JournalWriter::adopt(int fd, int64_t size) {
 bool JournalWriter::rewrite(const Script& script) {
     dropCompaction();
     dropStagedSnapshot();
-    m_lines = script.count();
     measure(script);
     if (!ensureLocked()) return false;
     int64_t size = 0;
@@ -426,104 +426,95 @@ void JournalWriter::finish() {
 
 // ---- Changes ----------------------------------------------------------------------------
 
-void JournalWriter::impliedFixUndo() {
-    if (m_info.undoCount <= 0) return;
-    m_enc.fixUndo();
-    m_lines = std::max(0, m_lines - m_info.undoCount); // measured again by the caller
-    m_info.undoCount = 0;
-}
-
-void JournalWriter::strokeEnded(const Script& script) {
+void JournalWriter::follow(const Document& document, const DocumentChange& change) {
     if (!m_started) return;
-    impliedFixUndo();
-    if (script.count() < m_lines) { // lines went away without a word: start over
+    const Script& script = document.script();
+    using Kind = DocumentChange::Kind;
+    switch (change.kind) {
+    case Kind::Stroke:
+    case Kind::Frame:
+        if (script.count() > change.from) m_enc.append(change.from, script, change.from);
         m_info.modified = true;
-        m_enc.clear();
-        resync(script);
-        return;
-    }
-    if (script.count() > m_lines) {
-        const int from = m_lines;
-        m_enc.append(from, script, from);
-        m_lines = script.count();
-        m_info.modified = true;
-    }
-    measure(script);
-    commit(&script);
-}
-
-void JournalWriter::undoMoved(const Script& script, int undoCount) {
-    if (!m_started) return;
-    undoCount = std::clamp(undoCount, 0, script.count());
-    if (script.count() != m_lines) {
-        m_info.undoCount = undoCount;
-        m_info.modified = true;
+        measure(script);
+        commit(&script);
+        break;
+    case Kind::UndoDropped:
+        m_enc.fixUndo();
+        m_info.undoCount = 0;
+        measure(script);
+        commit(&script);
+        compactIfLarge(script);
+        break;
+    case Kind::Undo:
+        if (document.undoCount() != m_info.undoCount) {
+            m_enc.undo(document.undoCount());
+            m_info.undoCount = document.undoCount();
+            m_info.modified = true;
+        } else if (m_info.background) {
+            m_enc.rendered(); // rendered again from white all the same
+        }
         dropBackground();
-        resync(script);
-        return;
-    }
-    if (undoCount != m_info.undoCount) {
-        m_enc.undo(undoCount);
-        m_info.undoCount = undoCount;
-        m_info.modified = true;
+        commit(&script);
+        compactIfLarge(script);
+        break;
+    case Kind::Transform:
+        transformed(script, change.ops, document.canvasSize());
+        break;
+    case Kind::Cleared:
+        m_enc.clearDrawing(document.canvasSize(), script);
+        m_info.undoCount = 0;
+        m_info.canvas = document.canvasSize();
+        m_info.modified = false;
         dropBackground();
-    } else if (m_info.background) {
+        measure(script);
+        commit(&script);
+        compactIfLarge(script);
+        break;
+    case Kind::Opened:
+        opened(script, document.canvasSize(), document.fileName(), document.background());
+        break;
+    case Kind::ScriptLoaded:
+        opened(script, document.canvasSize(), document.fileName(), QImage());
+        break;
+    case Kind::Resized:
+        if (document.canvasSize() == m_info.canvas && !m_info.background) break;
+        m_enc.resize(document.canvasSize());
+        m_info.canvas = document.canvasSize();
+        dropBackground();
+        commit(nullptr);
+        break;
+    case Kind::Saved:
+        saved(script, document.fileName());
+        break;
+    case Kind::BackgroundDropped:
+        if (!m_info.background) break;
         m_enc.rendered();
         dropBackground();
+        commit(nullptr);
+        break;
+    case Kind::Restored: // journaled anew by start(), with what the journal brought back
+    case Kind::Modified:
+        break;
     }
-    commit(&script);
-    compactIfLarge(script);
 }
 
-void JournalWriter::undoFixed(const Script& script) {
-    if (!m_started) return;
-    impliedFixUndo();
-    if (script.count() != m_lines) {
-        m_enc.clear();
-        resync(script);
-        return;
-    }
-    measure(script);
-    commit(&script);
-    compactIfLarge(script);
-}
-
-void JournalWriter::transformed(const Script& script, int undoCount, std::string_view op,
+void JournalWriter::transformed(const Script& script, const std::vector<std::string>& ops,
                                 QSize canvas) {
-    if (!m_started) return;
-    undoCount = std::clamp(undoCount, 0, script.count());
-    if (undoCount != m_info.undoCount && script.count() == m_lines) {
-        m_enc.undo(undoCount); // center measures the live lines: they must be the same
-        m_info.undoCount = undoCount;
-    }
     m_info.canvas = canvas;
     m_info.modified = true;
     dropBackground();
-    Script none;
-    std::string error;
-    const bool known =
-        applyTransformOpToScript(none, 0, canvas.width(), canvas.height(), op, error);
-    if (!known || script.count() != m_lines) { // not one the replay can repeat: the result
-        m_info.undoCount = undoCount;
-        m_enc.clear();
-        resync(script);
-        return;
+    for (const std::string& op : ops) {
+        Script none;
+        std::string error;
+        if (!applyTransformOpToScript(none, 0, canvas.width(), canvas.height(), op, error)) {
+            // Not one the replay can repeat: the result itself.
+            m_enc.clear();
+            resync(script);
+            return;
+        }
+        m_enc.transform(canvas, op);
+        m_transformWork += script.count();
     }
-    m_enc.transform(canvas, op);
-    m_transformWork += script.count();
-    measure(script);
-    commit(&script);
-    compactIfLarge(script);
-}
-
-void JournalWriter::cleared(const Script& script, QSize canvas) {
-    if (!m_started) return;
-    m_enc.clearDrawing(canvas, script);
-    m_lines = script.count();
-    m_info.undoCount = 0;
-    m_info.canvas = canvas;
-    m_info.modified = false;
-    dropBackground();
     measure(script);
     commit(&script);
     compactIfLarge(script);
@@ -531,7 +522,6 @@ void JournalWriter::cleared(const Script& script, QSize canvas) {
 
 void JournalWriter::opened(const Script& script, QSize canvas, const QString& fileName,
                            const QImage& background) {
-    if (!m_started) return;
     m_info = DrawingInfo{0, canvas, fileName, std::nullopt, false};
     dropBackground();
     if (background.isNull()) {
@@ -540,40 +530,26 @@ void JournalWriter::opened(const Script& script, QSize canvas, const QString& fi
         // script would hold the window up).
         dropStagedSnapshot();
         m_enc.clear();
-        m_lines = script.count();
         measure(script);
         stageCleanPoint(script);
         return;
     }
-    {
-        m_bgPixels = background.copy(); // not shared with the canvas, which draws on its own
-        m_info.background = Background{
-            fileName, m_bgPixels.width(), m_bgPixels.height(), PixelChecksum(m_bgPixels), {}};
-        setBackground(fileName, m_bgPixels);
-    }
+    m_bgPixels = background; // the document's; the canvas draws on a copy of its own
+    m_info.background = Background{
+        fileName, m_bgPixels.width(), m_bgPixels.height(), PixelChecksum(m_bgPixels), {}};
+    setBackground(fileName, m_bgPixels);
     m_enc.open(canvas, fileName, m_info.background, script);
-    m_lines = script.count();
     measure(script);
     commit(&script);
     compactIfLarge(script);
 }
 
-void JournalWriter::resized(QSize canvas) {
-    if (!m_started || (canvas == m_info.canvas && !m_info.background)) return;
-    m_enc.resize(canvas);
-    m_info.canvas = canvas;
-    dropBackground();
-    commit(nullptr);
-}
-
 void JournalWriter::saved(const Script& script, const QString& fileName) {
-    if (!m_started) return;
     dropStagedSnapshot(); // saved again before any change: staged anew
-    impliedFixUndo();
-    m_enc.clear(); // nothing to append: the journal goes
+    m_enc.clear();        // nothing to append: the journal goes
     m_info.fileName = fileName;
     m_info.modified = false;
-    m_lines = script.count();
+    m_info.undoCount = 0;
     measure(script);
     copyBackgroundIfChanged(true); // saving over the picture under the strokes replaces it
     stageCleanPoint(script);
@@ -589,13 +565,6 @@ void JournalWriter::stageCleanPoint(const Script& script) {
     QFile::remove(m_path);
     m_staged = stageAside(script);
     m_afterSave = true;
-}
-
-void JournalWriter::rendered() {
-    if (!m_started || !m_info.background) return;
-    m_enc.rendered();
-    dropBackground();
-    commit(nullptr);
 }
 
 // ---- Background ---------------------------------------------------------------------------

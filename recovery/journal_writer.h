@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/background_work.h"
+#include "engine/document.h"
 #include "recovery/journal_format.h"
 
 namespace crayonix::recovery {
@@ -37,7 +40,7 @@ inline constexpr char JournalSuffix[] = ".journal";
 /// memory, a fresh snapshot is tried again at most every retryInterval, and the failure is
 /// reported once (takeFailure).
 ///
-/// Every call takes the script as it is after the change.
+/// It follows the document's changes, each as it comes.
 class JournalWriter {
 public:
     struct Options {
@@ -67,30 +70,9 @@ public:
     /// a recovery the restored one, modified, with the background picture when it is live.
     bool start(const Script& script, const DrawingInfo& info, const QImage& background = {});
 
-    /// Mouse-up and Add Frame: the lines appended since the last record (after the FixUndo that
-    /// precedes every append).
-    void strokeEnded(const Script& script);
-    /// Undo and redo, also when nothing moved (the canvas was rendered again).
-    void undoMoved(const Script& script, int undoCount);
-    /// FixUndo outside a stroke (playback); strokes and saves imply it.
-    void undoFixed(const Script& script);
-    /// A whole-drawing transform in applyTransformOp's text ("move:-10,0", "center", "zoom:11",
-    /// "flip-h", "flip-v", "rotate:-2", "invert") on a canvas of that size, with the undo
-    /// count it was given.
-    void transformed(const Script& script, int undoCount, std::string_view op, QSize canvas);
-    /// Clear All, Clear with Color (the script then holds its Fill line) and a failed open.
-    void cleared(const Script& script, QSize canvas);
-    /// An opened picture: background is the picture left under the strokes when no script
-    /// was rendered over it, else null. With no background the drawing is its files, as
-    /// after a save: the journal goes until the next change.
-    void opened(const Script& script, QSize canvas, const QString& fileName,
-                const QImage& background);
-    /// The empty canvas took the window's new size.
-    void resized(QSize canvas);
-    /// A save succeeded under that name: the journal goes until the next change.
-    void saved(const Script& script, const QString& fileName);
-    /// Any other render from white (playback, stop, frame preview): the background is gone.
-    void rendered();
+    /// Follows one change of the document, made just before. A drawing brought back
+    /// (Restored) is journaled by start() with what its journal held.
+    void follow(const Document& document, const DocumentChange& change);
     /// From an idle timer: syncs what waits longer than the interval, and copies the
     /// background picture into the journal once its file has changed or gone.
     void syncIfDue();
@@ -168,8 +150,11 @@ private:
     void discardStaged(Staging& staged);
     void measure(const Script& script); // sizes the lines as they are now
     int64_t liveBytes() const;          // about what a snapshot would take
-    // FixUndo as the window did it before an append or a save.
-    void impliedFixUndo();
+    void transformed(const Script& script, const std::vector<std::string>& ops, QSize canvas);
+    // An opened picture: with no background, its script was rendered over it.
+    void opened(const Script& script, QSize canvas, const QString& fileName,
+                const QImage& background);
+    void saved(const Script& script, const QString& fileName);
 
     QString m_folder;
     Options m_options;
@@ -183,7 +168,6 @@ private:
     QByteArray m_compactionTail; // the records committed since it began
 
     DrawingInfo m_info;
-    int m_lines = 0;             // lines of the script as journaled
     int64_t m_lineBytes = 0;     // the journaled lines in a snapshot, about
     int64_t m_fileBytes = 0;     // the journal's size
     int64_t m_transformWork = 0; // lines the replay rewrites for the transforms journaled

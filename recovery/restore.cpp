@@ -1,10 +1,5 @@
 #include "recovery/restore.h"
 
-#include <algorithm>
-
-#include "engine/colors.h"
-#include "engine/rounding.h"
-
 namespace crayonix::recovery {
 
 namespace {
@@ -41,40 +36,10 @@ RecoveredDrawing recover(JournalState state, const PictureReader& read) {
     return r;
 }
 
-void restoreDrawing(Drawing& drawing, const RecoveredDrawing& recovered) {
-    EditorState& s = drawing.state();
+void restoreDrawing(Document& document, const RecoveredDrawing& recovered) {
     const DrawingInfo& info = recovered.state.info;
-    s.FScript = recovered.state.script;
-    s.FUndoCount = std::clamp(info.undoCount, 0, s.FScript.count());
-    s.FPlayIndex = 0;
-    if (recovered.background.isNull()) {
-        drawing.resetCanvas(info.canvas.width(), info.canvas.height());
-        drawing.replay().Draw(s.FUndoCount, true);
-        return;
-    }
-
-    // The lines were drawn over the picture and never rendered from white: replay them onto
-    // it, with the frame strip made as a full render makes it.
-    drawing.setImage(recovered.background);
-    ReplayHost& host = drawing.host();
-    host.removeAllThumbnails();
-    host.lockCanvases();
-    host.hideViews();
-    const int count = s.FScript.count();
-    const int last = std::min(count - 1, count - s.FUndoCount);
-    for (int i = 0; i <= last; ++i) {
-        if (commandKind(s.FScript.line(i)) == KindSlide) {
-            if (i < count - 1) host.addThumbnail();
-            continue;
-        }
-        drawing.replay().Draw_(i, true, true);
-    }
-    s.FPlayIndex = 0;
-    drawing.symmetry().setPenColor(s.ColorF);
-    drawing.symmetry().setBrushColor(White);
-    drawing.symmetry().setPenWidth(RoundHalfEven(s.FPenWidth));
-    host.showViews();
-    host.unlockCanvases();
+    document.restore(recovered.state.script, info.undoCount, info.canvas, recovered.background,
+                     info.fileName);
 }
 
 } // namespace crayonix::recovery

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/drawing.h"
+#include "engine/document.h"
 #include "recovery/journal_format.h"
 
 namespace crayonix::recovery {
@@ -27,9 +27,9 @@ struct RecoveredDrawing {
 /// The state with its background picture loaded.
 RecoveredDrawing recover(JournalState state, const PictureReader& read);
 
-/// Puts the drawing into the editor: script, undo count, playback at the start, the canvas of
-/// its size (over the background picture when there is one) rendered, and the frame strip
-/// rebuilt. The modified flag, the file name and the strip's visibility are the window's.
-void restoreDrawing(Drawing& drawing, const RecoveredDrawing& recovered);
+/// Puts the drawing into the document: script, undo count, canvas size, the background picture
+/// when there is one and the file name; it is modified. Whoever follows the document renders
+/// it (over the background picture) and rebuilds the frames.
+void restoreDrawing(Document& document, const RecoveredDrawing& recovered);
 
 } // namespace crayonix::recovery

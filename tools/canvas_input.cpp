@@ -17,96 +17,96 @@ uint8_t buttonBit(int button) {
 
 } // namespace
 
-CanvasInput::CanvasInput(Drawing& drawing, CanvasContext& context)
-    : m_drawing(drawing), m_draw(drawing.symmetry()), m_state(drawing.state()), m_context(context) {
-}
+CanvasInput::CanvasInput(Document& document, Canvas& canvas, ToolSettings& settings,
+                         CanvasContext& context)
+    : m_document(document), m_canvas(canvas), m_settings(settings), m_context(context) {}
 
 int CanvasInput::randomStrokeColor() {
-    return randomPenColor(m_drawing.random());
+    return randomPenColor(m_canvas.random());
 }
 
 int CanvasInput::foregroundPenColor() {
-    return m_state.ColorF < 0 ? randomStrokeColor() : m_state.ColorF;
+    return m_settings.foreground < 0 ? randomStrokeColor() : m_settings.foreground;
 }
 
 bool CanvasInput::canvasPixel(int x, int y, int& color) const {
-    if (!m_drawing.raster().InImage_(x, y)) return false;
-    color = fromRgb(m_drawing.image().pixel(x, y));
+    if (!m_canvas.raster().contains(x, y)) return false;
+    color = fromRgb(m_canvas.image().pixel(x, y));
     return true;
 }
 
-void CanvasInput::imgMainMouseDown(int button, int shift, int x, int y) {
-    m_state.FButtons |= buttonBit(button);
-    if (m_state.FGrabbing || m_state.FIgnoreMouse) return;
+void CanvasInput::press(int button, int shift, int x, int y) {
+    m_state.buttons |= buttonBit(button);
+    if (m_state.grabbing || m_state.ignoreMouse) return;
 
-    m_drawing.FixUndo();
-    m_state.FScript.append("Break");
-    m_state.FStartX = x;
-    m_state.FStartY = y;
-    m_state.FStrokeColor = foregroundPenColor();
+    m_document.beginStroke();
+    m_state.startX = x;
+    m_state.startY = y;
+    m_state.strokeColor = foregroundPenColor();
     if (button == ButtonLeft) m_shapePressed = true;
 
     if (button == ButtonLeft || button == ButtonRight) {
         // The pressed button counts as held for the first point.
-        imgMainMouseMove(false, shift | (button == ButtonLeft ? ShiftLeftButton : ShiftRightButton),
-                         x, y);
+        move(false, shift | (button == ButtonLeft ? ShiftLeftButton : ShiftRightButton), x, y);
     } else if (button == ButtonMiddle) {
         // Colour pick; a pick off the canvas leaves the colour as it was.
         int color = 0;
-        if (canvasPixel(x, y, color)) m_state.ColorF = color;
+        if (canvasPixel(x, y, color)) m_settings.foreground = color;
         m_context.repaintGauges();
     }
 }
 
-void CanvasInput::imgMainMouseMove(bool hasSender, int shift, int x, int y) {
-    if (m_state.FIgnoreMouse) return;
-    if (m_state.FGrabbing) {
-        canvasPixel(x, y, m_state.FGrabbedColor);
+void CanvasInput::move(bool continued, int shift, int x, int y) {
+    if (m_state.ignoreMouse) return;
+    if (m_state.grabbing) {
+        canvasPixel(x, y, m_state.grabbedColor);
         m_context.repaintOverlay();
         return;
     }
 
     if (shift & (ShiftLeftButton | ShiftRightButton)) {
-        m_state.FModified = true;
+        m_document.markModified();
+        CanvasState& pen = m_canvas.pen();
+        Symmetry& draw = m_canvas.symmetry();
         if (shift & ShiftRightButton) {
             // Background stroke: the faster the movement, the broader the band.
-            const long long dist = std::llabs(static_cast<long long>(x) - m_state.FLastX) +
-                                   std::llabs(static_cast<long long>(y) - m_state.FLastY);
-            m_draw.setPenColor(m_state.ColorB);
-            m_draw.setPenWidth(static_cast<int>(std::clamp<long long>(dist, 3, 150)));
-            m_draw.Line(m_state.FLastX, m_state.FLastY, x, y, false);
+            const long long dist = std::llabs(static_cast<long long>(x) - m_state.lastX) +
+                                   std::llabs(static_cast<long long>(y) - m_state.lastY);
+            pen.penColor = m_settings.background;
+            pen.penWidth = static_cast<int>(std::clamp<long long>(dist, 3, 150));
+            draw.line(m_state.lastX, m_state.lastY, x, y, false);
             m_context.repaintCanvas();
         } else {
-            m_draw.setPenColor(foregroundPenColor());
-            m_draw.setPenWidth(RoundHalfEven(m_state.FPenWidth));
-            const bool noise = hasSender;
+            pen.penColor = foregroundPenColor();
+            pen.penWidth = m_settings.roundedPenWidth();
+            const bool noise = continued;
             bool drawn = true;
-            switch (m_state.FPenMode) {
+            switch (m_settings.penMode) {
             case PenMode::Normal:
-                if (hasSender)
-                    m_draw.Line(m_state.FLastX, m_state.FLastY, x, y, true);
+                if (continued)
+                    draw.line(m_state.lastX, m_state.lastY, x, y, true);
                 else
-                    m_draw.Line(x, y, x, static_cast<double>(y) + 1, false);
+                    draw.line(x, y, x, static_cast<double>(y) + 1, false);
                 break;
             // The clock and corner pens jitter from their very first line.
             case PenMode::Clock:
-                m_draw.Line(m_state.FStartX, m_state.FStartY, x, y, true);
+                draw.line(m_state.startX, m_state.startY, x, y, true);
                 break;
             case PenMode::Corner:
-                m_draw.Line(m_state.FStartX, y, x, m_state.FStartY, true);
+                draw.line(m_state.startX, y, x, m_state.startY, true);
                 break;
             case PenMode::Stamp: {
-                int index = m_state.FStampIndex;
-                if (m_state.FStampMultiColor)
-                    index = (m_state.FStampIndex / 4) * 4 + m_drawing.random().R(4);
-                m_draw.Stamp(x, y, index, noise);
+                int index = m_settings.stampIndex;
+                if (m_settings.stampMultiColor)
+                    index = (m_settings.stampIndex / 4) * 4 + m_canvas.random().R(4);
+                draw.stamp(x, y, index, noise);
                 break;
             }
             case PenMode::Paint:
-                if (hasSender)
+                if (continued)
                     drawn = false;
                 else
-                    m_draw.Fill(x, y);
+                    draw.fill(x, y);
                 break;
             case PenMode::Line:
             case PenMode::Rectangle:
@@ -124,46 +124,49 @@ void CanvasInput::imgMainMouseMove(bool hasSender, int shift, int x, int y) {
         }
     }
 
-    m_state.FLastX = x;
-    m_state.FLastY = y;
+    m_state.lastX = x;
+    m_state.lastY = y;
 }
 
 void CanvasInput::commitShape() {
-    EditorState& s = m_state;
-    if (s.FShift & ShiftKey) constrainShape(s.FPenMode, s.FStartX, s.FStartY, s.FLastX, s.FLastY);
-    const ShapeOutline shape = shapeOutline(s.FPenMode, s.FStartX, s.FStartY, s.FLastX, s.FLastY);
+    InputState& s = m_state;
+    const PenMode mode = m_settings.penMode;
+    if (s.shiftHeld()) constrainShape(mode, s.startX, s.startY, s.lastX, s.lastY);
+    const ShapeOutline shape = shapeOutline(mode, s.startX, s.startY, s.lastX, s.lastY);
+    Symmetry& draw = m_canvas.symmetry();
     if (shape.ellipse) {
         const Segment& b = shape.box;
-        m_draw.Ellipse(double(b.x1), double(b.y1), double(b.x2), double(b.y2));
+        draw.ellipse(double(b.x1), double(b.y1), double(b.x2), double(b.y2));
     }
     for (int i = 0; i < shape.edgeCount; ++i) {
         const Segment& e = shape.edges[size_t(i)];
-        m_draw.Line(double(e.x1), double(e.y1), double(e.x2), double(e.y2), false);
+        draw.line(double(e.x1), double(e.y1), double(e.x2), double(e.y2), false);
     }
     m_context.repaintCanvas();
 }
 
-void CanvasInput::imgMainMouseUp(int button, int /*shift*/, int x, int y) {
-    m_state.FButtons &= static_cast<uint8_t>(~buttonBit(button));
+void CanvasInput::release(int button, int /*shift*/, int x, int y) {
+    m_state.buttons &= static_cast<uint8_t>(~buttonBit(button));
     // A release whose press was dropped (the double click that opened a picture) must not
     // commit a shape from stale start and end points.
-    const bool pressed = button == ButtonLeft && m_shapePressed && !m_state.FIgnoreMouse;
+    const bool pressed = button == ButtonLeft && m_shapePressed && !m_state.ignoreMouse;
     if (button == ButtonLeft) m_shapePressed = false;
 
-    if (m_state.FGrabbing) {
-        m_state.FGrabbing = false;
+    if (m_state.grabbing) {
+        m_state.grabbing = false;
         m_context.setPaintTimerRunning(true);
         m_context.repaintOverlay();
         int color = 0;
-        if (button == ButtonLeft && canvasPixel(x, y, color)) m_state.ColorF = color;
-        if (button == ButtonRight && canvasPixel(x, y, color)) m_state.ColorB = color;
+        if (button == ButtonLeft && canvasPixel(x, y, color)) m_settings.foreground = color;
+        if (button == ButtonRight && canvasPixel(x, y, color)) m_settings.background = color;
         m_context.repaintGauges();
     } else if (pressed) {
-        m_draw.setPenColor(m_state.FStrokeColor);
-        if (isShapeMode(m_state.FPenMode)) commitShape();
+        m_canvas.pen().penColor = m_state.strokeColor;
+        if (isShapeMode(m_settings.penMode)) commitShape();
     }
 
     m_context.refreshLastThumbnail();
+    m_document.endStroke();
 }
 
 } // namespace crayonix

@@ -5,22 +5,21 @@
 
 namespace crayonix {
 
-CanvasView::CanvasView(const Drawing& drawing, QWidget* parent)
-    : QWidget(parent), m_drawing(drawing) {
+CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
     // The picture covers every pixel: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     syncSize();
 }
 
 void CanvasView::syncSize() {
-    const QSize size = m_drawing.image().size();
+    const QSize size = m_canvas.image().size();
     if (this->size() != size) resize(size);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.drawImage(r.topLeft(), m_drawing.image(), r);
+    painter.drawImage(r.topLeft(), m_canvas.image(), r);
 }
 
 } // namespace crayonix

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "engine/drawing.h"
+#include "engine/canvas.h"
 
 namespace crayonix {
 
@@ -10,7 +10,7 @@ namespace crayonix {
 class CanvasView : public QWidget {
     Q_OBJECT
 public:
-    CanvasView(const Drawing& drawing, QWidget* parent = nullptr);
+    CanvasView(const Canvas& canvas, QWidget* parent = nullptr);
     /// Takes the size of the canvas picture when it changed.
     void syncSize();
 
@@ -18,7 +18,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Drawing& m_drawing;
+    const Canvas& m_canvas;
 };
 
 } // namespace crayonix

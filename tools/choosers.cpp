@@ -11,20 +11,20 @@
 
 namespace crayonix {
 
-void applyMirrorTag(EditorState& state, int tag) {
-    state.FMirrorCount = tag / 10;
-    state.FMirrorRotateOnly = tag % 10 == 0;
+void applyMirrorTag(ToolSettings& settings, int tag) {
+    settings.mirrorCount = tag / 10;
+    settings.mirrorRotateOnly = tag % 10 == 0;
 }
 
-void selectStamp(EditorState& state, int index) {
-    state.FPenMode = PenMode::Stamp;
-    state.FStampIndex = index;
-    state.FStampMultiColor = false;
+void selectStamp(ToolSettings& settings, int index) {
+    settings.penMode = PenMode::Stamp;
+    settings.stampIndex = index;
+    settings.stampMultiColor = false;
 }
 
-void imgStampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp) {
-    if (state.FPenMode != PenMode::Stamp) selectFirstStamp();
-    state.FStampMultiColor = true;
+void chooseMultiColorStamps(ToolSettings& settings, const std::function<void()>& selectFirstStamp) {
+    if (settings.penMode != PenMode::Stamp) selectFirstStamp();
+    settings.stampMultiColor = true;
 }
 
 void uncheckAll(QActionGroup* group) {
@@ -43,9 +43,10 @@ int toolBarHeight(int buttonCount, bool expanded) {
 
 // ---- MirrorPanelController ---------------------------------------------------
 
-MirrorPanelController::MirrorPanelController(EditorState& state, const Widgets& widgets,
+MirrorPanelController::MirrorPanelController(ToolSettings& settings, const Widgets& widgets,
                                              std::function<void()> repaintOverlay, QObject* parent)
-    : QObject(parent), m_state(state), m_w(widgets), m_repaintOverlay(std::move(repaintOverlay)) {
+    : QObject(parent), m_settings(settings), m_w(widgets),
+      m_repaintOverlay(std::move(repaintOverlay)) {
     m_w.count->setRange(0, MirrorCountMax);
     if (m_w.toggle)
         connect(m_w.toggle, &QAbstractButton::clicked, this,
@@ -59,16 +60,16 @@ MirrorPanelController::MirrorPanelController(EditorState& state, const Widgets& 
 void MirrorPanelController::btnMirrorClick() {
     m_w.panel->setVisible(!m_w.panel->isVisible());
     if (m_w.panel->isVisible()) m_w.panel->raise();
-    m_w.count->setValue(m_state.FMirrorCount);
-    m_w.doubled->setChecked(!m_state.FMirrorRotateOnly);
+    m_w.count->setValue(m_settings.mirrorCount);
+    m_w.doubled->setChecked(!m_settings.mirrorRotateOnly);
 }
 
 void MirrorPanelController::btnMirrorOkClick() {
     // A custom setting never shows as a preset, even when it equals one.
     uncheckAll(m_w.mirrorGroup);
     m_w.count->interpretText();
-    m_state.FMirrorCount = std::clamp(m_w.count->value(), 0, MirrorCountMax);
-    m_state.FMirrorRotateOnly = !m_w.doubled->isChecked();
+    m_settings.mirrorCount = std::clamp(m_w.count->value(), 0, MirrorCountMax);
+    m_settings.mirrorRotateOnly = !m_w.doubled->isChecked();
     if (m_repaintOverlay) m_repaintOverlay();
     m_w.panel->hide();
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
 
 class QAbstractButton;
 class QActionGroup;
@@ -20,13 +20,14 @@ inline constexpr std::array<int, 16> MirrorTags = {0,  11, 20, 21, 30, 31, 40,  
 /// Largest sector count of the custom mirror.
 inline constexpr int MirrorCountMax = 1000;
 
-/// actMirrorExecute on the state: FMirrorCount = tag div 10, FMirrorRotateOnly = last digit 0.
-void applyMirrorTag(EditorState& state, int tag);
-/// actPenStampExecute on the state: stamp pen with picture index, multi-colour off.
-void selectStamp(EditorState& state, int index);
-/// imgStampRandomClick on the state: selectFirstStamp (actPenStamp01) runs first unless a
-/// stamp is the pen already; then stamps come in random colours of their group.
-void imgStampRandomClick(EditorState& state, const std::function<void()>& selectFirstStamp);
+/// A mirror action on the settings: tag div 10 sectors, rotated copies only when its last
+/// digit is 0.
+void applyMirrorTag(ToolSettings& settings, int tag);
+/// A stamp action on the settings: the stamp pen with picture index, multi-colour off.
+void selectStamp(ToolSettings& settings, int index);
+/// The stamps' multi-colour button: selectFirstStamp (the first stamp's action) runs first
+/// unless a stamp is the pen already; then stamps come in random colours of their group.
+void chooseMultiColorStamps(ToolSettings& settings, const std::function<void()>& selectFirstStamp);
 
 /// Unchecks every action of an exclusive group, leaving its exclusivity as it was.
 void uncheckAll(QActionGroup* group);
@@ -50,7 +51,7 @@ public:
         QAbstractButton* cancel = nullptr;   // btnMirrorCancel
         QActionGroup* mirrorGroup = nullptr; // the sixteen mirror actions
     };
-    MirrorPanelController(EditorState& state, const Widgets& widgets,
+    MirrorPanelController(ToolSettings& settings, const Widgets& widgets,
                           std::function<void()> repaintOverlay, QObject* parent = nullptr);
 
     void btnMirrorClick();
@@ -59,7 +60,7 @@ public:
     void chbMirrorLinesChange();
 
 private:
-    EditorState& m_state;
+    ToolSettings& m_settings;
     Widgets m_w;
     std::function<void()> m_repaintOverlay;
 };

@@ -25,15 +25,20 @@ QPoint paletteMap(QPoint pos, QSize control, QSize picture) {
     return {std::clamp(x, 0, picture.width() - 1), std::clamp(y, 0, picture.height() - 1)};
 }
 
-ColorControls::ColorControls(EditorState& state, ColorContext& context)
-    : m_state(state), m_context(context) {
+ColorControls::ColorControls(ToolSettings& settings, InputState& input, ColorContext& context)
+    : m_settings(settings), m_input(input), m_context(context) {
     m_palette = QImage(256, 270, QImage::Format_RGB32);
     m_palette.fill(Qt::white);
 }
 
+void ColorControls::setPaletteIndex(int index) {
+    m_paletteIndex = index;
+    showPalettePicture();
+}
+
 void ColorControls::showPalettePicture() {
-    if (m_state.FColorPanel < 0 || m_state.FColorPanel >= pictures::PaletteCount) return;
-    const QImage picture = pictures::paletteImage(m_state.FColorPanel);
+    if (m_paletteIndex < 0 || m_paletteIndex >= pictures::PaletteCount) return;
+    const QImage picture = pictures::paletteImage(m_paletteIndex);
     QPainter painter(&m_palette);
     painter.drawImage(0, 0, picture);
     painter.end();
@@ -48,14 +53,13 @@ void ColorControls::paletteMouseDown(int button, QPoint pos, QSize control) {
     const int c = fromRgb(pixel(pos, control));
     if (button == ButtonLeft) setForeground(c);
     if (button == ButtonRight) setBackground(c);
-    m_state.FGrabbing = false;
+    m_input.grabbing = false;
     colorsChanged();
 }
 
 void ColorControls::paletteDblClick() {
-    ++m_state.FColorPanel;
-    if (m_state.FColorPanel >= pictures::PaletteCount || m_state.FColorPanel < 0)
-        m_state.FColorPanel = 0;
+    ++m_paletteIndex;
+    if (m_paletteIndex >= pictures::PaletteCount || m_paletteIndex < 0) m_paletteIndex = 0;
     showPalettePicture();
 }
 
@@ -67,20 +71,20 @@ void ColorControls::paletteMouseEnter() {
 }
 
 void ColorControls::paletteMouseMove(QPoint pos, QSize control) {
-    m_state.FGrabbedColor = fromRgb(pixel(pos, control));
+    m_input.grabbedColor = fromRgb(pixel(pos, control));
     m_context.repaintOverlay();
 }
 
 void ColorControls::paletteMouseLeave() {
     m_overPalette = false;
-    if (!m_state.FGrabbing) m_context.setPaintTimerRunning(true);
+    if (!m_input.grabbing) m_context.setPaintTimerRunning(true);
     m_context.repaintOverlay();
 }
 
 void ColorControls::randomClick() {
-    const bool wasGrabbing = m_state.FGrabbing;
-    m_state.ColorF = MultiColor;
-    m_state.FGrabbing = false;
+    const bool wasGrabbing = m_input.grabbing;
+    m_settings.foreground = MultiColor;
+    m_input.grabbing = false;
     // Ending a grab here brings the guides back at once instead of leaving the swatch up.
     if (wasGrabbing) {
         m_context.setPaintTimerRunning(true);
@@ -90,35 +94,35 @@ void ColorControls::randomClick() {
 }
 
 void ColorControls::grabClick() {
-    m_state.FGrabbing = !m_state.FGrabbing;
-    m_context.setPaintTimerRunning(!m_state.FGrabbing);
+    m_input.grabbing = !m_input.grabbing;
+    m_context.setPaintTimerRunning(!m_input.grabbing);
     m_context.repaintOverlay();
 }
 
 void ColorControls::switchClick() {
-    const int oldF = m_state.ColorF;
-    m_state.ColorF = m_state.ColorB;
-    m_state.ColorB = oldF < 0 ? 0 : oldF;
+    const int oldF = m_settings.foreground;
+    m_settings.foreground = m_settings.background;
+    m_settings.background = oldF < 0 ? 0 : oldF;
     colorsChanged();
 }
 
 void ColorControls::colorDialog(bool foreground) {
-    const int current = foreground ? m_state.ColorF : m_state.ColorB;
+    const int current = foreground ? m_settings.foreground : m_settings.background;
     const std::optional<int> chosen = m_context.chooseColor(current < 0 ? 0 : current);
     if (!chosen) return;
     if (foreground)
-        m_state.ColorF = *chosen;
+        m_settings.foreground = *chosen;
     else
-        m_state.ColorB = *chosen;
+        m_settings.background = *chosen;
     colorsChanged();
 }
 
 void ColorControls::setForeground(int c) {
-    m_state.ColorF = c;
+    m_settings.foreground = c;
 }
 
 void ColorControls::setBackground(int c) {
-    m_state.ColorB = c;
+    m_settings.background = c;
 }
 
 void ColorControls::colorsChanged() {

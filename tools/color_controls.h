@@ -8,7 +8,8 @@
 #include <array>
 #include <optional>
 
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
+#include "tools/canvas_input.h"
 
 class QColorDialog;
 
@@ -45,15 +46,20 @@ public:
 };
 
 /// Colour handlers of the main window: palette, grab, multi-colour, dialogs and switch.
-/// The colours live in EditorState (ColorF, ColorB; -1 in ColorF is multi-colour).
+/// The colours are the tool settings' (MultiColor in the foreground is multi-colour); colour
+/// grab is the canvas input's.
 class ColorControls {
 public:
-    ColorControls(EditorState& state, ColorContext& context);
+    ColorControls(ToolSettings& settings, InputState& input, ColorContext& context);
 
     /// The picture shown in imgColor (256 x 270).
     const QImage& palette() const { return m_palette; }
-    /// Draws palette picture FColorPanel into imgColor's picture; an index outside the list
-    /// leaves the picture as it was.
+    /// Which of the palette pictures is shown (the settings file keeps it).
+    int paletteIndex() const { return m_paletteIndex; }
+    /// Shows palette picture index; an index outside the list leaves the picture as it was.
+    void setPaletteIndex(int index);
+    /// Draws the palette picture of paletteIndex(); an index outside the list leaves the
+    /// picture as it was.
     void showPalettePicture();
 
     /// imgColorMouseDown: button is a MouseButton; pos on a control of size control.
@@ -83,8 +89,10 @@ private:
     void colorsChanged();
     QRgb pixel(QPoint pos, QSize control) const;
 
-    EditorState& m_state;
+    ToolSettings& m_settings;
+    InputState& m_input;
     ColorContext& m_context;
+    int m_paletteIndex = 0;
     QImage m_palette;
     bool m_overPalette = false;
 };

@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-#include "engine/editor_state.h"
+#include "tools/canvas_input.h"
 
 namespace crayonix {
 

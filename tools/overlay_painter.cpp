@@ -24,21 +24,22 @@ void setGuideStyle(QPainter& painter) {
 
 // The 200 x 200 swatch of the grabbed colour, 16 pixels in from the lower left corner of
 // the visible area, inside a silver border 3 pixels wide centred on its outline.
-void paintSwatch(QPainter& painter, const EditorState& state, int viewportHeight) {
+void paintSwatch(QPainter& painter, const InputState& input, int viewportHeight) {
     const QRect box(16, viewportHeight - 216, 200, 200);
     painter.fillRect(box.adjusted(-1, -1, 1, 1), SwatchBorderColor);
-    painter.fillRect(box.adjusted(2, 2, -2, -2), toQColor(state.FGrabbedColor));
+    painter.fillRect(box.adjusted(2, 2, -2, -2), toQColor(input.grabbedColor));
 }
 
 // The preview draws copy 0 of what the commit will draw, with the canvas pen: the same points,
 // the same rounding of the ellipse's box and so the same pixels.
-void paintShapePreview(QPainter& painter, const EditorState& state, const OverlayView& view) {
+void paintShapePreview(QPainter& painter, const ToolSettings& settings, const InputState& input,
+                       const OverlayView& view) {
     int px = view.pointer.x(), py = view.pointer.y();
-    const int sx = state.FStartX, sy = state.FStartY;
-    if (state.FShift & ShiftKey) constrainShape(state.FPenMode, sx, sy, px, py);
+    const int sx = input.startX, sy = input.startY;
+    if (input.shiftHeld()) constrainShape(settings.penMode, sx, sy, px, py);
 
-    PenLayer layer(view.width, view.height, view.canvasPenWidth, toRgb(state.FStrokeColor));
-    const ShapeOutline shape = shapeOutline(state.FPenMode, sx, sy, px, py);
+    PenLayer layer(view.width, view.height, view.canvasPenWidth, toRgb(input.strokeColor));
+    const ShapeOutline shape = shapeOutline(settings.penMode, sx, sy, px, py);
     // Copy 0 of the commit: its ellipse has the box's rounded centre and radii.
     if (shape.ellipse) {
         const Segment& b = shape.box;
@@ -46,7 +47,7 @@ void paintShapePreview(QPainter& painter, const EditorState& state, const Overla
         const int cy = RoundHalfEven((static_cast<long double>(b.y1) + b.y2) / 2);
         const int rx = RoundHalfEven(std::fabs(static_cast<long double>(b.x2) - b.x1) / 2);
         const int ry = RoundHalfEven(std::fabs(static_cast<long double>(b.y2) - b.y1) / 2);
-        layer.ellipse(cx, cy, rx, ry, state.FMirrorCount > 0 ? 180 : 0);
+        layer.ellipse(cx, cy, rx, ry, settings.mirrorCount > 0 ? 180 : 0);
     }
     for (int i = 0; i < shape.edgeCount; ++i) {
         const Segment& e = shape.edges[size_t(i)];
@@ -60,10 +61,11 @@ void paintShapePreview(QPainter& painter, const EditorState& state, const Overla
 
 } // namespace
 
-void paintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view) {
+void paintOverlay(QPainter& painter, const ToolSettings& settings, const InputState& input,
+                  const OverlayView& view) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (view.swatchMode) {
-        paintSwatch(painter, state, view.viewportHeight);
+        paintSwatch(painter, input, view.viewportHeight);
         return;
     }
 
@@ -71,7 +73,7 @@ void paintOverlay(QPainter& painter, const EditorState& state, const OverlayView
     const int w = view.width, h = view.height;
     if (view.showLines) {
         const int cx = w / 2, cy = h / 2, r = h / 3;
-        switch (state.FMirrorCount) {
+        switch (settings.mirrorCount) {
         case 0:
             break;
         case 1:
@@ -82,13 +84,13 @@ void paintOverlay(QPainter& painter, const EditorState& state, const OverlayView
             painter.drawLine(cx, cy - r, cx, cy + r);
             break;
         default:
-            DrawAxis(painter, state.FMirrorCount, w, h);
+            DrawAxis(painter, settings.mirrorCount, w, h);
             break;
         }
     }
 
-    if ((state.FButtons & LeftButton) && isShapeMode(state.FPenMode)) {
-        paintShapePreview(painter, state, view);
+    if ((input.buttons & LeftButton) && isShapeMode(settings.penMode)) {
+        paintShapePreview(painter, settings, input, view);
         setGuideStyle(painter);
     }
 }

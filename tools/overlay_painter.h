@@ -3,11 +3,12 @@
 #include <QPainter>
 #include <QPoint>
 
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
+#include "tools/canvas_input.h"
 
 namespace crayonix {
 
-/// What the overlay shows besides the editor state.
+/// What the overlay shows besides the tool settings and the gesture under way.
 struct OverlayView {
     int width = 0;           // W: overlay width
     int height = 0;          // H: overlay height
@@ -19,7 +20,8 @@ struct OverlayView {
 };
 
 /// Paints the overlay (pnbMainPaint): swatch, mirror guides, shape preview.
-void paintOverlay(QPainter& painter, const EditorState& state, const OverlayView& view);
+void paintOverlay(QPainter& painter, const ToolSettings& settings, const InputState& input,
+                  const OverlayView& view);
 /// Draws count guide rays from the centre (DrawAxis).
 void DrawAxis(QPainter& painter, int count, int width, int height);
 

@@ -49,9 +49,9 @@ void onMouseUp(QWidget* widget, std::function<void(Qt::MouseButton)> handler) {
 
 // ---- GaugeController -----------------------------------------------------------
 
-GaugeController::GaugeController(QWidget* box, Kind kind, EditorState& state,
+GaugeController::GaugeController(QWidget* box, Kind kind, ToolSettings& settings,
                                  std::span<const int> randomColors, QObject* parent)
-    : QObject(parent ? parent : box), m_box(box), m_kind(kind), m_state(state),
+    : QObject(parent ? parent : box), m_box(box), m_kind(kind), m_settings(settings),
       m_randomColors(randomColors) {
     box->setCursor(Qt::PointingHandCursor);
     box->installEventFilter(this);
@@ -59,9 +59,9 @@ GaugeController::GaugeController(QWidget* box, Kind kind, EditorState& state,
 
 void GaugeController::set(int y) {
     if (m_kind == Kind::PenWidth)
-        m_state.FPenWidth = penWidthFromY(y, m_box->height());
+        m_settings.penWidth = penWidthFromY(y, m_box->height());
     else
-        m_state.FNoise = noiseFromY(y);
+        m_settings.noise = noiseFromY(y);
     m_box->repaint();
 }
 
@@ -71,11 +71,11 @@ bool GaugeController::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint: {
         QPainter painter(m_box);
         if (m_kind == Kind::PenWidth)
-            paintPenWidth(painter, m_box->width(), m_box->height(), m_state.FPenWidth,
-                          m_state.ColorF, m_randomColors);
+            paintPenWidth(painter, m_box->width(), m_box->height(), m_settings.penWidth,
+                          m_settings.foreground, m_randomColors);
         else
-            paintPenNoise(painter, m_box->width(), m_box->height(), m_state.FNoise, m_state.ColorF,
-                          m_randomColors);
+            paintPenNoise(painter, m_box->width(), m_box->height(), m_settings.noise,
+                          m_settings.foreground, m_randomColors);
         return true;
     }
     case QEvent::MouseButtonPress:

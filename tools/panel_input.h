@@ -4,7 +4,7 @@
 #include <functional>
 #include <span>
 
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
 
 class QWidget;
 
@@ -24,8 +24,8 @@ class GaugeController : public QObject {
 public:
     enum class Kind { PenWidth, Noise };
     /// randomColors must outlive the controller (RandomColors of the window).
-    GaugeController(QWidget* box, Kind kind, EditorState& state, std::span<const int> randomColors,
-                    QObject* parent = nullptr);
+    GaugeController(QWidget* box, Kind kind, ToolSettings& settings,
+                    std::span<const int> randomColors, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +35,7 @@ private:
 
     QWidget* m_box;
     Kind m_kind;
-    EditorState& m_state;
+    ToolSettings& m_settings;
     std::span<const int> m_randomColors;
 };
 

@@ -12,9 +12,10 @@
 
 namespace crayonix {
 
-Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets,
-               std::span<const int> randomColors, QObject* parent)
-    : QObject(parent), m_state(state), m_canvas(canvas), m_w(widgets), m_colors(state, *this) {
+Panels::Panels(ToolSettings& settings, InputState& input, CanvasContext& canvas,
+               const Widgets& widgets, std::span<const int> randomColors, QObject* parent)
+    : QObject(parent), m_settings(settings), m_canvas(canvas), m_w(widgets),
+      m_colors(settings, input, *this) {
     m_chooser = [this](int initial) { return ColorDialog::getColor(initial, m_w.window); };
 
     // Colour.
@@ -30,19 +31,20 @@ Panels::Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets
         w->setCursor(Qt::PointingHandCursor);
 
     // Width, noise and transparency.
-    new GaugeController(m_w.pnbPenWidth, GaugeController::Kind::PenWidth, state, randomColors,
+    new GaugeController(m_w.pnbPenWidth, GaugeController::Kind::PenWidth, settings, randomColors,
                         this);
-    new GaugeController(m_w.pnbPenNoise, GaugeController::Kind::Noise, state, randomColors, this);
+    new GaugeController(m_w.pnbPenNoise, GaugeController::Kind::Noise, settings, randomColors,
+                        this);
     connect(m_w.trbBlend, &QSlider::valueChanged, this, &Panels::trbBlendChange);
 
     // Stamps and mirrors.
     onClick(m_w.imgStampRandom, [this] {
-        imgStampRandomClick(m_state, [this] {
+        chooseMultiColorStamps(m_settings, [this] {
             if (m_w.actPenStamp01) m_w.actPenStamp01->trigger();
         });
     });
     m_mirror = new MirrorPanelController(
-        state, m_w.mirror, [this] { m_canvas.repaintOverlay(); }, this);
+        settings, m_w.mirror, [this] { m_canvas.repaintOverlay(); }, this);
     const Fold* folds[3] = {&m_w.stamp, &m_w.mirrorFold, &m_w.edit};
     for (int i = 0; i < 3; ++i)
         m_folders[i] = new ToolBarFolder(folds[i]->toolBar, folds[i]->more, folds[i]->less,
@@ -71,8 +73,7 @@ void Panels::trbBlendChange(int position) {
 }
 
 void Panels::setColorPanel(int index) {
-    m_state.FColorPanel = index;
-    m_colors.showPalettePicture();
+    m_colors.setPaletteIndex(index);
 }
 
 void Panels::repaintGauges() {
@@ -84,7 +85,7 @@ void Panels::repaintGauges() {
 void Panels::repaintSwatches() {
     m_w.shpColorF->update();
     m_w.shpColorB->update();
-    m_w.imgColorRandomF->setVisible(m_state.ColorF == MultiColor);
+    m_w.imgColorRandomF->setVisible(m_settings.foreground == MultiColor);
 }
 
 void Panels::repaintOverlay() {

@@ -50,7 +50,7 @@ public:
     enum class Bar { Stamp, Mirror, Edit };
 
     /// randomColors must outlive the panels (RandomColors of the window).
-    Panels(EditorState& state, CanvasContext& canvas, const Widgets& widgets,
+    Panels(ToolSettings& settings, InputState& input, CanvasContext& canvas, const Widgets& widgets,
            std::span<const int> randomColors, QObject* parent = nullptr);
     ~Panels() override;
 
@@ -61,7 +61,7 @@ public:
     bool expanded(Bar bar) const;
     /// trbBlendChange.
     void trbBlendChange(int position);
-    /// FColorPanel changed from outside (settings): draw that picture.
+    /// The palette picture chosen from outside (settings): draw that one.
     void setColorPanel(int index);
     /// The colour dialog used by shpColorF/shpColorB; tests put a scripted one in.
     void setColorChooser(std::function<std::optional<int>(int initial)> chooser) {
@@ -80,7 +80,7 @@ public:
 private:
     ToolBarFolder* folder(Bar bar) const;
 
-    EditorState& m_state;
+    ToolSettings& m_settings;
     CanvasContext& m_canvas;
     Widgets m_w;
     ColorControls m_colors;

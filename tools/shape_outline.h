@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/editor_state.h"
+#include "engine/tool_settings.h"
 
 // The geometry the four shape tools share between the preview while dragging and the commit
 // at mouse-up.

@@ -65,13 +65,13 @@ bool applyTransformOpToScript(Script& script, int undoCount, int width, int heig
         if (name == "center") {
             int dx = 0, dy = 0; // no anchor point: nothing moves
             if (centerShift(script, undoCount, width, height, dx, dy))
-                eachLine([&](int i) { Move_(script, i, dx, dy); });
+                eachLine([&](int i) { moveLine(script, i, dx, dy); });
         } else if (name == "flip-h") {
-            eachLine([&](int i) { Mirror_(script, i, width, true); });
+            eachLine([&](int i) { flipLine(script, i, width, true); });
         } else if (name == "flip-v") {
-            eachLine([&](int i) { Mirror_(script, i, height, false); });
+            eachLine([&](int i) { flipLine(script, i, height, false); });
         } else {
-            eachLine([&](int i) { Invert_(script, i); });
+            eachLine([&](int i) { invertLine(script, i); });
         }
         return true;
     }
@@ -79,7 +79,7 @@ bool applyTransformOpToScript(Script& script, int undoCount, int width, int heig
         long double dx = 0, dy = 0;
         if (args.size() != 2 || !parseNumber(args[0], dx) || !parseNumber(args[1], dy))
             return fail(error, op, "expected move:DX,DY with two numbers");
-        eachLine([&](int i) { Move_(script, i, dx, dy); });
+        eachLine([&](int i) { moveLine(script, i, dx, dy); });
         return true;
     }
     if (name == "zoom") {
@@ -97,19 +97,21 @@ bool applyTransformOpToScript(Script& script, int undoCount, int width, int heig
         if (args.size() != 1 || !parseInt(args[0], angle))
             return fail(error, op, "expected rotate:A with A a whole number of degrees");
         const long double cx = width * 0.5L, cy = height * 0.5L;
-        eachLine([&](int i) { Rotate_(script, i, angle, cx, cy); });
+        eachLine([&](int i) { rotateLine(script, i, angle, cx, cy); });
         return true;
     }
     return fail(error, op, std::string("unknown transform; ") + std::string(Usage));
 }
 
-bool applyTransformOp(Drawing& drawing, int N, std::string_view op, std::string& error) {
-    EditorState& state = drawing.state();
-    if (!applyTransformOpToScript(state.FScript, state.FUndoCount, drawing.width(),
-                                  drawing.height(), op, error))
-        return false;
-    drawing.replay().Draw(N, true);
-    return true;
+std::function<void(Script&)> transformRewrite(int undoCount, QSize canvas, const std::string& op,
+                                              std::string& error) {
+    Script none; // checks the op before any line is read
+    if (!applyTransformOpToScript(none, undoCount, canvas.width(), canvas.height(), op, error))
+        return {};
+    return [undoCount, canvas, op](Script& script) {
+        std::string unused;
+        applyTransformOpToScript(script, undoCount, canvas.width(), canvas.height(), op, unused);
+    };
 }
 
 } // namespace crayonix

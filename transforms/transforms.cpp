@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/command.h"
 #include "engine/rounding.h"
 
 namespace crayonix {
@@ -37,21 +38,21 @@ public:
     /// The number in word n; 0 when it does not read as one or the line lacks it.
     long double number(int n) const {
         long double v = 0;
-        return readNumber(StrWordExtract(m_line, n, ScriptSeparators, true), v) ? v : 0.0L;
+        return readNumber(extractWord(m_line, n, ScriptSeparators, true), v) ? v : 0.0L;
     }
     void setNumber(int n, long double value) { replace(n, formatNumber(value)); }
     /// Word n read, changed and written back, even when its value stays.
     template <class Change> void rewrite(int n, Change change) { setNumber(n, change(number(n))); }
     /// A colour word: a decimal integer, 0 when it is not one.
     int color(int n) const {
-        return readColorField(StrWordExtract(m_line, n, ScriptSeparators, true), 0);
+        return readColorField(extractWord(m_line, n, ScriptSeparators, true), 0);
     }
     void setColor(int n, int value) { replace(n, std::to_string(value)); }
 
     /// Inserts a new word after word n (which must end at a separator).
     void insertAfter(int n, std::string_view word) {
         int start = 0, end = 0;
-        if (!StrWordPos(m_line, n, start, end, ScriptSeparators)) return;
+        if (!wordSpan(m_line, n, start, end, ScriptSeparators)) return;
         std::string add(":");
         add += word;
         m_line.insert(static_cast<size_t>(end), add);
@@ -62,7 +63,7 @@ private:
     // A word the line does not have is left alone: its other words keep their places.
     void replace(int n, const std::string& word) {
         int start = 0, end = 0;
-        if (!StrWordPos(m_line, n, start, end, ScriptSeparators)) return;
+        if (!wordSpan(m_line, n, start, end, ScriptSeparators)) return;
         m_line.replace(static_cast<size_t>(start - 1), static_cast<size_t>(end - start + 1), word);
         m_dirty = true;
     }
@@ -77,26 +78,16 @@ private:
 // Old files hold stamps without a half size ("Stamp(5,5:3);"), which replay at half size 16.
 // In such a line the half size's word is the last one and no number (";" or nothing).
 bool lacksField(const std::string& line, int word) {
-    if (StrWordCount(line, ScriptSeparators) != word) return false;
+    if (wordCount(line, ScriptSeparators) != word) return false;
     long double v = 0;
-    return !readNumber(StrWordExtract(line, word, ScriptSeparators, true), v);
-}
-
-// Rewrites every line with rewriteLine(script, index), then renders; a long script does both
-// on the replay's worker.
-template <class F> void rewriteAll(Drawing& drawing, int N, Then then, F rewriteLine) {
-    drawing.replay().rewriteAndDraw(
-        [rewriteLine](Script& script) {
-            for (int i = 0; i < script.count(); ++i) rewriteLine(script, i);
-        },
-        N, std::move(then));
+    return !readNumber(extractWord(line, word, ScriptSeparators, true), v);
 }
 
 } // namespace
 
 // ---- Move and center -------------------------------------------------------------
 
-void Move_(Script& script, int index, long double dx, long double dy) {
+void moveLine(Script& script, int index, long double dx, long double dy) {
     LineRewrite line(script, index);
     forEachField(line.kind(), [&](int word, const Field& f) {
         if (f.role == FieldRole::X) line.rewrite(word, [dx](long double v) { return v + dx; });
@@ -104,18 +95,13 @@ void Move_(Script& script, int index, long double dx, long double dy) {
     });
 }
 
-void Move(Drawing& drawing, int N, long double dx, long double dy, Then then) {
-    rewriteAll(drawing, N, std::move(then),
-               [dx, dy](Script& script, int i) { Move_(script, i, dx, dy); });
-}
-
 bool centerShift(const Script& script, int undoCount, int width, int height, int& x, int& y) {
     long double minX = BoxStart, minY = BoxStart, maxX = -BoxStart, maxY = -BoxStart;
     bool any = false;
     const auto add = [&](std::string_view line, int xWord, int yWord) {
         long double px = 0, py = 0;
-        if (!readNumber(StrWordExtract(line, xWord, ScriptSeparators, true), px)) px = 0;
-        if (!readNumber(StrWordExtract(line, yWord, ScriptSeparators, true), py)) py = 0;
+        if (!readNumber(extractWord(line, xWord, ScriptSeparators, true), px)) px = 0;
+        if (!readNumber(extractWord(line, yWord, ScriptSeparators, true), py)) py = 0;
         if (px < minX) minX = px;
         if (px > maxX) maxX = px;
         if (py < minY) minY = py;
@@ -142,27 +128,9 @@ bool centerShift(const Script& script, int undoCount, int width, int height, int
     return true;
 }
 
-bool Center_(const Drawing& drawing, int& x, int& y) {
-    return centerShift(drawing.state().FScript, drawing.state().FUndoCount, drawing.width(),
-                       drawing.height(), x, y);
-}
-
-void Center(Drawing& drawing, int N, Then then) {
-    const int undoCount = drawing.state().FUndoCount;
-    const int width = drawing.width(), height = drawing.height();
-    // The shift is found where the lines are rewritten: finding it reads them all.
-    drawing.replay().rewriteAndDraw(
-        [undoCount, width, height](Script& script) {
-            int x = 0, y = 0;
-            if (!centerShift(script, undoCount, width, height, x, y)) return;
-            for (int i = 0; i < script.count(); ++i) Move_(script, i, x, y);
-        },
-        N, std::move(then));
-}
-
 // ---- Zoom --------------------------------------------------------------------------
 
-void Zoom_(Script& script, int index, long double zx, long double zy) {
+void zoomLine(Script& script, int index, long double zx, long double zy) {
     LineRewrite line(script, index);
     const auto byX = [zx](long double v) { return (v * zx) / 10; };
     const auto byY = [zy](long double v) { return (v * zy) / 10; };
@@ -192,22 +160,15 @@ void Zoom_(Script& script, int index, long double zx, long double zy) {
 }
 
 void zoomLines(Script& script, long double zx, long double zy, long double cx, long double cy) {
-    for (int i = 0; i < script.count(); ++i) Zoom_(script, i, zx, zy);
+    for (int i = 0; i < script.count(); ++i) zoomLine(script, i, zx, zy);
     const long double dx = cx - (zx * cx) / 10;
     const long double dy = cy - (zy * cy) / 10;
-    for (int i = 0; i < script.count(); ++i) Move_(script, i, dx, dy);
-}
-
-void Zoom(Drawing& drawing, int N, long double zx, long double zy, long double cx, long double cy,
-          Then then) {
-    drawing.replay().rewriteAndDraw(
-        [zx, zy, cx, cy](Script& script) { zoomLines(script, zx, zy, cx, cy); }, N,
-        std::move(then));
+    for (int i = 0; i < script.count(); ++i) moveLine(script, i, dx, dy);
 }
 
 // ---- Flip and rotate ------------------------------------------------------------------
 
-void Mirror_(Script& script, int index, int size, bool horizontal) {
+void flipLine(Script& script, int index, int size, bool horizontal) {
     LineRewrite line(script, index);
     const long double s = size;
     const FieldRole across = horizontal ? FieldRole::X : FieldRole::Y;
@@ -218,12 +179,7 @@ void Mirror_(Script& script, int index, int size, bool horizontal) {
     });
 }
 
-void Mirror(Drawing& drawing, int N, int size, bool horizontal, Then then) {
-    rewriteAll(drawing, N, std::move(then),
-               [size, horizontal](Script& script, int i) { Mirror_(script, i, size, horizontal); });
-}
-
-void TurnPoint(long double& x, long double& y, long double cx, long double cy, long double angle) {
+void turnPoint(long double& x, long double& y, long double cx, long double cy, long double angle) {
     const long double a = (std::numbers::pi_v<long double> * angle) / 180;
     const long double s = std::sin(a);
     const long double c = std::cos(a);
@@ -233,14 +189,14 @@ void TurnPoint(long double& x, long double& y, long double cx, long double cy, l
     y = cy + (s * dx + c * dy);
 }
 
-void Rotate_(Script& script, int index, int angle, long double cx, long double cy) {
+void rotateLine(Script& script, int index, int angle, long double cx, long double cy) {
     LineRewrite line(script, index);
     forEachField(line.kind(), [&](int word, const Field& f) {
         if (f.role == FieldRole::X) {
             // Both words of a point are read before either is written.
             long double x = line.number(word);
             long double y = line.number(word + 1);
-            TurnPoint(x, y, cx, cy, angle);
+            turnPoint(x, y, cx, cy, angle);
             line.setNumber(word, x);
             line.setNumber(word + 1, y);
         }
@@ -249,31 +205,20 @@ void Rotate_(Script& script, int index, int angle, long double cx, long double c
     });
 }
 
-void Rotate(Drawing& drawing, int N, int angle, Then then) {
-    const long double cx = drawing.width() * 0.5L;
-    const long double cy = drawing.height() * 0.5L;
-    rewriteAll(drawing, N, std::move(then),
-               [angle, cx, cy](Script& script, int i) { Rotate_(script, i, angle, cx, cy); });
-}
-
 // ---- Invert ------------------------------------------------------------------------
 
-int ComplementColor(int color) {
+int complementColor(int color) {
     const int red = color & 0xFF;
     const int green = (color >> 8) & 0xFF;
     const int blue = (color >> 16) & 0xFF;
     return (255 - red) + (255 - green) * 256 + (255 - blue) * 65536;
 }
 
-void Invert_(Script& script, int index) {
+void invertLine(Script& script, int index) {
     LineRewrite line(script, index);
     forEachField(line.kind(), [&](int word, const Field& f) {
-        if (f.role == FieldRole::Color) line.setColor(word, ComplementColor(line.color(word)));
+        if (f.role == FieldRole::Color) line.setColor(word, complementColor(line.color(word)));
     });
-}
-
-void Invert(Drawing& drawing, int N, Then then) {
-    rewriteAll(drawing, N, std::move(then), [](Script& script, int i) { Invert_(script, i); });
 }
 
 } // namespace crayonix

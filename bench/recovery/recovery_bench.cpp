@@ -12,9 +12,11 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/canvas.h"
 #include "engine/command.h"
-#include "engine/drawing.h"
-#include "history/undo.h"
+#include "engine/document.h"
+#include "engine/frame_list.h"
+#include "engine/replay.h"
 #include "recovery/journal_format.h"
 #include "recovery/journal_writer.h"
 #include "recovery/restore.h"
@@ -33,11 +35,14 @@ class StrokeMaker {
 public:
     void append(Script& script, int segments) {
         script.append("Break");
+        lines(segments, [&script](std::string line) { script.append(std::move(line)); });
+    }
+    template <class Add> void lines(int segments, Add add) {
         int x = rnd(0, W - 1), y = rnd(0, H - 1);
         const int colour = rnd(0, 0xFFFFFF), width = rnd(1, 20);
         for (int k = 0; k < segments; ++k) {
             const int nx = x + rnd(-6, 6), ny = y + rnd(-6, 6);
-            script.append(lineText(x, y, nx, ny, colour, width));
+            add(lineText(x, y, nx, ny, colour, width));
             x = nx;
             y = ny;
         }
@@ -54,6 +59,18 @@ private:
     std::mt19937 m_rng{12345};
 };
 
+// A document whose journal follows it, as the window's does.
+struct Journaled {
+    Document document;
+    JournalWriter writer;
+    Journaled(const QString& folder, const Script& script, bool modified) : writer(folder) {
+        document.restore(script, 0, QSize(W, H), QImage(), QString());
+        writer.start(script, DrawingInfo{0, QSize(W, H), {}, {}, modified});
+        QObject::connect(&document, &Document::changed,
+                         [this](const DocumentChange& change) { writer.follow(document, change); });
+    }
+};
+
 class BlankStamps : public StampSource {
 public:
     QImage stamp(int) const override {
@@ -63,31 +80,33 @@ public:
     }
 };
 
-// One stroke on a drawing of state.range(0) lines: its lines are appended and the writer
-// journals them (timed: one record, one write). Untimed, the stroke is then undone, so the
-// next stroke drops it again and the drawing keeps its size, as when a child draws and undoes.
+// One stroke on a drawing of state.range(0) lines: its press drops the undone stroke and its
+// release journals its lines (timed: the document's changes and the writer's records).
+// Untimed, the stroke is then undone, so the next stroke drops it again and the drawing keeps
+// its size, as when a child draws and undoes.
 void BM_JournalStroke(benchmark::State& state) {
     QTemporaryDir dir;
     StrokeMaker maker;
-    Script script = maker.drawing(static_cast<int>(state.range(0)));
-    JournalWriter writer(dir.filePath("journals"));
-    writer.start(script, DrawingInfo{0, QSize(W, H), {}, {}, true});
-    int undo = 0;
+    Journaled j(dir.filePath("journals"), maker.drawing(static_cast<int>(state.range(0))), true);
+    JournalWriter& writer = j.writer;
     int64_t bytes = 0;
     std::vector<double> times;
     times.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
-        FixUndo(script, undo);
-        maker.append(script, StrokeSegments);
         const int64_t before = writer.journalBytes();
-        const auto start = std::chrono::steady_clock::now();
-        writer.strokeEnded(script);
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double>(end - start).count());
+        auto start = std::chrono::steady_clock::now();
+        j.document.beginStroke();
+        double spent =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        maker.lines(StrokeSegments,
+                    [&j](std::string line) { j.document.recordLine(std::move(line)); });
+        start = std::chrono::steady_clock::now();
+        j.document.endStroke();
+        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.push_back(spent);
         state.SetIterationTime(times.back());
         bytes += writer.journalBytes() - before;
-        undoStroke(script, undo);
-        writer.undoMoved(script, undo);
+        j.document.undo();
     }
     if (writer.failed()) state.SkipWithError("the journal could not be written");
     state.counters["bytes/stroke"] = double(bytes) / double(state.iterations());
@@ -111,6 +130,8 @@ void BM_JournalTransform100k(benchmark::State& state) {
     QTemporaryDir dir;
     StrokeMaker maker;
     Script script = maker.drawing(100000);
+    Document document;
+    document.restore(script, 0, QSize(W, H), QImage(), QString());
     JournalWriter writer(dir.filePath("journals"));
     writer.start(script, DrawingInfo{0, QSize(W, H), {}, {}, true});
     bool left = true;
@@ -119,8 +140,12 @@ void BM_JournalTransform100k(benchmark::State& state) {
         left = !left;
         std::string error;
         applyTransformOpToScript(script, 0, W, H, op, error);
+        document.applyTransform(script, {op});
+        DocumentChange change;
+        change.kind = DocumentChange::Kind::Transform;
+        change.ops = {op};
         const auto start = std::chrono::steady_clock::now();
-        writer.transformed(script, 0, op, QSize(W, H));
+        writer.follow(document, change);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -164,28 +189,29 @@ BENCHMARK(BM_BareWriteOfAStroke)->Unit(benchmark::kMicrosecond);
 // undone and dropped, and the given number of transforms among the last strokes.
 QString journalOf100k(QTemporaryDir& dir, int transforms, Script* drawing = nullptr) {
     StrokeMaker maker;
-    Script script;
-    JournalWriter writer(dir.filePath("journals"));
-    writer.start(script, DrawingInfo{0, QSize(W, H), {}, {}, false});
-    int undo = 0, strokes = 0;
-    while (script.count() < 100000) {
-        FixUndo(script, undo);
-        maker.append(script, 10 + strokes % 31);
-        writer.strokeEnded(script);
-        if (++strokes % 50 == 0) {
-            undoStroke(script, undo);
-            writer.undoMoved(script, undo);
-        }
-        if (script.count() > 100000 - transforms * 500 && transforms > 0) {
-            const char* op = transforms % 2 ? "rotate:2" : "move:10,0";
-            std::string error;
-            applyTransformOpToScript(script, undo, W, H, op, error);
-            writer.transformed(script, undo, op, QSize(W, H));
+    Journaled j(dir.filePath("journals"), Script(), false);
+    Document& document = j.document;
+    int strokes = 0;
+    while (document.lineCount() < 100000) {
+        document.beginStroke();
+        maker.lines(10 + strokes % 31,
+                    [&document](std::string line) { document.recordLine(std::move(line)); });
+        document.endStroke();
+        if (++strokes % 50 == 0) document.undo();
+        if (document.lineCount() > 100000 - transforms * 500 && transforms > 0) {
+            const std::string op = transforms % 2 ? "rotate:2" : "move:10,0";
+            const int undo = document.undoCount();
+            document.transform(
+                [&](Script& s) {
+                    std::string error;
+                    applyTransformOpToScript(s, undo, W, H, op, error);
+                },
+                {op});
             --transforms;
         }
     }
-    if (drawing) *drawing = script;
-    return writer.path(); // left behind, as by a crash
+    if (drawing) *drawing = document.script();
+    return j.writer.path(); // left behind, as by a crash
 }
 
 void BM_ReadAndReplay100k(benchmark::State& state) {
@@ -226,15 +252,17 @@ BENCHMARK(BM_ReadScriptFile100k)->Unit(benchmark::kMillisecond);
 void BM_RestoreDrawing100k(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = journalOf100k(dir, 0);
-    EditorState editor;
+    Document document;
+    ToolSettings tools;
     BlankStamps stamps;
-    ReplayHost host;
     RandomSource random;
-    Drawing drawing(editor, stamps, host, random);
+    Canvas canvas(document, tools, stamps, random);
+    FrameList frames;
+    Replay replay(document, canvas, frames);
     for (auto _ : state) {
         const RecoveredDrawing r = recover(readJournalFile(path).state, {});
-        restoreDrawing(drawing, r);
-        benchmark::DoNotOptimize(drawing.image().constBits());
+        restoreDrawing(document, r);
+        benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
 BENCHMARK(BM_RestoreDrawing100k)->Unit(benchmark::kMillisecond);
@@ -242,16 +270,19 @@ BENCHMARK(BM_RestoreDrawing100k)->Unit(benchmark::kMillisecond);
 // Baseline: rendering the same drawing alone, as undo or opening it does.
 void BM_RenderDrawing100k(benchmark::State& state) {
     QTemporaryDir dir;
-    EditorState editor;
-    journalOf100k(dir, 0, &editor.FScript);
+    Script drawing;
+    journalOf100k(dir, 0, &drawing);
+    Document document;
+    ToolSettings tools;
     BlankStamps stamps;
-    ReplayHost host;
     RandomSource random;
-    Drawing drawing(editor, stamps, host, random);
-    drawing.resetCanvas(W, H);
+    Canvas canvas(document, tools, stamps, random);
+    FrameList frames;
+    Replay replay(document, canvas, frames);
+    document.restore(drawing, 0, QSize(W, H), QImage(), QString());
     for (auto _ : state) {
-        drawing.replay().Draw(0, true);
-        benchmark::DoNotOptimize(drawing.image().constBits());
+        replay.render(0, true);
+        benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
 BENCHMARK(BM_RenderDrawing100k)->Unit(benchmark::kMillisecond);

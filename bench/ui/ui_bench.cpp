@@ -43,7 +43,7 @@ QPoint pathPoint(int i) {
 void BM_MirroredPenMove(benchmark::State& state) {
     auto window = openWindow();
     window->findChild<QAction*>(QStringLiteral("actMirror101"))->trigger();
-    window->state().FPenWidth = 19;
+    window->tools().penWidth = 19;
     QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("pnbMain"));
     send(overlay, QEvent::MouseButtonPress, pathPoint(0), Qt::LeftButton, Qt::LeftButton);
     int i = 1;
@@ -52,13 +52,13 @@ void BM_MirroredPenMove(benchmark::State& state) {
         if (++i % 2000 == 0) { // keep the script from growing without bound
             state.PauseTiming();
             send(overlay, QEvent::MouseButtonRelease, pathPoint(i), Qt::LeftButton, Qt::NoButton);
-            window->state().FScript.clear();
+            window->document().clear(window->canvas().size());
             send(overlay, QEvent::MouseButtonPress, pathPoint(i), Qt::LeftButton, Qt::LeftButton);
             state.ResumeTiming();
         }
     }
     send(overlay, QEvent::MouseButtonRelease, pathPoint(i), Qt::LeftButton, Qt::NoButton);
-    state.counters["lines"] = window->state().FScript.count();
+    state.counters["lines"] = window->document().script().count();
 }
 
 void BM_CanvasRepaintBaseline(benchmark::State& state) {
@@ -69,7 +69,7 @@ void BM_CanvasRepaintBaseline(benchmark::State& state) {
 
 void BM_CanvasMemsetBaseline(benchmark::State& state) {
     auto window = openWindow();
-    QImage& image = window->drawing().image();
+    QImage& image = window->canvas().image();
     int value = 0;
     for (auto _ : state) {
         std::memset(image.bits(), value++ & 0xFF, static_cast<size_t>(image.sizeInBytes()));
@@ -79,24 +79,25 @@ void BM_CanvasMemsetBaseline(benchmark::State& state) {
 
 // A drawing as a pen makes it: strokes of short segments, 5 pixels wide, spread over the
 // canvas.
-void fillWithStrokes(crayonix::EditorState& s, int width, int height) {
-    s.FScript.clear();
+crayonix::Script strokesOn(int width, int height) {
+    crayonix::Script s;
     uint32_t seed = 12345;
     const auto next = [&seed](int n) {
         seed = seed * 1664525u + 1013904223u;
         return int((seed >> 8) % uint32_t(n));
     };
     for (int stroke = 0; stroke < 200; ++stroke) {
-        s.FScript.append("Break");
+        s.append("Break");
         int x = next(width), y = next(height);
         for (int i = 0; i < 19; ++i) {
             const int nx = std::clamp(x + next(25) - 12, 0, width - 1);
             const int ny = std::clamp(y + next(25) - 12, 0, height - 1);
-            s.FScript.append(crayonix::lineText(x, y, nx, ny, next(0xFFFFFF), 5));
+            s.append(crayonix::lineText(x, y, nx, ny, next(0xFFFFFF), 5));
             x = nx;
             y = ny;
         }
     }
+    return s;
 }
 
 // One playback step: ten lines rendered, then the canvas view brought up to date. Arg 0
@@ -105,26 +106,26 @@ void fillWithStrokes(crayonix::EditorState& s, int width, int height) {
 void BM_PlaybackStep(benchmark::State& state) {
     auto window = openWindow();
     auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("imgMain"));
-    crayonix::Drawing& d = window->drawing();
-    crayonix::EditorState& s = window->state();
-    fillWithStrokes(s, d.width(), d.height());
-    s.FPlayIndex = 0;
-    (void)d.takeChanged();
+    crayonix::Canvas& canvas = window->canvas();
+    crayonix::Document& document = window->document();
+    document.restore(strokesOn(canvas.width(), canvas.height()), 0, canvas.size(), QImage(),
+                     QString());
+    int position = 0;
+    (void)canvas.takeChanged();
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) {
-            if (s.FPlayIndex >= s.FScript.count()) s.FPlayIndex = 0;
-            d.replay().Draw_(s.FPlayIndex, true, false);
-        }
+        if (position >= document.lineCount()) position = 0;
+        window->replay().playLines(position, position + 10);
+        position += 10;
         switch (state.range(0)) {
         case 0:
             window->repaintCanvas();
             break;
         case 1:
-            (void)d.takeChanged();
+            (void)canvas.takeChanged();
             view->repaint();
             break;
         default:
-            (void)d.takeChanged();
+            (void)canvas.takeChanged();
             break;
         }
     }

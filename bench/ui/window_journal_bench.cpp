@@ -89,11 +89,17 @@ struct Window {
         window->files().setDialogs(dialogs);
         window->settings().setLocation(std::nullopt);
         window->recovery().setFolder(folder);
-        window->state().FScript = std::move(script); // journaled as it is at the start
+        // Journaled as it is at the start.
+        if (!script.empty())
+            window->document().restore(std::move(script), 0, QSize(W, H), QImage(), QString());
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
-        (void)QTest::qWaitFor([&] { return folder.isEmpty() || window->recovery().writer(); },
-                              60000);
+        (void)QTest::qWaitFor(
+            [&] {
+                return (folder.isEmpty() || window->recovery().writer()) &&
+                       !window->replay().isBusy();
+            },
+            60000);
     }
     ~Window() { window->recovery().finish(); }
 };
@@ -101,10 +107,7 @@ struct Window {
 // Waits until the window shows a drawing of that many lines: its script read and rendered.
 bool waitForDrawing(MainWindow& window, int lines) {
     return QTest::qWaitFor(
-        [&] {
-            return window.state().FScript.count() == lines &&
-                   !window.drawing().replay().rendering();
-        },
+        [&] { return window.document().lineCount() == lines && !window.replay().isBusy(); },
         120000);
 }
 
@@ -119,7 +122,7 @@ void BM_WindowStroke(benchmark::State& state) {
     const bool journal = state.range(0) != 0;
     QTemporaryDir dir;
     Window w(journal ? dir.filePath("journals") : QString(), drawingOf(int(state.range(1))));
-    w.window->state().FNoise = 0;
+    w.window->tools().noise = 0;
     QWidget* overlay = w.window->findChild<QWidget*>(QStringLiteral("pnbMain"));
     std::vector<double> times;
     int i = 0;
@@ -140,7 +143,7 @@ void BM_WindowStroke(benchmark::State& state) {
     std::sort(times.begin(), times.end());
     state.counters["p50_us"] = times[times.size() / 2] * 1e6;
     state.counters["p99_us"] = times[times.size() * 99 / 100] * 1e6;
-    state.counters["lines"] = w.window->state().FScript.count();
+    state.counters["lines"] = w.window->document().script().count();
 }
 BENCHMARK(BM_WindowStroke)
     ->ArgsProduct({{0, 1}, {1000, 100000, 1000000}})
@@ -191,7 +194,7 @@ void BM_WindowOpen100k(benchmark::State& state) {
     Window w{QString()};
     for (auto _ : state) {
         const auto start = Clock::now();
-        w.window->files().fileOps().Open(picture);
+        w.window->files().fileOps().open(picture);
         if (!waitForDrawing(*w.window, drawing.count()))
             state.SkipWithError("the drawing was not opened");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -267,8 +270,8 @@ void BM_OpenLongDrawing(benchmark::State& state) {
     window.setBackgroundLines(state.range(1) ? MainWindow::BackgroundLines : -1);
     measureBlocks(
         state, [&] { window.files().filesDropped({file}); },
-        [&] { return !window.state().FScript.empty() && !window.drawing().replay().rendering(); },
-        [&] { window.state().FScript.clear(); }); // as a new window has it
+        [&] { return !window.document().script().empty() && !window.replay().isBusy(); },
+        [&] { window.document().clear(window.canvas().size()); }); // as a new window has it
 }
 
 void BM_TransformLongDrawing(benchmark::State& state) {
@@ -277,7 +280,7 @@ void BM_TransformLongDrawing(benchmark::State& state) {
     Window w(dir.filePath("journals"));
     MainWindow& window = *w.window;
     window.setBackgroundLines(state.range(1) ? MainWindow::BackgroundLines : -1);
-    window.files().fileOps().Open(file);
+    window.files().fileOps().open(file);
     if (!waitForDrawing(window, drawingOf(int(state.range(0)), 300).count()))
         state.SkipWithError("the drawing was not opened");
     QAction* move = window.findChild<QAction*>(QStringLiteral("actMoveRight"));
@@ -287,7 +290,7 @@ void BM_TransformLongDrawing(benchmark::State& state) {
             if (!move->isEnabled()) qFatal("Move Right is held back");
             move->trigger();
         },
-        [&] { return !window.drawing().replay().rendering(); });
+        [&] { return !window.replay().isBusy(); });
 }
 
 void longDrawings(benchmark::internal::Benchmark* b) {

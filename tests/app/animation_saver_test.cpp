@@ -21,6 +21,7 @@
 #include "engine/replay.h"
 #include "engine/stamp_cache.h"
 #include "export/frame_plan.h"
+#include "history/player.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
 #include "tests/export/animation_reading.h"
@@ -51,11 +52,9 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(waitForTicks(*window));
-        window->state().FNoise = 0;
+        window->tools().noise = 0;
         // The pauses of playback pass ten times as fast.
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        window->setDelayClock([clock] { return clock->elapsed() * 10; });
+        window->player().setTimeScale(10);
     }
     void TearDown() override { window.reset(); }
 
@@ -63,8 +62,10 @@ protected:
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
     QAction* act(const char* name) { return get<QAction>(name); }
     AnimationSaver& saver() { return window->animation(); }
-    EditorState& state() { return window->state(); }
-    const QImage& canvas() { return window->drawing().image(); }
+    Document& document() { return window->document(); }
+    ToolSettings& tools() { return window->tools(); }
+    CanvasInput& input() { return window->input(); }
+    const QImage& canvas() { return window->canvas().image(); }
 
     // A horizontal stroke at row y, from x 40 to 200.
     void stroke(int y) {
@@ -74,13 +75,15 @@ protected:
         QTest::mouseMove(overlay, QPoint(200, y));
         QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));
     }
-    // Strokes written straight into the drawing, as many as a long drawing has.
+    // Strokes drawn straight into the drawing, as many as a long drawing has.
     void manyStrokes(int count) {
         for (int i = 0; i < count; ++i) {
-            state().FScript.append("Break");
-            window->drawing().raster().Line_(10 + i % 50, 10, 10 + i % 50, 100,
-                                             Pen{255 * (i % 3), 2}, true);
+            document().beginStroke();
+            window->canvas().pen() = CanvasState{255 * (i % 3), 2, White};
+            window->canvas().symmetry().line(10 + i % 50, 10, 10 + i % 50, 100, false);
+            document().endStroke();
         }
+        window->repaintCanvas();
     }
     bool waitForExport() {
         return QTest::qWaitFor([&] { return !saver().isRunning(); }, 60000);
@@ -94,7 +97,7 @@ protected:
     // The file as Qt reads it: one picture per planned frame, ending on the canvas.
     std::vector<ReadFrame> expectPlayback(const QString& file) {
         const std::vector<ReadFrame> read = readAnimation(file);
-        const FramePlan plan = planFrames(state().FScript, state().FUndoCount);
+        const FramePlan plan = planFrames(document().script(), document().undoCount());
         EXPECT_EQ(read.size(), plan.frames.size()) << qPrintable(file);
         if (read.empty()) return read;
         EXPECT_EQ(read.back().image, canvas().convertToFormat(QImage::Format_RGB32))
@@ -145,8 +148,8 @@ TEST_F(SaveAnimationTest, WritesThePlaybackAndEndsOnTheCanvas) {
     stroke(120);
     stroke(150);
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); // undo the last stroke
-    ASSERT_GT(state().FUndoCount, 0);
-    const std::string before = state().FScript.toText();
+    ASSERT_GT(document().undoCount(), 0);
+    const std::string before = document().script().toText();
 
     // The shortcut opens the dialog, with the picture's name and GIF first.
     dialogs.saveNames = {path("cat.gif")};
@@ -166,11 +169,11 @@ TEST_F(SaveAnimationTest, WritesThePlaybackAndEndsOnTheCanvas) {
     ASSERT_TRUE(dialogs.errors.isEmpty()) << qPrintable(dialogs.errors.join('|'));
     const std::vector<ReadFrame> webp = expectPlayback(path("cat.webp"));
     ASSERT_EQ(webp.size(), gif.size());
-    const FramePlan plan = planFrames(state().FScript, state().FUndoCount);
+    const FramePlan plan = planFrames(document().script(), document().undoCount());
     ASSERT_EQ(plan.frames.size(), webp.size());
     for (size_t i = 0; i < webp.size(); ++i) {
         EXPECT_EQ(webp[i].image,
-                  renderPrefix(state().FScript, plan.frames[i].lines, canvas().size()))
+                  renderPrefix(document().script(), plan.frames[i].lines, canvas().size()))
             << "frame " << i;
         EXPECT_EQ(webp[i].image, gif[i].image) << "frame " << i; // two colours: GIF is exact
         EXPECT_NEAR(webp[i].delayMs, gif[i].delayMs, 10) << "frame " << i;
@@ -181,8 +184,8 @@ TEST_F(SaveAnimationTest, WritesThePlaybackAndEndsOnTheCanvas) {
     EXPECT_EQ(dialogs.lastSavePlace.fileName, path("cat.webp"));
     EXPECT_EQ(files(), (QStringList{"cat.gif", "cat.png", "cat.png.txt", "cat.webp"}));
     // Saving the animation changes nothing in the drawing.
-    EXPECT_EQ(state().FScript.toText(), before);
-    EXPECT_GT(state().FUndoCount, 0);
+    EXPECT_EQ(document().script().toText(), before);
+    EXPECT_GT(document().undoCount(), 0);
 }
 
 // A drawing over an opened picture starts from it while the canvas shows it; a full render
@@ -191,7 +194,7 @@ TEST_F(SaveAnimationTest, StartsFromTheOpenedPictureUntilAFullRender) {
     ASSERT_TRUE(bluePicture(300, 200).save(path("photo.png")));
     dialogs.openNames = {path("photo.png")};
     act("actOpen")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().FIgnoreMouse; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input().state().ignoreMouse; }, 5000));
     stroke(60);
     stroke(100);
 
@@ -214,7 +217,7 @@ TEST_F(SaveAnimationTest, StartsFromTheOpenedPictureUntilAFullRender) {
     dialogs.openNames = {path("photo.png")};
     dialogs.answers = {FileDialogs::Answer::No};
     act("actOpen")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().FIgnoreMouse; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input().state().ignoreMouse; }, 5000));
     stroke(60);
     act("actPlay")->trigger();
     ASSERT_TRUE(act("actSaveAnimation")->isVisible());
@@ -245,9 +248,9 @@ TEST_F(SaveAnimationTest, CancelLeavesNoFileAndKeepsTheOlderOne) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return reached.load(); }, 10000));
         EXPECT_FALSE(act("actSaveAnimation")->isEnabled());
 
-        const int lines = state().FScript.count();
+        const int lines = document().script().count();
         stroke(160);
-        EXPECT_GT(state().FScript.count(), lines);
+        EXPECT_GT(document().script().count(), lines);
 
         QProgressDialog* progress = saver().progressDialog();
         ASSERT_TRUE(progress);
@@ -264,6 +267,38 @@ TEST_F(SaveAnimationTest, CancelLeavesNoFileAndKeepsTheOlderOne) {
             EXPECT_EQ(readAll(path("cat.gif")), "older animation");
         }
         EXPECT_EQ(files(), older ? QStringList{"cat.gif"} : QStringList{});
+    }
+}
+
+// Save Animation waits for both an export and long work on the drawing: whichever ends
+// first leaves it disabled until the other ends too.
+TEST_F(SaveAnimationTest, WaitsForTheExportAndARenderWhicheverEndsLast) {
+    stroke(40);
+    for (const bool exportEndsFirst : {true, false}) {
+        SCOPED_TRACE(exportEndsFirst ? "export ends first" : "render ends first");
+        std::atomic<bool> reached{false}, release{false};
+        saver().setFrameHook([&](int done, int) {
+            if (done != 1) return;
+            reached = true;
+            while (!release) std::this_thread::sleep_for(1ms);
+        });
+        dialogs.saveNames = {path("cat.gif")};
+        act("actSaveAnimation")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reached.load(); }, 10000));
+        window->holdInput(true);
+        if (exportEndsFirst) {
+            release = true;
+            ASSERT_TRUE(waitForExport());
+            EXPECT_FALSE(act("actSaveAnimation")->isEnabled());
+            window->holdInput(false);
+        } else {
+            window->holdInput(false);
+            EXPECT_FALSE(act("actSaveAnimation")->isEnabled());
+            release = true;
+            ASSERT_TRUE(waitForExport());
+        }
+        EXPECT_TRUE(act("actSaveAnimation")->isEnabled());
+        EXPECT_TRUE(act("actUndo")->isEnabled());
     }
 }
 
@@ -296,7 +331,7 @@ TEST_F(SaveAnimationTest, FailureShowsItsReasonAndWritesNothing) {
 // Closing the window stops an unfinished export at once and leaves no file behind.
 TEST_F(SaveAnimationTest, ClosingTheWindowCancelsTheExport) {
     manyStrokes(200);
-    state().FModified = false;
+    document().markSaved(path("saved.png"));
     std::atomic<bool> closing{false};
     std::atomic<int> frames{0}, total{0};
     // Held at the first frame until the window closes, then slow: a close that waited for

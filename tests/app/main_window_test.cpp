@@ -51,7 +51,7 @@ protected:
     QAction* act(const char* name) { return get<QAction>(name); }
     OverlayWidget* overlay() { return get<OverlayWidget>("pnbMain"); }
     QScrollArea* scbMain() { return get<QScrollArea>("scbMain"); }
-    QRgb pixel(int x, int y) { return window->drawing().image().pixel(x, y); }
+    QRgb pixel(int x, int y) { return window->canvas().image().pixel(x, y); }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -99,8 +99,8 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
 }
 
 TEST_F(MainWindowTest, TimersAndStartState) {
-    const std::tuple<const char*, int, bool> timers[] = {{"tmrDraw", 5, false},
-                                                         {"tmrPause", 1000, false},
+    const std::tuple<const char*, int, bool> timers[] = {{"playTimer", 5, false},
+                                                         {"pauseBlinkTimer", 1000, false},
                                                          {"tmrPaint", 10, true},
                                                          {"tmrMain", 10, true}};
     for (const auto& [name, interval, running] : timers) {
@@ -108,12 +108,12 @@ TEST_F(MainWindowTest, TimersAndStartState) {
         EXPECT_EQ(timer->interval(), interval) << name;
         EXPECT_EQ(timer->isActive(), running) << name;
     }
-    const EditorState& s = window->state();
-    EXPECT_EQ(s.FPenWidth, 5.0);
-    EXPECT_EQ(s.FNoise, 10);
-    EXPECT_EQ(s.FPenMode, PenMode::Normal);
-    EXPECT_EQ(s.FMirrorCount, 0);
-    EXPECT_TRUE(s.FScript.empty());
+    const ToolSettings& s = window->tools();
+    EXPECT_EQ(s.penWidth, 5.0);
+    EXPECT_EQ(s.noise, 10);
+    EXPECT_EQ(s.penMode, PenMode::Normal);
+    EXPECT_EQ(s.mirrorCount, 0);
+    EXPECT_TRUE(window->document().script().empty());
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
     // Tooltips wake up at once.
@@ -220,18 +220,18 @@ TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
 
 TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(window->state().FPenMode, PenMode::Corner);
+    EXPECT_EQ(window->tools().penMode, PenMode::Corner);
     EXPECT_TRUE(act("actPenCorner")->isChecked());
     EXPECT_FALSE(act("actPenNormal")->isChecked());
     QTest::keyClick(window.get(), Qt::Key_8, Qt::ControlModifier);
-    EXPECT_EQ(window->state().FPenMode, PenMode::Triangle);
+    EXPECT_EQ(window->tools().penMode, PenMode::Triangle);
 
-    window->state().FStampMultiColor = true;
+    window->tools().stampMultiColor = true;
     ToolGrid* stamps = get<ToolGrid>("tlbStamp");
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
-    EXPECT_EQ(window->state().FPenMode, PenMode::Stamp);
-    EXPECT_EQ(window->state().FStampIndex, 5);
-    EXPECT_FALSE(window->state().FStampMultiColor);
+    EXPECT_EQ(window->tools().penMode, PenMode::Stamp);
+    EXPECT_EQ(window->tools().stampIndex, 5);
+    EXPECT_FALSE(window->tools().stampMultiColor);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
     EXPECT_FALSE(act("actPenTriangle")->isChecked());
     // A second click keeps the radio button checked.
@@ -240,15 +240,15 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
 
     ToolGrid* mirrors = get<ToolGrid>("tlbMirror");
     QTest::mouseClick(mirrors->button(15), Qt::LeftButton); // actMirror101
-    EXPECT_EQ(window->state().FMirrorCount, 10);
-    EXPECT_FALSE(window->state().FMirrorRotateOnly);
+    EXPECT_EQ(window->tools().mirrorCount, 10);
+    EXPECT_FALSE(window->tools().mirrorRotateOnly);
     EXPECT_FALSE(act("actMirror00")->isChecked());
     QTest::mouseClick(mirrors->button(2), Qt::LeftButton); // actMirror20
-    EXPECT_EQ(window->state().FMirrorCount, 2);
-    EXPECT_TRUE(window->state().FMirrorRotateOnly);
+    EXPECT_EQ(window->tools().mirrorCount, 2);
+    EXPECT_TRUE(window->tools().mirrorRotateOnly);
     QTest::mouseClick(mirrors->button(0), Qt::LeftButton); // actMirror00
-    EXPECT_EQ(window->state().FMirrorCount, 0);
-    EXPECT_TRUE(window->state().FMirrorRotateOnly);
+    EXPECT_EQ(window->tools().mirrorCount, 0);
+    EXPECT_TRUE(window->tools().mirrorRotateOnly);
     EXPECT_TRUE(act("actMirror00")->isChecked());
     // The custom mirror can uncheck every preset.
     act("actMirror00")->setChecked(false);
@@ -277,6 +277,7 @@ TEST(ActionHandlers, EveryHandlerIsBoundOrNamed) {
 
 // The table is indexed by its ids, and every bar's buttons have their own places.
 TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
+    ASSERT_EQ(actionTable().size(), static_cast<size_t>(ActionCount));
     for (int i = 0; i < ActionCount; ++i) {
         const ActionEntry& entry = actionTable()[i];
         EXPECT_EQ(static_cast<int>(entry.id), i) << entry.name.toStdString();
@@ -303,69 +304,70 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
 
 TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {
     QTest::keyPress(window.get(), Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(window->state().FShift, ShiftKey);
+    EXPECT_EQ(window->input().state().shift, ShiftKey);
     QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
-    EXPECT_EQ(window->state().FShift, 0);
+    EXPECT_EQ(window->input().state().shift, 0);
     // Key preview: the focused control gets the key, the window still sees it.
     QSlider* blend = get<QSlider>("trbBlend");
     blend->setFocus();
     QTest::keyPress(blend, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(window->state().FShift, ShiftKey);
+    EXPECT_EQ(window->input().state().shift, ShiftKey);
     QTest::keyPress(blend, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->state().FShift, ShiftKey | CtrlKey);
+    EXPECT_EQ(window->input().state().shift, ShiftKey | CtrlKey);
     QTest::keyRelease(blend, Qt::Key_Control,
                       Qt::ShiftModifier); // and Shift
-    EXPECT_EQ(window->state().FShift, 0);
+    EXPECT_EQ(window->input().state().shift, 0);
     EXPECT_EQ(blend->value(),
               128); // the keys themselves did nothing else
-    EXPECT_TRUE(window->state().FScript.empty());
+    EXPECT_TRUE(window->document().script().empty());
 }
 
 TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
-    EXPECT_EQ(window->drawing().image().size(), QSize(813, 690));
+    EXPECT_EQ(window->canvas().image().size(), QSize(813, 690));
     EXPECT_EQ(get<CanvasView>("imgMain")->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 813, 690));
-    EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 813);
-    EXPECT_EQ(window->drawing().symmetry().overlayHeight(), 690);
+    EXPECT_EQ(window->canvas().symmetry().overlayWidth(), 813);
+    EXPECT_EQ(window->canvas().symmetry().overlayHeight(), 690);
     EXPECT_EQ(pixel(812, 689), qRgb(255, 255, 255));
 
     // The window's new size reaches the scroll box through the layout, a little later.
     const auto scrollBoxWidth = [this](int width) {
         return QTest::qWaitFor([&] { return scbMain()->width() == width; }, 5000);
     };
-    window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
+    window->canvas().image().setPixel(5, 5, qRgb(255, 0, 0));
     window->resize(900, 700);
     ASSERT_TRUE(scrollBoxWidth(713));
-    EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
+    EXPECT_EQ(window->canvas().image().size(), QSize(713, 690));
     EXPECT_EQ(pixel(5, 5), qRgb(255, 255, 255)); // a new blank canvas
     EXPECT_EQ(overlay()->size(), QSize(713, 690));
 
-    window->state().FScript.append("Break");
-    window->drawing().image().setPixel(5, 5, qRgb(255, 0, 0));
+    window->document().beginStroke(); // a drawing keeps its canvas
+    window->document().endStroke();
+    window->canvas().image().setPixel(5, 5, qRgb(255, 0, 0));
     window->resize(1100, 700);
     ASSERT_TRUE(scrollBoxWidth(913));
-    EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
+    EXPECT_EQ(window->canvas().image().size(), QSize(713, 690));
     EXPECT_EQ(pixel(5, 5), qRgb(255, 0, 0));
 
     // Detached (an opened picture): untouched even with an empty script.
-    window->state().FScript.clear();
+    window->document().restore(Script(), 0, QSize(713, 690), QImage(), QString());
     window->setResizeAttached(false);
     window->resize(1000, 700);
     ASSERT_TRUE(scrollBoxWidth(813));
-    EXPECT_EQ(window->drawing().image().size(), QSize(713, 690));
+    EXPECT_EQ(window->canvas().image().size(), QSize(713, 690));
     window->setResizeAttached(true);
     window->FormResize();
-    EXPECT_EQ(window->drawing().image().size(), QSize(813, 690));
+    EXPECT_EQ(window->canvas().image().size(), QSize(813, 690));
 }
 
 TEST_F(MainWindowTest, PaintTickPlacesOverlayAndPlayBarAndEndsIgnoreMouse) {
-    window->state().FIgnoreMouse = true;
-    window->drawing().resetCanvas(400, 300);
+    window->input().state().ignoreMouse = true;
+    window->document().clear(QSize(400, 300));
     window->repaintCanvas();
     ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
-    EXPECT_FALSE(window->state().FIgnoreMouse);
+    EXPECT_FALSE(window->input().state().ignoreMouse);
     EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 400, 300));
-    EXPECT_EQ(window->drawing().symmetry().overlayWidth(), 400);
+    EXPECT_EQ(window->canvas().symmetry().overlayWidth(), 400);
     EXPECT_EQ(get<QScrollBar>("scbPlayPos")->geometry(), QRect(50, 250, 300, 21));
     // Stopped (colour grab): the overlay keeps the size given to it, however long.
     window->setPaintTimerRunning(false);
@@ -406,45 +408,33 @@ TEST_F(MainWindowTest, MirrorPanelFollowsItsTitleAndMultiColourMarkerShows) {
     QWidget* title = get<QWidget>("pnlTitleMirror");
     QWidget* marker = get<ImageBox>("imgColorRandomF");
     EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
-    window->state().ColorF = MultiColor;
+    window->tools().foreground = MultiColor;
     ASSERT_TRUE(waitForTick(*window, "tmrMain"));
     EXPECT_FALSE(marker->isHidden());
-    window->state().ColorF = 0;
+    window->tools().foreground = 0;
     ASSERT_TRUE(waitForTick(*window, "tmrMain"));
     EXPECT_TRUE(marker->isHidden());
 }
 
-TEST_F(MainWindowTest, HostThumbnailsAndPlayPosition) {
+// The strip shows the frame list: the last thumbnail follows the live drawing.
+TEST_F(MainWindowTest, TheStripShowsTheFrameList) {
     const FrameStrip* strip = get<FrameStrip>("scbSlide");
-    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
     window->refreshLastThumbnail(); // the first one
+    window->canvas().image().fill(Qt::red);
     window->refreshLastThumbnail(); // repaints it
     EXPECT_EQ(strip->count(), 1);
-    EXPECT_TRUE(window->state().FScript.empty());
+    EXPECT_EQ(strip->thumbnail(0)->picture(), FrameList::pictureOf(window->canvas().image()));
+    EXPECT_TRUE(window->document().script().empty());
     EXPECT_TRUE(strip->isHidden());
-    window->addThumbnail();
+    window->frames().append(QImage(4, 4, QImage::Format_RGB32));
     EXPECT_EQ(strip->count(), 2);
-    window->removeAllThumbnails();
+    window->frames().truncate(0);
     EXPECT_EQ(strip->count(), 0);
-    bar->setRange(0, 50);
-    window->setPlayPosition(17);
-    EXPECT_EQ(bar->value(), 17);
 }
 
-TEST_F(MainWindowTest, DelayKeepsProcessingEventsUntilTheClockPasses) {
-    qint64 now = 0;
-    window->setDelayClock([&now] { return now += 10; });
-    bool ran = false;
-    QTimer::singleShot(0, [&ran] { ran = true; });
-    window->Delay(0.2); // 172.8 ms of the fake clock
-    EXPECT_TRUE(ran);
-    EXPECT_GE(now, 173);
-    EXPECT_LE(now, 200);
-}
-
-// While the views are hidden nothing of a render is painted; showing them paints what the
-// render changed, at once and in one go, and no more than that.
-TEST_F(MainWindowTest, HiddenViewsShowTheRenderAsOneChange) {
+// What the canvas changed reaches the view as one paint of that part, and a new picture of
+// another size as one paint of the whole.
+TEST_F(MainWindowTest, ARenderShowsAsOneChange) {
     struct PaintSpy : QObject {
         std::vector<QRegion> painted;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -456,20 +446,16 @@ TEST_F(MainWindowTest, HiddenViewsShowTheRenderAsOneChange) {
     auto* view = get<CanvasView>("imgMain");
     window->repaintCanvas(); // nothing left over from the start
     view->installEventFilter(&spy);
-    window->hideViews();
-    window->drawing().raster().Line_(100, 100, 200, 150, Pen{255, 5}, false);
+    window->canvas().raster().drawLine(100, 100, 200, 150, Pen{255, 5});
+    window->canvas().raster().drawStamp(400, 300, 2, 16);
     window->repaintCanvas();
-    window->drawing().raster().Stamp_(400, 300, 2, 16, false);
-    EXPECT_TRUE(spy.painted.empty());
-    window->showViews();
     ASSERT_EQ(spy.painted.size(), 1u);
     const QRect box = spy.painted[0].boundingRect();
     EXPECT_TRUE(box.contains(QRect(100, 100, 101, 51)) && box.contains(QRect(384, 284, 32, 32)));
     EXPECT_LT(box.width() * box.height(), view->width() * view->height() / 2);
 
-    window->hideViews();
-    window->drawing().resetCanvas(300, 200);
-    window->showViews();
+    window->document().restore(Script(), 0, QSize(300, 200), QImage(), QString());
+    ASSERT_EQ(spy.painted.size(), 2u);
     EXPECT_EQ(view->size(), QSize(300, 200));
     EXPECT_EQ(spy.painted.back().boundingRect(), QRect(0, 0, 300, 200));
     view->removeEventFilter(&spy);
@@ -545,32 +531,36 @@ TEST_F(MainWindowTest, TransformActionsTakeTheirStepFromShift) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        EditorState& s = window->state();
-        s.FScript.clear();
-        s.FScript.append(c.before);
-        s.FScript.append("Break");
-        s.FUndoCount = 1; // undone lines are rewritten too, and stay undone
-        window->drawing().resetCanvas(c.canvas.width(), c.canvas.height());
-        s.FShift = c.shift ? ShiftKey : 0;
+        Script before;
+        before.append(c.before);
+        before.append("Break");
+        // Undone lines are rewritten too, and stay undone.
+        window->document().restore(before, 1, c.canvas, QImage(), QString());
+        window->input().state().shift = c.shift ? ShiftKey : 0;
         act(c.action)->trigger();
-        EXPECT_EQ(s.FScript.line(0), c.after);
-        EXPECT_EQ(s.FScript.count(), 2);
-        EXPECT_EQ(s.FUndoCount, 1);
+        const Script& s = window->document().script();
+        EXPECT_EQ(s.line(0), c.after);
+        EXPECT_EQ(s.count(), 2);
+        EXPECT_EQ(window->document().undoCount(), 1);
     }
 }
 
 TEST_F(MainWindowTest, RotateShortcutsHoldShiftAndTurnByTheLargeStep) {
-    EditorState& s = window->state();
-    s.FScript.append("Ellipse(400,300,40,25:0:255:3);");
-    window->drawing().resetCanvas(800, 600);
+    const Script& s = window->document().script();
+    const auto load = [this](const char* line) {
+        Script one;
+        one.append(line);
+        window->document().restore(one, 0, QSize(800, 600), QImage(), QString());
+    };
+    load("Ellipse(400,300,40,25:0:255:3);");
     QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(s.FScript.line(0), "Ellipse(400,300,40,25:-45:255:3);");
+    EXPECT_EQ(s.line(0), "Ellipse(400,300,40,25:-45:255:3);");
     QTest::keyClick(window.get(), Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(s.FScript.line(0), "Ellipse(400,300,40,25:0:255:3);");
+    EXPECT_EQ(s.line(0), "Ellipse(400,300,40,25:0:255:3);");
     // Ctrl+Right moves by the small step: Shift is not held.
-    s.FScript.set(0, "Fill(300,250:255);");
+    load("Fill(300,250:255);");
     QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(s.FScript.line(0), "Fill(310,250:255);");
+    EXPECT_EQ(s.line(0), "Fill(310,250:255);");
 }
 
 } // namespace
@@ -582,7 +572,7 @@ namespace {
 // Gestures through the real overlay. They need the engine's drawing and the canvas input.
 class WindowGestureTest : public MainWindowTest {
 protected:
-    const Script& script() { return window->state().FScript; }
+    const Script& script() { return window->document().script(); }
 };
 
 TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
@@ -607,7 +597,7 @@ TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
     EXPECT_EQ(script().line(1), lineText(100, 100, 100, 101, 0, 5));
     EXPECT_EQ(commandKind(script().line(2)), 2);
     EXPECT_EQ(commandKind(script().line(3)), 2);
-    EXPECT_TRUE(window->state().FModified);
+    EXPECT_TRUE(window->document().isModified());
 
     act("actMirror101")->trigger(); // 20 copies of every element
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
@@ -618,14 +608,14 @@ TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
 
 TEST_F(WindowGestureTest, IgnoredMouseDrawsNothingUntilThePaintTick) {
     window->setPaintTimerRunning(false);
-    window->state().FIgnoreMouse = true;
+    window->input().state().ignoreMouse = true;
     QTest::mousePress(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     QTest::mouseMove(overlay(), QPoint(70, 60));
     EXPECT_TRUE(script().empty());
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
     window->setPaintTimerRunning(true);
     ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
-    EXPECT_FALSE(window->state().FIgnoreMouse);
+    EXPECT_FALSE(window->input().state().ignoreMouse);
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     EXPECT_EQ(script().count(), 2);
 }
@@ -649,18 +639,18 @@ namespace {
 
 TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
     QTimer* paint = get<QTimer>("tmrPaint");
-    QTimer* draw = get<QTimer>("tmrDraw");
+    QTimer* draw = get<QTimer>("playTimer");
     window->setIdleAfter(50);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->idle(); }, 5000));
     EXPECT_TRUE(paint->isActive());
     EXPECT_EQ(paint->interval(), MainWindow::IdleInterval);
-    window->state().FIgnoreMouse = true;
+    window->input().state().ignoreMouse = true;
     QTest::mouseMove(overlay(), QPoint(30, 40));
     EXPECT_FALSE(window->idle());
     EXPECT_EQ(paint->interval(), 10);
     EXPECT_EQ(get<QTimer>("tmrMain")->interval(), 10);
     ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
-    EXPECT_FALSE(window->state().FIgnoreMouse);
+    EXPECT_FALSE(window->input().state().ignoreMouse);
     // Playback keeps the beat: twelve ticks of 10 ms are well past the idle time.
     draw->start();
     ASSERT_TRUE(waitForTick(*window, "tmrMain", 12));
@@ -702,13 +692,13 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
     EXPECT_EQ(pixel(150, 100), qRgb(0, 0, 0)); // committed
 
     // Colour grab: only the 200 x 200 swatch, low at the left.
-    window->state().FGrabbedColor = makeColor(10, 200, 30);
-    window->state().FGrabbing = true;
+    window->input().state().grabbedColor = makeColor(10, 200, 30);
+    window->input().state().grabbing = true;
     window->setPaintTimerRunning(false);
     window->repaintOverlay();
     shot = screen();
     EXPECT_EQ(shot.pixel(100, 690 - 100), qRgb(10, 200, 30));
-    window->state().FGrabbing = false;
+    window->input().state().grabbing = false;
     window->setPaintTimerRunning(true);
 }
 
@@ -722,7 +712,7 @@ TEST_F(WindowOverlayTest, SwatchOnlyOverThePaletteNeverUnderAMessage) {
     QMouseEvent move(QEvent::MouseMove, inside, palette->mapToGlobal(inside), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(palette, &move);
-    const QRgb swatchColor = toQColor(window->state().FGrabbedColor).rgb();
+    const QRgb swatchColor = toQColor(window->input().state().grabbedColor).rgb();
     ASSERT_NE(swatchColor, qRgb(255, 255, 255));
     EXPECT_EQ(screen().pixel(100, 690 - 100), swatchColor);
     QEvent leave(QEvent::Leave);
@@ -737,7 +727,7 @@ TEST_F(WindowOverlayTest, SwatchOnlyOverThePaletteNeverUnderAMessage) {
     file.close();
     QtFileDialogs dialogs(window.get());
     window->files().setDialogs(dialogs);
-    window->state().FGrabbedColor = 0; // black, as at start
+    window->input().state().grabbedColor = 0; // black, as at start
     bool messageSeen = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
@@ -749,7 +739,7 @@ TEST_F(WindowOverlayTest, SwatchOnlyOverThePaletteNeverUnderAMessage) {
         box->reject();
     });
     look.start(10);
-    EXPECT_FALSE(window->files().fileOps().Open(damaged));
+    EXPECT_FALSE(window->files().fileOps().open(damaged));
     look.stop();
     EXPECT_TRUE(messageSeen);
     window.reset(); // before the dialogs it was given

@@ -22,6 +22,7 @@
 #include "app/window_files.h"
 #include "app/window_settings.h"
 #include "history/frame_strip.h"
+#include "history/player.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
 #include "tools/overlay_widget.h"
@@ -67,17 +68,21 @@ protected:
     /// The window's component of that name.
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
     QAction* act(const char* name) { return get<QAction>(name); }
-    EditorState& state() { return window->state(); }
-    QImage& canvas() { return window->drawing().image(); }
+    Document& document() { return window->document(); }
+    ToolSettings& tools() { return window->tools(); }
+    CanvasInput& input() { return window->input(); }
+    QImage& canvas() { return window->canvas().image(); }
     QSize visible() { return get<QScrollArea>("scbMain")->size(); }
 
     // What a stroke leaves: its lines and pixels, and a modified drawing.
     void draw() {
-        Drawing& d = window->drawing();
-        state().FScript.append("Break");
-        d.raster().Line_(20, 20, 60, 20, Pen{255, 5}, true);
-        state().FModified = true;
+        document().beginStroke();
+        window->canvas().pen() = CanvasState{255, 5, White};
+        window->canvas().symmetry().line(20, 20, 60, 20, false);
+        document().markModified();
+        document().endStroke();
     }
+    Player& player() { return window->player(); }
     void drop(const QStringList& files) {
         QMimeData data;
         QList<QUrl> urls;
@@ -105,21 +110,21 @@ TEST_F(WindowFilesTest, SaveThenClearThenOpenThroughTheActions) {
     dialogs.saveNames = {path("cat.png")};
     act("actSave")->trigger();
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("|").toStdString();
-    EXPECT_FALSE(state().FModified);
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(readAll(path("cat.png.txt")),
               QByteArray("Break\n") + lineText(20, 20, 60, 20, 255, 5).c_str() + "\n");
     EXPECT_EQ(QImage(path("cat.png")).pixel(40, 20), qRgb(255, 0, 0));
 
     act("actClear")->trigger(); // not modified: no question
     EXPECT_EQ(dialogs.questions, 0);
-    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_TRUE(document().script().empty());
     EXPECT_EQ(canvas().size(), visible());
     EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
 
     dialogs.openNames = {path("cat.png")};
     act("actOpen")->trigger();
     EXPECT_EQ(dialogs.lastOpenPlace.fileName, path("cat.png")); // follows the save
-    EXPECT_EQ(state().FScript.count(), 2);
+    EXPECT_EQ(document().script().count(), 2);
     EXPECT_EQ(canvas().size(), visible());
     EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 0, 0));
     EXPECT_FALSE(window->resizeAttached());
@@ -148,37 +153,46 @@ TEST_F(WindowFilesTest, PictureWithoutDrawingSurvivesSaveAndOpen) {
 
     dialogs.openNames = {path("copy.png")};
     act("actOpen")->trigger();
-    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_TRUE(document().script().empty());
     EXPECT_EQ(canvas().size(), QSize(50, 40));
     EXPECT_EQ(canvas().pixel(10, 10), qRgb(0, 0, 255));
 }
 
-TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackThroughActStop) {
+// Clear and Open end playback also while input is held (a long render disables Stop then).
+TEST_F(WindowFilesTest, ClearAndOpenStopPlaybackAlsoWhileInputIsHeld) {
     ASSERT_TRUE(bluePicture(50, 40).save(path("p.png")));
     start();
-    QSignalSpy stops(act("actStop"), &QAction::triggered);
-    get<QTimer>("tmrDraw")->start();
-    act("actClear")->trigger();
-    EXPECT_FALSE(get<QTimer>("tmrDraw")->isActive());
-    EXPECT_EQ(stops.count(), 1);
-    act("actClearColor")->trigger();
-    EXPECT_EQ(stops.count(), 2);
-    window->files().fileOps().Open(path("p.png"));
-    EXPECT_EQ(stops.count(), 3);
+    const std::function<void()> ends[] = {
+        [&] { act("actClear")->trigger(); },
+        [&] { act("actClearColor")->trigger(); },
+        [&] { window->files().fileOps().open(path("p.png")); },
+    };
+    for (const auto& end : ends) {
+        draw();
+        document().markSaved(path("saved.png"));
+        act("actPlay")->trigger();
+        window->holdInput(true);
+        ASSERT_FALSE(act("actStop")->isEnabled());
+        end();
+        EXPECT_EQ(player().state(), Player::State::Idle);
+        EXPECT_FALSE(get<QTimer>("playTimer")->isActive());
+        EXPECT_TRUE(act("actPlay")->isVisible());
+        window->holdInput(false);
+    }
 }
 
 TEST_F(WindowFilesTest, ClearDuringPlaybackEndsIt) {
     start();
     draw();
-    state().FModified = false;
+    document().markSaved(path("saved.png"));
     act("actPlay")->trigger();
     ASSERT_TRUE(act("actStop")->isVisible());
     act("actClear")->trigger();
     EXPECT_TRUE(act("actPlay")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
-    EXPECT_FALSE(get<QTimer>("tmrDraw")->isActive());
-    EXPECT_EQ(state().FPlayIndex, 0);
-    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_FALSE(get<QTimer>("playTimer")->isActive());
+    EXPECT_EQ(player().position(), 0);
+    EXPECT_TRUE(document().script().empty());
 }
 
 TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
@@ -187,19 +201,19 @@ TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
                QByteArray("Break\r") + fillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
     start();
     ASSERT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
-    ASSERT_TRUE(window->files().fileOps().Open(path("frames.png")));
-    EXPECT_EQ(state().FScript.count(), 4);
+    ASSERT_TRUE(window->files().fileOps().open(path("frames.png")));
+    EXPECT_EQ(document().script().count(), 4);
     EXPECT_EQ(canvas().size(), QSize(300, 200));
     EXPECT_EQ(canvas().pixel(150, 100), qRgb(0, 255, 0)); // the script, not the picture
     EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
-    EXPECT_TRUE(state().FIgnoreMouse);
+    EXPECT_TRUE(input().state().ignoreMouse);
     ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
-    EXPECT_FALSE(state().FIgnoreMouse);
+    EXPECT_FALSE(input().state().ignoreMouse);
     EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
 
     // A picture without a script hides the strip and shows its own pixels.
     ASSERT_TRUE(bluePicture(80, 60).save(path("plain.bmp")));
-    ASSERT_TRUE(window->files().fileOps().Open(path("plain.bmp")));
+    ASSERT_TRUE(window->files().fileOps().open(path("plain.bmp")));
     EXPECT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
     EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 0);
     EXPECT_EQ(canvas().pixel(40, 30), qRgb(0, 0, 255));
@@ -228,9 +242,9 @@ TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
         EXPECT_TRUE(dialogs.errors[0].contains(name));
         EXPECT_EQ(canvas().size(), visible());
         EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
-        EXPECT_TRUE(state().FScript.empty());
+        EXPECT_TRUE(document().script().empty());
         EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
-        EXPECT_FALSE(state().FIgnoreMouse);
+        EXPECT_FALSE(input().state().ignoreMouse);
         EXPECT_TRUE(window->resizeAttached());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ASSERT_TRUE(resizeWindow({1050, 720})); // follows the window like a new drawing
@@ -240,8 +254,8 @@ TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
         QTest::mouseMove(overlay, QPoint(140, 120));
         QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
-        EXPECT_GE(state().FScript.count(), 2);
-        EXPECT_TRUE(state().FModified);
+        EXPECT_GE(document().script().count(), 2);
+        EXPECT_TRUE(document().isModified());
     }
 }
 
@@ -259,7 +273,7 @@ TEST_F(WindowFilesTest, LargePictureIsDecodedBesideTheWindow) {
     for (const char* name : {"photo.png", "drawn.png"}) {
         SCOPED_TRACE(name);
         start();
-        ASSERT_TRUE(window->files().fileOps().Open(path(name)));
+        ASSERT_TRUE(window->files().fileOps().open(path(name)));
         bool handledBeforeThePicture = false;
         QTimer::singleShot(0, window.get(),
                            [&] { handledBeforeThePicture = canvas().size() != photo.size(); });
@@ -270,10 +284,10 @@ TEST_F(WindowFilesTest, LargePictureIsDecodedBesideTheWindow) {
             QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() == nullptr; }, 5000));
         EXPECT_TRUE(handledBeforeThePicture);
         EXPECT_TRUE(act("actSave")->isEnabled());
-        EXPECT_FALSE(state().FModified);
+        EXPECT_FALSE(document().isModified());
         EXPECT_EQ(canvas().size(), photo.size());
         const bool drawn = QString(name) == "drawn.png";
-        EXPECT_EQ(state().FScript.count(), drawn ? 2 : 0);
+        EXPECT_EQ(document().script().count(), drawn ? 2 : 0);
         EXPECT_EQ(canvas().pixel(150, 10), drawn ? qRgb(0, 0, 0) : photo.pixel(150, 10));
         EXPECT_EQ(canvas().pixel(700, 600), drawn ? qRgb(255, 255, 255) : photo.pixel(700, 600));
         QCoreApplication::processEvents();
@@ -282,8 +296,8 @@ TEST_F(WindowFilesTest, LargePictureIsDecodedBesideTheWindow) {
     }
     // A picture opened while one is decoded is the one that stays.
     ASSERT_TRUE(bluePicture(80, 60).save(path("small.png")));
-    ASSERT_TRUE(window->files().fileOps().Open(path("photo.png")));
-    ASSERT_TRUE(window->files().fileOps().Open(path("small.png")));
+    ASSERT_TRUE(window->files().fileOps().open(path("photo.png")));
+    ASSERT_TRUE(window->files().fileOps().open(path("small.png")));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() == nullptr; }, 5000));
     EXPECT_TRUE(canvas() == bluePicture(80, 60));
@@ -296,12 +310,12 @@ TEST_F(WindowFilesTest, SaveQuestionOnClearAndClose) {
     dialogs.answers = {FileDialogs::Answer::Cancel};
     act("actClearColor")->trigger();
     EXPECT_EQ(dialogs.questions, 1);
-    EXPECT_EQ(state().FScript.count(), 2);
+    EXPECT_EQ(document().script().count(), 2);
 
     dialogs.answers = {FileDialogs::Answer::Cancel};
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(state().FScript.count(), 2);
+    EXPECT_EQ(document().script().count(), 2);
 
     dialogs.answers = {FileDialogs::Answer::Yes};
     dialogs.saveNames = {QString()}; // the save dialog cancelled
@@ -325,13 +339,13 @@ TEST_F(WindowFilesTest, DropOpensTheFirstAcceptableFile) {
     drop({path("notes.doc"), path("b.PNG")});
     EXPECT_EQ(dialogs.questions, 1);
     EXPECT_EQ(canvas().size(), QSize(64, 32));
-    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_TRUE(document().script().empty());
 
     draw();
     dialogs.questions = 0;
     drop({path("notes.doc"), path("gone.png")});
     EXPECT_EQ(dialogs.questions, 0);
-    EXPECT_EQ(state().FScript.count(), 2);
+    EXPECT_EQ(document().script().count(), 2);
 }
 
 TEST_F(WindowFilesTest, CommandLineOpensItsFirstArgumentAtStart) {
@@ -350,11 +364,11 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     start();
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
-    EXPECT_EQ(state().FPenWidth, 5.0);
+    EXPECT_EQ(tools().penWidth, 5.0);
     EXPECT_EQ(get<QSlider>("trbBlend")->value(), 128);
-    state().FPenWidth = 7.5;
-    state().FNoise = 33;
-    state().ColorF = -1;
+    tools().penWidth = 7.5;
+    tools().noise = 33;
+    tools().foreground = -1;
     act("actPenStamp05")->trigger();
     act("actMirror41")->trigger();
     get<QSlider>("trbBlend")->setValue(200);
@@ -373,13 +387,13 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     window.reset();
     start();
     EXPECT_TRUE(act("actPenStamp05")->isChecked());
-    EXPECT_EQ(state().FPenMode, PenMode::Stamp);
-    EXPECT_EQ(state().FStampIndex, 4);
+    EXPECT_EQ(tools().penMode, PenMode::Stamp);
+    EXPECT_EQ(tools().stampIndex, 4);
     EXPECT_TRUE(act("actMirror41")->isChecked());
-    EXPECT_EQ(state().FMirrorCount, 4);
-    EXPECT_EQ(state().FPenWidth, 8.0);
-    EXPECT_EQ(state().FNoise, 33);
-    EXPECT_EQ(state().ColorF, -1);
+    EXPECT_EQ(tools().mirrorCount, 4);
+    EXPECT_EQ(tools().penWidth, 8.0);
+    EXPECT_EQ(tools().noise, 33);
+    EXPECT_EQ(tools().foreground, -1);
     EXPECT_EQ(get<QSlider>("trbBlend")->value(), 200);
     EXPECT_EQ(window->size(), bounds.size());
 }
@@ -392,9 +406,9 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
     EXPECT_EQ(get<QSpinBox>("speMirrorCount")->value(), 1000);
     EXPECT_FALSE(get<QCheckBox>("chbMirrorLines")->isChecked());
     EXPECT_EQ(get<QSlider>("trbBlend")->value(), 255);
-    EXPECT_EQ(state().FNoise, 80);
+    EXPECT_EQ(tools().noise, 80);
     EXPECT_TRUE(act("actPenLine")->isChecked());
-    EXPECT_EQ(state().FPenMode, PenMode::Line);
+    EXPECT_EQ(tools().penMode, PenMode::Line);
     EXPECT_EQ(window->size(), QSize(900, 720));
 
     window->resize(1000, 700); // normal bounds that are never written
@@ -413,29 +427,29 @@ TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     EXPECT_FALSE(window->panels().expanded(Panels::Bar::Stamp));
     EXPECT_TRUE(window->panels().expanded(Panels::Bar::Mirror));
     EXPECT_FALSE(window->panels().expanded(Panels::Bar::Edit));
-    EXPECT_EQ(state().FColorPanel, 0);
+    EXPECT_EQ(window->panels().colors().paletteIndex(), 0);
     // A custom mirror: count 7, "Double" unchecked, no preset checked.
     get<QSpinBox>("speMirrorCount")->setValue(7);
     get<QCheckBox>("chbMirrorDouble")->setChecked(false);
     get<QPushButton>("btnMirrorOk")->click();
-    ASSERT_EQ(state().FMirrorCount, 7);
+    ASSERT_EQ(tools().mirrorCount, 7);
     window->panels().setExpanded(Panels::Bar::Stamp, true);
     window->panels().setExpanded(Panels::Bar::Mirror, false);
     window->panels().setColorPanel(2);
-    state().ColorB = 255;
+    tools().background = 255;
     ASSERT_TRUE(window->close());
 
     window.reset();
     start();
-    EXPECT_EQ(state().FMirrorCount, 7);
-    EXPECT_TRUE(state().FMirrorRotateOnly);
+    EXPECT_EQ(tools().mirrorCount, 7);
+    EXPECT_TRUE(tools().mirrorRotateOnly);
     for (const char* m : {"actMirror00", "actMirror41", "actMirror101"})
         EXPECT_FALSE(act(m)->isChecked()) << m;
     EXPECT_TRUE(get<QFrame>("pnlMirror")->isHidden());
     EXPECT_TRUE(window->panels().expanded(Panels::Bar::Stamp));
     EXPECT_FALSE(window->panels().expanded(Panels::Bar::Mirror));
-    EXPECT_EQ(state().FColorPanel, 2);
-    EXPECT_EQ(state().ColorB, 255);
+    EXPECT_EQ(window->panels().colors().paletteIndex(), 2);
+    EXPECT_EQ(tools().background, 255);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/replay.h"
 #include "engine/stamp_cache.h"
 #include "history/frame_strip.h"
+#include "history/player.h"
 #include "recovery/journal_format.h"
 #include "recovery/journal_writer.h"
 #include "recovery/restore.h"
@@ -54,16 +55,18 @@ QImage renderHeadless(const Script& script, int undoCount, QSize size) {
 
 // A journal's drawing put back on a canvas of its own, as the window restores it.
 struct JournalDrawing {
-    EditorState state;
+    Document document;
+    ToolSettings tools;
     pictures::ResourceStampSource stamps;
-    ReplayHost host;
     RandomSource random;
-    Drawing drawing{state, stamps, host, random};
+    Canvas canvas{document, tools, stamps, random};
+    FrameList frames;
+    Replay replay{document, canvas, frames};
     recovery::RecoveredDrawing recovered;
 
     explicit JournalDrawing(const recovery::JournalState& journal) {
         recovered = recovery::recover(journal, readPictureFile);
-        recovery::restoreDrawing(drawing, recovered);
+        recovery::restoreDrawing(document, recovered);
     }
 };
 
@@ -103,16 +106,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(QTest::qWaitFor([this] { return writer() != nullptr; }, 5000));
         ASSERT_TRUE(waitForTicks(*window));
-        window->state().FNoise = 0;
+        window->tools().noise = 0;
     }
     // The window ends as a crash would end it: its journal stays.
     void crash() { window.reset(); }
 
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
     QAction* act(const char* name) { return get<QAction>(name); }
-    EditorState& state() { return window->state(); }
+    Document& document() { return window->document(); }
+    ToolSettings& tools() { return window->tools(); }
+    CanvasInput& input() { return window->input(); }
     recovery::JournalWriter* writer() { return window->recovery().writer(); }
-    QSize canvasSize() { return window->drawing().image().size(); }
+    QSize canvasSize() { return window->canvas().image().size(); }
 
     void stroke(int y, int x0 = 40) {
         QWidget* overlay = get<OverlayWidget>("pnbMain");
@@ -138,23 +143,23 @@ protected:
         EXPECT_FALSE(w->failed());
         if (w->waitingAfterSave()) {
             EXPECT_FALSE(QFile::exists(w->path()));
-            EXPECT_FALSE(state().FModified);
+            EXPECT_FALSE(document().isModified());
             EXPECT_EQ(w->info().fileName, name);
             return;
         }
         const recovery::JournalReplay r = recovery::readJournalFile(w->path());
         ASSERT_TRUE(r.valid);
         EXPECT_FALSE(r.damagedTail);
-        EXPECT_EQ(r.state.script.lines(), state().FScript.lines());
-        EXPECT_EQ(r.state.info.undoCount, state().FUndoCount);
+        EXPECT_EQ(r.state.script.lines(), document().script().lines());
+        EXPECT_EQ(r.state.info.undoCount, document().undoCount());
         EXPECT_EQ(r.state.info.canvas, canvasSize());
         EXPECT_EQ(r.state.info.fileName, name);
-        if (state().FModified) {
+        if (document().isModified()) {
             EXPECT_TRUE(r.state.info.modified);
         }
         const JournalDrawing back(r.state);
         EXPECT_FALSE(back.recovered.backgroundLost);
-        EXPECT_EQ(back.drawing.image(), window->drawing().image());
+        EXPECT_EQ(back.canvas.image(), window->canvas().image());
     }
 };
 
@@ -168,10 +173,7 @@ QImage bluePicture(int w, int h) {
 TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
     start();
     ASSERT_TRUE(bluePicture(300, 200).save(path("photo.png")));
-    window->setDelayClock([] {
-        static qint64 t = 0;
-        return t += 100000; // playback's pauses pass at once
-    });
+    window->player().setTimeScale(1e9); // playback's pauses pass at once
     QString name;
     const struct {
         const char* what;
@@ -228,9 +230,9 @@ TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
          }},
         {"strokes over it",
          [&] {
-             const int before = state().FScript.count();
+             const int before = document().script().count();
              stroke(60, 10), stroke(120, 10);
-             ASSERT_GT(state().FScript.count(), before);
+             ASSERT_GT(document().script().count(), before);
          }},
         {"a frame's preview",
          [&] {
@@ -277,8 +279,8 @@ TEST_F(WindowRecoveryTest, YesBringsTheDrawingBack) {
     stroke(150);
     stroke(200);
     key(Qt::Key_Z);
-    const Script script = state().FScript;
-    const int undoCount = state().FUndoCount;
+    const Script script = document().script();
+    const int undoCount = document().undoCount();
     const QImage picture = get<CanvasView>("imgMain")->grab().toImage();
     const QString lost = writer()->path();
     crash();
@@ -288,9 +290,9 @@ TEST_F(WindowRecoveryTest, YesBringsTheDrawingBack) {
     ASSERT_EQ(dialogs.yesNoQuestions,
               QStringList{"Crayonix was closed before your drawing was saved. Bring it back?"});
     EXPECT_TRUE(dialogs.windowShownWhenAsked);
-    EXPECT_EQ(state().FScript.lines(), script.lines());
-    EXPECT_EQ(state().FUndoCount, undoCount);
-    EXPECT_TRUE(state().FModified);
+    EXPECT_EQ(document().script().lines(), script.lines());
+    EXPECT_EQ(document().undoCount(), undoCount);
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(get<CanvasView>("imgMain")->grab().toImage(), picture);
     EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
     EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 1);
@@ -299,7 +301,7 @@ TEST_F(WindowRecoveryTest, YesBringsTheDrawingBack) {
 
     // Redo brings back the undone stroke; the save dialog starts at the drawing's name.
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(state().FUndoCount, 0);
+    EXPECT_EQ(document().undoCount(), 0);
     act("actSave")->trigger(); // cancelled
     EXPECT_EQ(dialogs.lastSavePlace.fileName, path("cat.png"));
     // Closing asks to save it, like any unsaved drawing.
@@ -316,14 +318,14 @@ TEST_F(WindowRecoveryTest, PictureUnderTheStrokesComesBack) {
     open();
     stroke(60, 10);
     stroke(120, 10);
-    const Script script = state().FScript;
+    const Script script = document().script();
     const QImage shown = get<CanvasView>("imgMain")->grab().toImage();
     crash();
 
     dialogs.yesNoAnswers = {Answer::Yes};
     start();
     ASSERT_EQ(dialogs.yesNoQuestions.size(), 1);
-    EXPECT_EQ(state().FScript.lines(), script.lines());
+    EXPECT_EQ(document().script().lines(), script.lines());
     EXPECT_EQ(canvasSize(), QSize(300, 200));
     EXPECT_EQ(get<CanvasView>("imgMain")->grab().toImage(), shown);
     EXPECT_EQ(shown.pixel(250, 190), qRgb(0, 0, 255));
@@ -337,8 +339,8 @@ TEST_F(WindowRecoveryTest, NoLetsTheDrawingGo) {
     crash();
     start(); // no answer scripted: No
     EXPECT_EQ(dialogs.yesNoQuestions.size(), 1);
-    EXPECT_TRUE(state().FScript.empty());
-    EXPECT_FALSE(state().FModified);
+    EXPECT_TRUE(document().script().empty());
+    EXPECT_FALSE(document().isModified());
     crash();
     start();
     EXPECT_EQ(dialogs.yesNoQuestions.size(), 1); // not asked again
@@ -369,7 +371,7 @@ TEST_F(WindowRecoveryTest, CommandLinePictureAfterTheQuestion) {
         start(arguments);
         EXPECT_EQ(dialogs.questions, int(c.saveQuestion.size()));
         EXPECT_EQ(canvasSize() == QSize(70, 40), c.opened);
-        EXPECT_EQ(state().FScript.empty(), c.opened);
+        EXPECT_EQ(document().script().empty(), c.opened);
         expectJournalHoldsTheWindow(c.opened ? path("photo.png") : QString());
         window->recovery().finish();
         crash();
@@ -410,8 +412,8 @@ TEST_F(WindowRecoveryTest, JournalThatCannotBeWrittenIsSaidOnce) {
     ASSERT_TRUE(waitForTicks(*window));
     ASSERT_TRUE(waitForTicks(*window));
     EXPECT_EQ(dialogs.warnings.size(), 1);
-    EXPECT_EQ(state().FScript.count(), 8); // Break, a point and two segments per stroke
-    EXPECT_EQ(state().FUndoCount, 4);
+    EXPECT_EQ(document().script().count(), 8); // Break, a point and two segments per stroke
+    EXPECT_EQ(document().undoCount(), 4);
     EXPECT_TRUE(writer()->failed());
 }
 
@@ -456,9 +458,9 @@ TEST_F(WindowRecoveryTest, DrawingOfAKilledProgramComesBack) {
     dialogs.yesNoAnswers = {Answer::Yes};
     start({}, journals);
     EXPECT_EQ(dialogs.yesNoQuestions.size(), 1);
-    EXPECT_EQ(state().FScript.lines(), script.lines());
-    EXPECT_EQ(state().FUndoCount, undoCount);
-    EXPECT_TRUE(state().FModified);
+    EXPECT_EQ(document().script().lines(), script.lines());
+    EXPECT_EQ(document().undoCount(), undoCount);
+    EXPECT_TRUE(document().isModified());
     EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
     ASSERT_EQ(canvasSize(), canvas);
     const QImage shown =

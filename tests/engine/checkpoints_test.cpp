@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "history/undo.h"
 #include "transforms/transforms.h"
 
 using namespace crayonix;
@@ -27,36 +26,54 @@ public:
 
     void stroke(Script& script, int w, int h) {
         script.append("Break");
+        draw([&script](std::string line) { script.append(std::move(line)); }, w, h);
+    }
+    // A stroke drawn through the document, as the canvas input records one (its lines are
+    // not drawn on the canvas: a render shows them).
+    void stroke(Document& document, int w, int h) {
+        document.beginStroke();
+        draw([&document](std::string line) { document.recordLine(std::move(line)); }, w, h);
+        document.endStroke();
+    }
+    template <class Add> void draw(Add add, int w, int h) {
         const int what = rnd(0, 19);
         if (what == 0) {
-            script.append("Slide");
+            add("Slide");
             return;
         }
         if (what < 3) {
-            script.append(fillText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 0xFFFFFF)));
+            add(fillText(rnd(0, w - 1), rnd(0, h - 1), rnd(0, 0xFFFFFF)));
             return;
         }
         if (what < 5) {
             for (int k = rnd(1, 4); k > 0; --k)
-                script.append(stampText(rnd(-5, w + 5), rnd(-5, h + 5), rnd(0, 9), rnd(2, 20)));
+                add(stampText(rnd(-5, w + 5), rnd(-5, h + 5), rnd(0, 9), rnd(2, 20)));
             return;
         }
         if (what < 6) {
-            script.append(ellipseText(rnd(0, w), rnd(0, h), rnd(2, 40), rnd(2, 40), rnd(0, 7) * 45,
-                                      rnd(0, 0xFFFFFF), rnd(1, 6)));
+            add(ellipseText(rnd(0, w), rnd(0, h), rnd(2, 40), rnd(2, 40), rnd(0, 7) * 45,
+                            rnd(0, 0xFFFFFF), rnd(1, 6)));
             return;
         }
         int x = rnd(0, w - 1), y = rnd(0, h - 1);
         const int color = rnd(0, 0xFFFFFF), width = rnd(1, 9);
         for (int k = rnd(5, 60); k > 0; --k) {
             const int nx = x + rnd(-9, 9), ny = y + rnd(-9, 9);
-            script.append(lineText(x, y, nx, ny, color, width));
+            add(lineText(x, y, nx, ny, color, width));
             x = nx;
             y = ny;
         }
     }
     void strokes(Script& script, int lines, int w, int h) {
         while (script.count() < lines) stroke(script, w, h);
+    }
+    void strokes(Document& document, int lines, int w, int h) {
+        while (document.lineCount() < lines) stroke(document, w, h);
+    }
+    Script script(int lines, int w, int h) {
+        Script s;
+        strokes(s, lines, w, h);
+        return s;
     }
 
 private:
@@ -76,9 +93,33 @@ Truth replayFrom0(const Script& script, int end, QSize size, CanvasState start) 
     renderLines(script, 0, end, t.image, t.state, stamps);
     return t;
 }
-// The lines Draw(N, ...) renders.
+// The lines a render leaving out N renders.
 int drawEnd(const Script& script, int N) {
     return std::clamp(script.count() - N + 1, 0, script.count());
+}
+// The thumbnail pictures the frame list holds.
+std::vector<QImage> pictures(const FrameList& frames) {
+    std::vector<QImage> all;
+    for (int i = 0; i < frames.count(); ++i) all.push_back(frames.picture(i));
+    return all;
+}
+// Counts the renders that went to a worker and those that ended.
+struct BusyCount {
+    int started = 0, over = 0;
+    explicit BusyCount(Replay& replay) {
+        QObject::connect(&replay, &Replay::busyChanged,
+                         [this](bool busy) { busy ? ++started : ++over; });
+    }
+};
+Replay::Rewrite moveBy(int dx, int dy) {
+    return [dx, dy](Script& s) {
+        for (int i = 0; i < s.count(); ++i) moveLine(s, i, dx, dy);
+    };
+}
+Replay::Rewrite inverted() {
+    return [](Script& s) {
+        for (int i = 0; i < s.count(); ++i) invertLine(s, i);
+    };
 }
 // The frame strip a rebuild makes: the picture at each Slide before the end but the last line.
 std::vector<QImage> truthThumbnails(const Script& script, int N, QSize size) {
@@ -86,7 +127,7 @@ std::vector<QImage> truthThumbnails(const Script& script, int N, QSize size) {
     const int end = std::min(drawEnd(script, N), script.count() - 1);
     for (int i = 0; i < end; ++i)
         if (commandKind(script.line(i)) == KindSlide)
-            thumbs.push_back(replayFrom0(script, i + 1, size, {}).image);
+            thumbs.push_back(FrameList::pictureOf(replayFrom0(script, i + 1, size, {}).image));
     return thumbs;
 }
 
@@ -102,13 +143,13 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
     const bool background = GetParam();
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Canvas c(W, H);
+        Drawing c(W, H);
         Sketcher sk(seed);
-        EditorState& s = c.state;
-        Drawing& d = c.d;
-        if (background) c.host.backgroundFrom = 500;
-        sk.strokes(s.FScript, 9000, W, H);
-        d.replay().Draw(0, true);
+        Document& doc = c.document;
+        const Script& script = doc.script();
+        BusyCount busy(c.replay);
+        if (background) c.replay.setBackgroundLines(500);
+        c.load(sk.script(9000, W, H));
         int snapshots = 0;
         enum Step { Stroke, Undo, Redo, Seek, Press, Transform, Resize, Repaint, Open, Steps };
         for (int step = 0; step < 120; ++step) {
@@ -116,131 +157,122 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
             SCOPED_TRACE("step " + std::to_string(step) + " kind " + std::to_string(what));
             // Playback and the editor's own thumbnails wait for the picture (the window
             // lets neither start before it); the rest drop a render under way.
-            if (what == Seek || what == Repaint) d.replay().waitRender();
+            if (what == Seek || what == Repaint) c.replay.waitRender();
             bool rebuilt = true;
             switch (what) {
             case Stroke:
-                d.FixUndo();
-                for (int k = sk.rnd(1, 30); k > 0; --k) sk.stroke(s.FScript, d.width(), d.height());
+                for (int k = sk.rnd(1, 30); k > 0; --k) sk.stroke(doc, W, H);
                 if (sk.rnd(0, 1)) {
                     // Drawn on and on with the mouse: at each stroke's end the window keeps
                     // a snapshot near the end, which shows nothing.
-                    sk.strokes(s.FScript, s.FScript.count() + sk.rnd(0, 5000), W, H);
-                    const QImage shown = d.image().copy();
-                    const int last = d.replay().checkpoints().nearest(s.FScript.count());
-                    d.replay().keepUp();
-                    EXPECT_TRUE(d.image() == shown);
-                    if (!d.replay().rendering() &&
-                        s.FScript.count() - last >= Checkpoints::Interval) {
-                        EXPECT_GT(d.replay().checkpoints().nearest(s.FScript.count()), last);
+                    sk.strokes(doc, doc.lineCount() + sk.rnd(0, 5000), W, H);
+                    const QImage shown = c.canvas.image().copy();
+                    const int last = c.replay.checkpoints().nearest(doc.lineCount());
+                    c.replay.keepUp();
+                    EXPECT_TRUE(c.canvas.image() == shown);
+                    if (!c.replay.isBusy() && doc.lineCount() - last >= Checkpoints::Interval) {
+                        EXPECT_GT(c.replay.checkpoints().nearest(doc.lineCount()), last);
                     }
                 }
-                d.replay().Draw(s.FUndoCount, true);
+                c.replay.render(doc.undoCount(), true);
                 break;
             case Undo:
             case Redo:
-                for (int k = sk.rnd(1, 40); k > 0; --k)
-                    actUndoExecute(d, what == Undo ? HistoryStep::Undo : HistoryStep::Redo);
+                for (int k = sk.rnd(1, 40); k > 0; --k) what == Undo ? doc.undo() : doc.redo();
                 break;
             case Seek: {
-                // Playback shows lines [0, FPlayIndex); the bar moves anywhere, past the end too.
-                s.FPlayIndex = sk.rnd(0, s.FScript.count());
-                Truth at = replayFrom0(s.FScript, s.FPlayIndex, d.image().size(),
+                // Playback shows lines [0, from); the bar moves anywhere, past the end too.
+                const int from = sk.rnd(0, doc.lineCount());
+                Truth at = replayFrom0(script, from, c.canvas.size(),
                                        {sk.rnd(0, 99), sk.rnd(1, 9), sk.rnd(0, 99)});
-                d.image() = at.image;
-                d.symmetry().canvas() = at.state;
-                const int to = sk.rnd(-10, s.FScript.count() + 10);
-                const int from = s.FPlayIndex;
+                c.canvas.image() = at.image;
+                c.canvas.pen() = at.state;
+                const int to = sk.rnd(-10, doc.lineCount() + 10);
                 // A drag readies where it is, mostly where it is released.
                 if (sk.rnd(0, 1))
-                    d.replay().prepareSeek(sk.rnd(0, 2) ? to : sk.rnd(-10, s.FScript.count() + 10));
-                d.replay().seekTo(to);
-                const int end = to < from ? std::clamp(to, 0, s.FScript.count())
-                                          : std::max(from, std::min(to, s.FScript.count()));
-                EXPECT_EQ(s.FPlayIndex, end);
+                    c.replay.prepareSeek(from,
+                                         sk.rnd(0, 2) ? to : sk.rnd(-10, doc.lineCount() + 10));
+                const int got = c.replay.seek(from, to);
+                const int end = to < from ? std::clamp(to, 0, doc.lineCount())
+                                          : std::max(from, std::min(to, doc.lineCount()));
+                EXPECT_EQ(got, end);
                 // Behind, the lines render afresh onto white with the state playback had.
-                Truth want = replayFrom0(s.FScript, to < from ? end : 0, at.image.size(), at.state);
+                Truth want = replayFrom0(script, to < from ? end : 0, at.image.size(), at.state);
                 if (to >= from) {
                     want = at;
                     StampCache stamps(c.stamps);
-                    renderLines(s.FScript, from, end, want.image, want.state, stamps);
+                    renderLines(script, from, end, want.image, want.state, stamps);
                 }
-                EXPECT_TRUE(d.image() == want.image);
-                EXPECT_EQ(d.symmetry().canvas(), want.state);
-                s.FPlayIndex = 0;
-                d.replay().Draw(s.FUndoCount, true);
+                EXPECT_TRUE(c.canvas.image() == want.image);
+                EXPECT_EQ(c.canvas.pen(), want.state);
+                c.replay.render(doc.undoCount(), true);
                 break;
             }
             case Press: {
                 // A press on a thumbnail shows its frame; the release shows the drawing.
-                const int count = int(c.host.thumbnails.size());
+                const int count = c.frames.count();
                 if (count == 0) break;
                 const int tag = sk.rnd(0, count - 1);
-                const int N = framePreviewCount(s.FScript, d.replay().slides(), tag, count);
-                EXPECT_EQ(N, framePreviewCount(s.FScript, tag, count));
+                const int N = framePreviewCount(script, c.replay.slides(), tag, count);
+                EXPECT_EQ(N, framePreviewCount(script, tag, count));
                 // The pointer came over it, or over another on its way.
                 if (sk.rnd(0, 1))
-                    d.replay().prepareDraw(sk.rnd(0, 2) ? N : sk.rnd(0, s.FScript.count()));
-                d.replay().Draw(N, false);
-                d.replay().waitRender(); // many lines past a snapshot: in the background too
-                EXPECT_TRUE(
-                    d.image() ==
-                    replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image);
-                d.replay().Draw(s.FUndoCount, false);
+                    c.replay.prepareRender(sk.rnd(0, 2) ? N : sk.rnd(0, doc.lineCount()));
+                c.replay.render(N, false);
+                c.replay.waitRender(); // many lines past a snapshot: in the background too
+                EXPECT_TRUE(c.canvas.image() ==
+                            replayFrom0(script, drawEnd(script, N), c.canvas.size(), {}).image);
+                c.replay.render(doc.undoCount(), false);
                 break;
             }
             case Transform:
                 if (sk.rnd(0, 1))
-                    Move(d, s.FUndoCount, sk.rnd(-20, 20), sk.rnd(-20, 20));
+                    c.replay.transform(moveBy(sk.rnd(-20, 20), sk.rnd(-20, 20)), "move");
                 else
-                    Invert(d, s.FUndoCount);
+                    c.replay.transform(inverted(), "invert");
                 break;
             case Resize:
-                d.resetCanvas(sk.rnd(W - 20, W + 20), sk.rnd(H - 20, H + 20));
-                d.replay().Draw(s.FUndoCount, true);
+                c.canvas.reset(QSize(sk.rnd(W - 20, W + 20), sk.rnd(H - 20, H + 20)));
+                c.replay.render(doc.undoCount(), true);
                 break;
             case Repaint:
                 // The editor paints the last thumbnail over after a stroke, or adds one
                 // of its own for a new frame; the next rebuild must not trust either.
-                c.host.repaintLastThumbnail(QImage(8, 8, QImage::Format_RGB32));
+                c.frames.refreshLast(QImage(8, 8, QImage::Format_RGB32));
                 if (sk.rnd(0, 1)) {
-                    d.FixUndo();
-                    s.FScript.append("Break");
-                    s.FScript.append("Slide");
-                    c.host.addThumbnail(QImage(4, 4, QImage::Format_RGB32));
+                    doc.addFrame();
+                    c.frames.append(QImage(4, 4, QImage::Format_RGB32));
                 }
-                d.replay().Draw(s.FUndoCount, true);
+                c.replay.render(doc.undoCount(), true);
                 break;
             case Open:
                 if (sk.rnd(0, 3)) {
                     rebuilt = false;
                     break;
                 }
-                s.FScript.clear();
-                s.FUndoCount = 0;
-                sk.strokes(s.FScript, sk.rnd(0, 6000), W, H);
-                d.replay().Draw(0, true);
+                c.load(sk.script(sk.rnd(0, 6000), W, H));
                 break;
             }
-            snapshots = std::max(snapshots, d.replay().checkpoints().count());
+            snapshots = std::max(snapshots, c.replay.checkpoints().count());
             if (!rebuilt) continue;
             if (background && sk.rnd(0, 2) == 0) continue; // the next step comes first
-            d.replay().waitRender();
-            EXPECT_FALSE(d.replay().rendering());
-            EXPECT_TRUE(d.image() == replayFrom0(s.FScript, drawEnd(s.FScript, s.FUndoCount),
-                                                 d.image().size(), {})
-                                         .image);
+            c.replay.waitRender();
+            EXPECT_FALSE(c.replay.isBusy());
+            EXPECT_TRUE(
+                c.canvas.image() ==
+                replayFrom0(script, drawEnd(script, doc.undoCount()), c.canvas.size(), {}).image);
             const std::vector<QImage> thumbs =
-                truthThumbnails(s.FScript, s.FUndoCount, d.image().size());
-            ASSERT_EQ(c.host.thumbnails.size(), thumbs.size());
+                truthThumbnails(script, doc.undoCount(), c.canvas.size());
+            const std::vector<QImage> made = pictures(c.frames);
+            ASSERT_EQ(made.size(), thumbs.size());
             for (size_t i = 0; i < thumbs.size(); ++i)
-                EXPECT_TRUE(c.host.thumbnails[i] == thumbs[i]) << "thumbnail " << i;
+                EXPECT_TRUE(made[i] == thumbs[i]) << "thumbnail " << i;
         }
         // The runs did start from snapshots, or they proved nothing.
         EXPECT_GT(snapshots, 2);
         if (background) {
-            EXPECT_GT(c.host.backgroundRenders, 10);
-            EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
+            EXPECT_GT(busy.started, 10);
+            EXPECT_EQ(busy.over, busy.started);
         }
     }
 }
@@ -248,53 +280,64 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
 // A background render of a script that changed before its result came is rendered again;
 // transforms of a long script are rewritten in the background and keep their order.
 TEST(Checkpoints, BackgroundRenderOfAStaleScriptIsRenderedAgain) {
-    Canvas c(W, H);
+    Drawing c(W, H);
     Sketcher sk(11);
-    EditorState& s = c.state;
-    Drawing& d = c.d;
-    c.host.backgroundFrom = 1;
-    sk.strokes(s.FScript, 20000, W, H);
-    d.replay().Draw(0, true);
-    EXPECT_TRUE(d.replay().rendering());
-    const QImage before = d.image().copy();
-    sk.strokes(s.FScript, 20500, W, H); // a change the window would have held back
-    d.replay().waitRender();
-    EXPECT_FALSE(d.replay().rendering());
-    EXPECT_TRUE(d.image() == replayFrom0(s.FScript, s.FScript.count(), d.image().size(), {}).image);
-    EXPECT_FALSE(d.image() == before);
+    Document& doc = c.document;
+    BusyCount busy(c.replay);
+    c.replay.setBackgroundLines(1);
+    c.load(sk.script(20000, W, H));
+    EXPECT_TRUE(c.replay.isBusy());
+    const QImage before = c.canvas.image().copy();
+    sk.strokes(doc, 20500, W, H); // a change the window would have held back
+    c.replay.waitRender();
+    EXPECT_FALSE(c.replay.isBusy());
+    EXPECT_TRUE(c.canvas.image() ==
+                replayFrom0(doc.script(), doc.lineCount(), c.canvas.size(), {}).image);
+    EXPECT_FALSE(c.canvas.image() == before);
 
     // Transforms rewrite in the background too: a second one is done after the first, and
-    // the script holds neither until the picture of both is shown.
-    const std::string text = s.FScript.toText();
-    int done = 0;
-    Invert(d, 0, [&] { ++done; });
-    EXPECT_TRUE(d.replay().rendering());
-    Move(d, 0, 7, -3, [&] { ++done; });
-    EXPECT_EQ(s.FScript.toText(), text);
-    EXPECT_EQ(done, 0);
-    d.replay().waitRender();
-    EXPECT_EQ(done, 2);
+    // the document holds neither until the picture of both is shown, as one change.
+    const std::string text = doc.script().toText();
+    const auto transforms = [&c] {
+        int n = 0;
+        for (const DocumentChange& change : c.changes)
+            if (change.kind == DocumentChange::Kind::Transform) n += int(change.ops.size());
+        return n;
+    };
+    c.changes.clear();
+    c.replay.transform(inverted(), "invert");
+    EXPECT_TRUE(c.replay.isBusy());
+    c.replay.transform(moveBy(7, -3), "move:7,-3");
+    EXPECT_EQ(doc.script().toText(), text);
+    EXPECT_EQ(transforms(), 0);
+    c.replay.waitRender();
+    ASSERT_EQ(c.changes.size(), 1u);
+    EXPECT_EQ(c.changes[0].ops, (std::vector<std::string>{"invert", "move:7,-3"}));
     Script want;
     want.loadText(text);
-    for (int i = 0; i < want.count(); ++i) Invert_(want, i), Move_(want, i, 7, -3);
-    EXPECT_EQ(s.FScript.toText(), want.toText());
-    EXPECT_TRUE(d.image() == replayFrom0(want, want.count(), d.image().size(), {}).image);
+    inverted()(want);
+    moveBy(7, -3)(want);
+    EXPECT_EQ(doc.script().toText(), want.toText());
+    EXPECT_TRUE(c.canvas.image() == replayFrom0(want, want.count(), c.canvas.size(), {}).image);
 
     // An undo waits for the transform under way; a new drawing drops it.
-    Rotate(d, 0, 45, [&] { ++done; });
-    actUndoExecute(d, HistoryStep::Undo);
-    EXPECT_EQ(done, 3);
-    EXPECT_NE(s.FScript.toText(), want.toText());
-    EXPECT_TRUE(
-        d.image() ==
-        replayFrom0(s.FScript, drawEnd(s.FScript, s.FUndoCount), d.image().size(), {}).image);
-    Invert(d, s.FUndoCount, [&] { ++done; });
-    s.FScript.clear();
-    s.FUndoCount = 0;
-    d.replay().Draw(0, true);
-    EXPECT_FALSE(d.replay().rendering());
-    EXPECT_EQ(done, 3);
-    EXPECT_EQ(c.host.backgroundRendersOver, c.host.backgroundRenders);
+    c.replay.transform(
+        [](Script& s) {
+            for (int i = 0; i < s.count(); ++i) rotateLine(s, i, 45, W / 2.0L, H / 2.0L);
+        },
+        "rotate:45");
+    doc.undo();
+    EXPECT_EQ(transforms(), 3);
+    EXPECT_NE(doc.script().toText(), want.toText());
+    EXPECT_TRUE(c.canvas.image() == replayFrom0(doc.script(),
+                                                drawEnd(doc.script(), doc.undoCount()),
+                                                c.canvas.size(), {})
+                                        .image);
+    c.replay.transform(inverted(), "invert");
+    doc.clear(QSize(W, H));
+    EXPECT_FALSE(c.replay.isBusy());
+    EXPECT_EQ(transforms(), 3);
+    EXPECT_EQ(busy.over, busy.started);
 }
 
 // Whatever the length of the script, the snapshots stay within their budget (with the
@@ -304,29 +347,27 @@ TEST(Checkpoints, BudgetHoldsOnALongScript) {
     const size_t picture = size_t(W) * H * 4;
     for (const size_t budget : {size_t(24 * 1024), 24 * picture}) {
         SCOPED_TRACE(budget);
-        Canvas c(W, H);
+        Drawing c(W, H);
         Sketcher sk(7);
-        EditorState& s = c.state;
-        Drawing& d = c.d;
-        sk.strokes(s.FScript, 150000, W, H);
-        Checkpoints& points = d.replay().checkpoints();
+        Checkpoints& points = c.replay.checkpoints();
         points.setBudget(budget);
-        d.replay().Draw(0, true);
+        c.load(sk.script(150000, W, H));
+        const Script& script = c.script();
         EXPECT_LE(points.bytes(), budget);
         EXPECT_LE(points.peakBytes(), budget + picture);
         EXPECT_GT(points.count(), 3);
         // The gap before the last snapshot in the first half is wider than any in the last
         // tenth.
-        const int count = s.FScript.count();
+        const int count = script.count();
         int widestNearEnd = 0;
         for (int k = points.nearest(count); k > count - count / 10; k = points.nearest(k - 1))
             widestNearEnd = std::max(widestNearEnd, k - points.nearest(k - 1));
         const int farBack = points.nearest(count / 2);
         EXPECT_GT(farBack - points.nearest(farBack - 1), widestNearEnd);
         for (int N : {0, 5000, 29000, 59000, 5000, 0}) {
-            d.replay().Draw(N, true);
-            EXPECT_TRUE(d.image() ==
-                        replayFrom0(s.FScript, drawEnd(s.FScript, N), d.image().size(), {}).image)
+            c.replay.render(N, true);
+            EXPECT_TRUE(c.canvas.image() ==
+                        replayFrom0(script, drawEnd(script, N), c.canvas.size(), {}).image)
                 << N;
             EXPECT_LE(points.bytes(), budget);
         }
@@ -336,24 +377,21 @@ TEST(Checkpoints, BudgetHoldsOnALongScript) {
 // Moving the play bar around holds none of the pictures it lands on, so the ones history
 // goes back to (the picture shown, the snapshot undo starts from) stay held as they are.
 TEST(Checkpoints, SeeksLeaveThePicturesHistoryHolds) {
-    Canvas c(W, H);
+    Drawing c(W, H);
     Sketcher sk(11);
-    EditorState& s = c.state;
-    sk.strokes(s.FScript, 30000, W, H);
-    Replay& replay = c.d.replay();
-    replay.Draw(0, true);
-    replay.Draw(1, false); // an undo and its redo
-    replay.Draw(0, false);
+    c.load(sk.script(30000, W, H));
+    const Script& script = c.script();
+    Replay& replay = c.replay;
+    replay.render(1, false); // an undo and its redo
+    replay.render(0, false);
     const Checkpoints& points = replay.checkpoints();
-    const int shown = points.nearest(s.FScript.count());
-    const int undoFrom = points.nearest(drawEnd(s.FScript, 1));
+    const int shown = points.nearest(script.count());
+    const int undoFrom = points.nearest(drawEnd(script, 1));
     ASSERT_TRUE(points.isHot(shown));
     ASSERT_TRUE(points.isHot(undoFrom));
     for (int to : {5000, 12000, 20000, 9000, 26000}) {
-        s.FPlayIndex = 0;
-        replay.seekTo(to);
-        ASSERT_EQ(s.FPlayIndex, to);
-        EXPECT_TRUE(c.d.image() == replayFrom0(s.FScript, to, c.d.image().size(), {}).image);
+        ASSERT_EQ(replay.seek(0, to), to);
+        EXPECT_TRUE(c.canvas.image() == replayFrom0(script, to, c.canvas.size(), {}).image);
     }
     EXPECT_TRUE(points.isHot(shown));
     EXPECT_TRUE(points.isHot(undoFrom));
@@ -385,40 +423,4 @@ TEST(Checkpoints, DroppedSnapshotsGoToTheFreer) {
     points.clear();
     EXPECT_EQ(freed.size(), 2u);
     EXPECT_EQ(points.count(), 0);
-}
-
-// Every kind of change tells from which line the renders made before it went stale.
-TEST(Checkpoints, ScriptReportsItsFirstChangedLine) {
-    auto fresh = [] {
-        Script s;
-        for (int i = 0; i < 6; ++i) s.append("Break");
-        s.takeChangedFrom();
-        return s;
-    };
-    struct Case {
-        const char* what;
-        void (*change)(Script&);
-        int from;
-    } cases[] = {
-        {"append", [](Script& s) { s.append("Slide"); }, Script::NoChange},
-        {"set", [](Script& s) { s.set(3, "Slide"); }, 3},
-        {"set twice", [](Script& s) { s.set(4, "x"), s.set(2, "y"); }, 2},
-        {"delete last", [](Script& s) { s.deleteLast(); }, 5},
-        {"delete and append", [](Script& s) { s.deleteLast(), s.append("Break"); }, 5},
-        {"undo fixed",
-         [](Script& s) {
-             int n = 2;
-             FixUndo(s, n);
-         },
-         4},
-        {"clear", [](Script& s) { s.clear(); }, 0},
-        {"load", [](Script& s) { s.loadText("Break\nBreak\n"); }, 0},
-        {"assign", [](Script& s) { s = Script(s); }, 0},
-    };
-    for (const Case& k : cases) {
-        Script s = fresh();
-        k.change(s);
-        EXPECT_EQ(s.takeChangedFrom(), k.from) << k.what;
-        EXPECT_EQ(s.takeChangedFrom(), Script::NoChange) << k.what;
-    }
 }

@@ -6,105 +6,64 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing.h"
+#include "engine/canvas.h"
+#include "engine/document.h"
+#include "engine/frame_list.h"
+#include "engine/replay.h"
 #include "tests/support/fakes.h"
 
 namespace crayonix::test {
 
-/// Records every host call in order; addThumbnail keeps a copy of the canvas. Once given a
-/// screen, repaintCanvas copies onto it only what the drawing reports as changed, as the
-/// window's view repaints, and each pause notes whether the screen showed the canvas.
-class FakeHost : public ReplayHost {
-public:
-    std::vector<std::string> calls;
-    std::vector<QImage> thumbnails;
-    Drawing* drawing = nullptr;
-    QImage screen;
-    std::vector<bool> pauseShowedCanvas;
-
-    void lockCanvases() override { calls.push_back("lock"); }
-    void unlockCanvases() override { calls.push_back("unlock"); }
-    void hideViews() override { calls.push_back("hide"); }
-    void showViews() override { calls.push_back("show"); }
-    std::vector<int64_t> thumbnailIds; // a new number for each painting of a thumbnail
-    int64_t paintings = 0;
-
-    void removeAllThumbnails() override {
-        calls.push_back("clearThumbnails");
-        removeThumbnailsFrom(0);
-    }
-    /// A thumbnail of picture (of the canvas when null) at the end of the strip.
-    void addThumbnail(const QImage& picture) {
-        thumbnails.push_back(picture.isNull() && drawing ? drawing->image().copy() : picture);
-        thumbnailIds.push_back(++paintings);
-    }
-    void addThumbnail() override {
-        calls.push_back("thumbnail");
-        addThumbnail(QImage());
-    }
-    /// Paints the last thumbnail over, as the editor does after a stroke.
-    void repaintLastThumbnail(const QImage& picture) {
-        if (thumbnails.empty()) return addThumbnail(picture);
-        thumbnails.back() = picture;
-        thumbnailIds.back() = ++paintings;
-    }
-    int64_t thumbnailId(int index) const override {
-        return index >= 0 && index < int(thumbnailIds.size()) ? thumbnailIds[size_t(index)] : -1;
-    }
-    void removeThumbnailsFrom(int first) override {
-        if (first < int(thumbnails.size())) thumbnails.resize(size_t(first));
-        if (first < int(thumbnailIds.size())) thumbnailIds.resize(size_t(first));
-    }
-    /// Renders of at least this many lines go to the background (never when negative).
-    int backgroundFrom = -1;
-    int backgroundRenders = 0, backgroundRendersOver = 0;
-    bool renderInBackground(int lines) const override {
-        return backgroundFrom >= 0 && lines >= backgroundFrom;
-    }
-    void backgroundRenderStarted() override { ++backgroundRenders; }
-    void backgroundRenderFinished() override { ++backgroundRendersOver; }
-    void addThumbnailPicture(const QImage& picture) override {
-        calls.push_back("thumbnail");
-        addThumbnail(picture);
-    }
-    void setPlayPosition(int index) override { calls.push_back("pos " + std::to_string(index)); }
-    void repaintCanvas() override {
-        calls.push_back("repaint");
-        if (!drawing || screen.isNull()) return;
-        const QRect r = drawing->takeChanged();
-        QPainter(&screen).drawImage(r.topLeft(), drawing->image(), r);
-    }
-    void Delay(double d) override {
-        calls.push_back("delay " + std::to_string(d).substr(0, 3));
-        if (drawing && !screen.isNull()) pauseShowedCanvas.push_back(screen == drawing->image());
-    }
-};
-
-/// A drawing on a white W x H canvas whose overlay has the same size.
-struct Canvas {
-    EditorState state;
+/// The drawing as the window keeps it, without the window: the document, the canvas of W x H
+/// (its overlay the same size) and the replay that follows the document onto it, with the
+/// frames it makes. Every change the document announces is recorded.
+struct Drawing {
+    Document document;
+    ToolSettings tools;
     FakeStamps stamps;
-    FakeHost host;
     ScriptedRandom random;
-    Drawing d{state, stamps, host, random};
+    crayonix::Canvas canvas{document, tools, stamps, random};
+    FrameList frames;
+    Replay replay{document, canvas, frames};
+    std::vector<DocumentChange> changes;
 
-    explicit Canvas(int w = 800, int h = 600) {
-        d.resetCanvas(w, h);
-        d.symmetry().setOverlaySize(w, h);
-        host.drawing = &d;
+    explicit Drawing(int w = 800, int h = 600) {
+        document.clear(QSize(w, h));
+        canvas.symmetry().setOverlaySize(w, h);
+        QObject::connect(&document, &Document::changed,
+                         [this](const DocumentChange& c) { changes.push_back(c); });
     }
-    QRgb at(int x, int y) const { return d.image().pixel(x, y) | 0xFF000000u; }
+    QRgb at(int x, int y) const { return canvas.image().pixel(x, y) | 0xFF000000u; }
     bool white(int x, int y) const { return at(x, y) == qRgb(255, 255, 255); }
-    const std::vector<std::string>& lines() const { return state.FScript.lines(); }
-    void load(std::initializer_list<const char*> ls) {
-        state.FScript.clear();
-        for (const char* l : ls) state.FScript.append(l);
+    const Script& script() const { return document.script(); }
+    const std::vector<std::string>& lines() const { return document.script().lines(); }
+    /// These lines become the drawing, rendered with nothing undone.
+    void load(std::initializer_list<const char*> ls, int undoCount = 0) {
+        Script s;
+        for (const char* l : ls) s.append(l);
+        load(std::move(s), undoCount);
+    }
+    void load(Script s, int undoCount = 0) {
+        document.restore(std::move(s), undoCount, canvas.size(), QImage(), QString());
+    }
+    /// A stroke of lines drawn through the symmetry with the pen as it is.
+    template <class Draw> void stroke(Draw draw) {
+        document.beginStroke();
+        draw(canvas.symmetry());
+        document.endStroke();
     }
     int nonWhite() const {
         int n = 0;
-        for (int y = 0; y < d.height(); ++y)
-            for (int x = 0; x < d.width(); ++x) n += !white(x, y);
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) n += !white(x, y);
         return n;
+    }
+    /// The kinds of the changes announced since the last call.
+    std::vector<DocumentChange::Kind> takeChanges() {
+        std::vector<DocumentChange::Kind> kinds;
+        for (const DocumentChange& c : changes) kinds.push_back(c.kind);
+        changes.clear();
+        return kinds;
     }
 };
 

@@ -207,13 +207,13 @@ TEST(PenRaster, EllipseOutlinesClose) {
         for (const int angle : {0, 17, 45, 90, 133})
             for (const auto& [rx, ry] : {std::pair{3, 2}, {12, 5}, {40, 39}, {70, 9}, {25, 60}}) {
                 if (width >= std::min(rx, ry)) continue; // the outline would cover the centre
-                Canvas c(200, 160);
-                c.d.symmetry().setPenColor(0);
-                c.d.symmetry().setPenWidth(width);
-                c.d.raster().Ellipse_(100, 80, rx, ry, angle, c.d.symmetry().canvas().pen(), false);
+                Drawing c(200, 160);
+                c.canvas.pen().penColor = 0;
+                c.canvas.pen().penWidth = width;
+                c.canvas.raster().drawEllipse(100, 80, rx, ry, angle, c.canvas.pen().pen());
                 ASSERT_TRUE(c.white(100, 80));
-                c.d.symmetry().setBrushColor(255);
-                c.d.raster().Fill_(100, 80, c.d.symmetry().brushColor(), false);
+                c.canvas.pen().brushColor = 255;
+                c.canvas.raster().fill(100, 80, c.canvas.pen().brushColor);
                 for (const QPoint p :
                      {QPoint(0, 0), QPoint(199, 0), QPoint(0, 159), QPoint(199, 159)})
                     EXPECT_TRUE(c.white(p.x(), p.y()))
@@ -226,21 +226,21 @@ TEST(PenRaster, EllipseOutlinesClose) {
 // Corners past the int range: the polygon of 10 corners reaches x = 2^32 - 301, drawn
 // exactly; and the reproducer whose corner once overflowed the int conversion.
 TEST(PenRaster, HostileEllipses) {
-    Canvas c(800, 600);
-    c.d.symmetry().setPenColor(255);
-    c.d.symmetry().setPenWidth(3);
+    Drawing c(800, 600);
+    c.canvas.pen().penColor = 255;
+    c.canvas.pen().penWidth = 3;
     const int rx = 299 - INT_MAX; // left axis end at (299, 300)
-    c.d.raster().Ellipse_(INT_MAX, 300, rx, 1, 0, c.d.symmetry().canvas().pen(), false);
+    c.canvas.raster().drawEllipse(INT_MAX, 300, rx, 1, 0, c.canvas.pen().pen());
     QImage want = refPicture(800, 600, 0, 0, refEdges(refEllipseCorners(INT_MAX, 300, rx, 1, 0)), 3,
                              qRgb(255, 0, 0));
-    EXPECT_EQ(firstDifference(c.d.image(), want), "");
+    EXPECT_EQ(firstDifference(c.canvas.image(), want), "");
     EXPECT_EQ(c.at(799, 300), qRgb(255, 0, 0));
 
-    Canvas h(800, 600);
+    Drawing h(800, 600);
     h.load({"Ellipse(-2147483648,-2147483648,-2147483648,-2147483648:15:0:1);",
             "Ellipse(-2147483648,-2147483648,-2147483648,-2147483648:15:0:40);",
             "Line(0,599,10,599:65280:1);"});
-    h.d.replay().Draw(0, false);
+    h.replay.render(0, false);
     // The polygon lies far off the canvas (its corners are 10 points of a circle of radius
     // 2^31 about (-2^31, -2^31)); the drawing goes on.
     EXPECT_EQ(h.nonWhite(), 11);
@@ -256,33 +256,34 @@ TEST(PenRaster, LinePrimitiveUsesThePen) {
                  {199, 149, -INT_MAX, 149, 1},  {100, 75, 100, 75, 11},
                  {20, 140, 20, 1000000000, 500}};
     for (const Case& k : cases) {
-        Canvas c(200, 150);
-        c.d.symmetry().setPenColor(makeColor(200, 30, 90));
-        c.d.symmetry().setPenWidth(k.width);
-        c.d.raster().Line_(k.x1, k.y1, k.x2, k.y2, c.d.symmetry().canvas().pen(), false);
+        Drawing c(200, 150);
+        c.canvas.pen().penColor = makeColor(200, 30, 90);
+        c.canvas.pen().penWidth = k.width;
+        c.canvas.raster().drawLine(k.x1, k.y1, k.x2, k.y2, c.canvas.pen().pen());
         const int w = drawablePenWidth(k.width, 200, 150);
-        EXPECT_EQ(firstDifference(c.d.image(), refPicture(200, 150, 0, 0,
-                                                          {{{k.x1, k.y1}, {k.x2, k.y2}}}, w, Ink)),
-                  "")
+        EXPECT_EQ(
+            firstDifference(c.canvas.image(),
+                            refPicture(200, 150, 0, 0, {{{k.x1, k.y1}, {k.x2, k.y2}}}, w, Ink)),
+            "")
             << describe({k.x1, k.y1}, {k.x2, k.y2}, k.width);
     }
 }
 
 // The preview layer draws the same pixels on a picture of the strokes' box.
 TEST(PenRaster, LayerMatchesTheCanvasPen) {
-    Canvas c(300, 200);
-    c.d.symmetry().setPenColor(makeColor(200, 30, 90));
-    c.d.symmetry().setPenWidth(9);
+    Drawing c(300, 200);
+    c.canvas.pen().penColor = makeColor(200, 30, 90);
+    c.canvas.pen().penWidth = 9;
     PenLayer layer(300, 200, 9, Ink);
     const int lines[][4] = {{10, 10, 120, 40}, {290, 190, 350, 250}, {-30, 5, -1, 5}, {5, 5, 5, 5}};
     for (const auto& l : lines) {
-        c.d.raster().Line_(l[0], l[1], l[2], l[3], c.d.symmetry().canvas().pen(), false);
+        c.canvas.raster().drawLine(l[0], l[1], l[2], l[3], c.canvas.pen().pen());
         layer.line(l[0], l[1], l[2], l[3]);
     }
-    c.d.raster().Ellipse_(150, 100, 60, 30, 20, c.d.symmetry().canvas().pen(), false);
+    c.canvas.raster().drawEllipse(150, 100, 60, 30, 20, c.canvas.pen().pen());
     layer.ellipse(150, 100, 60, 30, 20);
-    c.d.raster().Ellipse_(-100, 100, 20, 30, 0, c.d.symmetry().canvas().pen(),
-                          false); // all eight points off the canvas
+    c.canvas.raster().drawEllipse(-100, 100, 20, 30, 0,
+                                  c.canvas.pen().pen()); // all eight points off the canvas
     layer.ellipse(-100, 100, 20, 30, 0);
 
     QPoint at;
@@ -290,7 +291,7 @@ TEST(PenRaster, LayerMatchesTheCanvasPen) {
     QImage shown(300, 200, QImage::Format_RGB32);
     shown.fill(Qt::white);
     QPainter(&shown).drawImage(at, part);
-    EXPECT_EQ(firstDifference(shown, c.d.image()), "");
+    EXPECT_EQ(firstDifference(shown, c.canvas.image()), "");
 
     // The picture covers the strokes' box, grown by the pen.
     PenLayer small(300, 200, 3, Ink);
@@ -330,7 +331,8 @@ TEST(PenRaster, DrawingsMatchQPainterWithinAPixel) {
         return std::uniform_int_distribution<int>(lo, hi)(rng);
     };
     const int widths[] = {0, 1, 2, 3, 4, 5, 8, 13, 19, 40};
-    Canvas c(W, H);
+    Drawing c(W, H);
+    Script script;
     QImage ref(W, H, QImage::Format_RGB32);
     ref.fill(Qt::white);
     QPainter p(&ref);
@@ -345,7 +347,7 @@ TEST(PenRaster, DrawingsMatchQPainterWithinAPixel) {
             const int nx = std::clamp(x + rnd(-9, 9), 0, W - 1);
             const int ny = k == 1 && stroke % 5 == 0 ? y : std::clamp(y + rnd(-9, 9), 0, H - 1);
             const int ex = k == 1 && stroke % 5 == 0 ? x : nx; // some strokes end in a dot
-            c.state.FScript.append(lineText(x, y, ex, ny, colour, width));
+            script.append(lineText(x, y, ex, ny, colour, width));
             if (x == ex && y == ny)
                 p.drawPoint(x, y);
             else
@@ -358,7 +360,7 @@ TEST(PenRaster, DrawingsMatchQPainterWithinAPixel) {
         const int colour = rnd(0, 0xFFFFFF), width = widths[rnd(1, 8)];
         const int x = rnd(60, W - 60), y = rnd(60, H - 60), rx = rnd(2, 110), ry = rnd(2, 90);
         const int angle = rnd(0, 359);
-        c.state.FScript.append(ellipseText(x, y, rx, ry, angle, colour, width));
+        script.append(ellipseText(x, y, rx, ry, angle, colour, width));
         pen(colour, width);
         QPolygon poly;
         for (const RefPoint q : refEllipseCorners(x, y, rx, ry, angle))
@@ -368,13 +370,13 @@ TEST(PenRaster, DrawingsMatchQPainterWithinAPixel) {
     for (int l = 0; l < 6; ++l) { // long lines from edge to edge
         const int colour = rnd(0, 0xFFFFFF), width = widths[rnd(0, 9)];
         const int x1 = 0, y1 = rnd(0, H - 1), x2 = W - 1, y2 = rnd(0, H - 1);
-        c.state.FScript.append(lineText(x1, y1, x2, y2, colour, width));
+        script.append(lineText(x1, y1, x2, y2, colour, width));
         pen(colour, width);
         p.drawLine(x1, y1, x2, y2);
     }
     p.end();
-    c.d.replay().Draw(0, false);
-    const QImage& ours = c.d.image();
+    c.load(std::move(script));
+    const QImage& ours = c.canvas.image();
 
     int differing = 0, inked = 0, refInked = 0;
     for (int y = 0; y < H; ++y)

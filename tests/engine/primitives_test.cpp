@@ -18,8 +18,8 @@ const QRgb Red = qRgb(255, 0, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 } // namespace
 
-TEST(Primitives, InImage) {
-    Canvas c(40, 30);
+TEST(Primitives, Contains) {
+    Drawing c(40, 30);
     struct Case {
         int x, y;
         bool in;
@@ -31,25 +31,24 @@ TEST(Primitives, InImage) {
                  {5, -1, false},
                  {-2147483647 - 1, 0, false}};
     for (const auto& k : cases)
-        EXPECT_EQ(c.d.raster().InImage_(k.x, k.y), k.in) << k.x << "," << k.y;
+        EXPECT_EQ(c.canvas.raster().contains(k.x, k.y), k.in) << k.x << "," << k.y;
 }
 
-TEST(Primitives, LineVisibilityAndRecording) {
-    Canvas c(100, 100);
+TEST(Primitives, LineIsDrawnWhenAnEndIsOnThePicture) {
+    Drawing c(100, 100);
     const Pen pen{255, 3};
-    c.d.raster().Line_(-10, 50, 110, 50, pen, true); // both ends outside: not drawn, recorded
+    c.canvas.raster().drawLine(-10, 50, 110, 50, pen); // both ends outside: not drawn
     EXPECT_EQ(c.nonWhite(), 0);
-    c.d.raster().Line_(-10, 20, 20, 20, pen, false); // one end inside: drawn, clipped
+    c.canvas.raster().drawLine(-10, 20, 20, 20, pen); // one end inside: drawn, clipped
     EXPECT_EQ(c.at(0, 20), Red);
     EXPECT_EQ(c.at(20, 20), Red);
     EXPECT_TRUE(c.white(25, 20));
-    ASSERT_EQ(c.lines().size(), 1u);
-    EXPECT_EQ(c.lines()[0], "Line(-10,50,110,50:255:3);");
+    EXPECT_TRUE(c.lines().empty()); // the primitives only draw
 }
 
 TEST(Primitives, PenIsExactWithRoundEnds) {
-    Canvas c(60, 60);
-    c.d.raster().Line_(10, 13, 47, 41, Pen{makeColor(10, 200, 30), 9}, false);
+    Drawing c(60, 60);
+    c.canvas.raster().drawLine(10, 13, 47, 41, Pen{makeColor(10, 200, 30), 9});
     const QRgb pen = qRgb(10, 200, 30);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) ASSERT_TRUE(c.at(x, y) == pen || c.white(x, y));
@@ -59,9 +58,9 @@ TEST(Primitives, PenIsExactWithRoundEnds) {
     EXPECT_TRUE(c.white(6, 9));
 
     // No length: the round ends make a disc; so does an ellipse with no radii.
-    Canvas d(60, 60);
-    d.d.raster().Line_(20, 20, 20, 20, Pen{255, 9}, false);
-    d.d.raster().Ellipse_(40, 40, 0, 0, 0, Pen{255, 9}, false);
+    Drawing d(60, 60);
+    d.canvas.raster().drawLine(20, 20, 20, 20, Pen{255, 9});
+    d.canvas.raster().drawEllipse(40, 40, 0, 0, 0, Pen{255, 9});
     for (int c0 : {20, 40}) {
         EXPECT_EQ(d.at(c0 + 3, c0), Red) << c0;
         EXPECT_EQ(d.at(c0, c0 - 3), Red) << c0;
@@ -73,23 +72,21 @@ TEST(Primitives, PenIsExactWithRoundEnds) {
 TEST(Primitives, EllipseStartsWhereTheAngleSays) {
     for (auto [angle, onX, onY, offX, offY] :
          {std::tuple{0, 140, 100, 100, 60}, {90, 100, 60, 140, 100}}) {
-        Canvas c(200, 200);
-        c.d.raster().Ellipse_(100, 100, 40, 20, angle, Pen{255, 1}, true);
+        Drawing c(200, 200);
+        c.canvas.raster().drawEllipse(100, 100, 40, 20, angle, Pen{255, 1});
         EXPECT_EQ(c.at(onX, onY), Red) << angle;
         EXPECT_TRUE(c.white(offX, offY)) << angle;
         EXPECT_TRUE(c.white(100, 100)); // never filled
-        EXPECT_EQ(c.lines().back(), "Ellipse(100,100,40,20:" + std::to_string(angle) + ":255:1);");
     }
 }
 
 TEST(Primitives, EllipseVisibilityUsesTheEightPoints) {
-    Canvas c(100, 100);
+    Drawing c(100, 100);
     const Pen pen{0, 1};
-    c.d.raster().Ellipse_(50, 50, 200, 200, 0, pen, true); // encloses the canvas: not drawn
+    c.canvas.raster().drawEllipse(50, 50, 200, 200, 0, pen); // encloses the canvas: not drawn
     EXPECT_EQ(c.nonWhite(), 0);
-    c.d.raster().Ellipse_(150, 50, 100, 30, 45, pen, false); // (50, 50) is an axis end
+    c.canvas.raster().drawEllipse(150, 50, 100, 30, 45, pen); // (50, 50) is an axis end
     EXPECT_GT(c.nonWhite(), 0);
-    EXPECT_EQ(c.lines().size(), 1u);
 }
 
 // Only the corners near the canvas are drawn; the pixels must equal the whole polygon's.
@@ -102,46 +99,44 @@ TEST(Primitives, EllipseMatchesTheFullPolygon) {
                  {-50, 80, 120, 700, 77, 12},
                  {100, 100, 0, 0, 0, 4}};
     for (const auto& k : cases) {
-        Canvas c(200, 200);
-        c.d.raster().Ellipse_(k.x, k.y, k.rx, k.ry, k.angle, Pen{255, k.width}, false);
+        Drawing c(200, 200);
+        c.canvas.raster().drawEllipse(k.x, k.y, k.rx, k.ry, k.angle, Pen{255, k.width});
         const QImage ref =
             refPicture(200, 200, 0, 0, refEdges(refEllipseCorners(k.x, k.y, k.rx, k.ry, k.angle)),
                        k.width, Red);
-        EXPECT_EQ(c.d.image(), ref) << k.x << "," << k.y << " r " << k.rx << "," << k.ry;
+        EXPECT_EQ(c.canvas.image(), ref) << k.x << "," << k.y << " r " << k.rx << "," << k.ry;
     }
 }
 
 TEST(Primitives, FillStopsAtOutlinesAndCorners) {
     // A diagonal of single pixels separates the two triangles: they touch only at corners.
-    Canvas c(12, 12);
-    for (int i = 0; i < 12; ++i) c.d.image().setPixel(i, i, qRgb(0, 0, 0));
-    c.d.raster().Fill_(11, 0, 255, true);
+    Drawing c(12, 12);
+    for (int i = 0; i < 12; ++i) c.canvas.image().setPixel(i, i, qRgb(0, 0, 0));
+    c.canvas.raster().fill(11, 0, 255);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x)
             EXPECT_EQ(c.at(x, y), x > y    ? Red
                                   : x == y ? qRgb(0, 0, 0)
                                            : qRgb(255, 255, 255))
                 << x << "," << y;
-    EXPECT_EQ(c.lines().back(), "Fill(11,0:255);"); // the fill colour is recorded
 
     // Inside a closed outline with concave parts: the inside only.
-    Canvas o(50, 50);
+    Drawing o(50, 50);
     const int pts[][2] = {{5, 5}, {45, 5}, {45, 45}, {25, 20}, {5, 45}, {5, 5}};
     for (int i = 0; i < 5; ++i)
-        o.d.raster().Line_(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], Pen{0, 1}, false);
-    o.d.raster().Fill_(10, 10, 16711680, false);
+        o.canvas.raster().drawLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], Pen{0, 1});
+    o.canvas.raster().fill(10, 10, 16711680);
     EXPECT_EQ(o.at(7, 40), Blue); // both legs beside the notch
     EXPECT_EQ(o.at(43, 40), Blue);
     EXPECT_TRUE(o.white(25, 40)); // below the notch: outside
     EXPECT_TRUE(o.white(0, 0));
     EXPECT_TRUE(o.white(49, 49));
 
-    // Same colour: nothing changes; outside the canvas: nothing drawn but recorded.
-    const QImage before = o.d.image().copy();
-    o.d.raster().Fill_(10, 10, 16711680, false);
-    o.d.raster().Fill_(-1, 10, 0, true);
-    EXPECT_EQ(o.d.image(), before);
-    EXPECT_EQ(o.lines().back(), "Fill(-1,10:0);");
+    // Same colour, or outside the canvas: nothing changes.
+    const QImage before = o.canvas.image().copy();
+    o.canvas.raster().fill(10, 10, 16711680);
+    o.canvas.raster().fill(-1, 10, 0);
+    EXPECT_EQ(o.canvas.image(), before);
 }
 
 // On random two-colour mazes the span fill gives exactly the 4-connected region that a
@@ -150,12 +145,12 @@ TEST(Primitives, FillEqualsAFourConnectedSearch) {
     std::mt19937 rng(7);
     for (int round = 0; round < 20; ++round) {
         const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
-        Canvas c(w, h);
+        Drawing c(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (rng() % 100 < 35) c.d.image().setPixel(x, y, qRgb(0, 0, 0));
+                if (rng() % 100 < 35) c.canvas.image().setPixel(x, y, qRgb(0, 0, 0));
         const int sx = int(rng() % w), sy = int(rng() % h);
-        QImage expected = c.d.image().copy();
+        QImage expected = c.canvas.image().copy();
         const QRgb target = expected.pixel(sx, sy);
         std::vector<std::pair<int, int>> todo{{sx, sy}};
         expected.setPixel(sx, sy, Red);
@@ -168,23 +163,23 @@ TEST(Primitives, FillEqualsAFourConnectedSearch) {
                     todo.emplace_back(nx, ny);
                 }
         }
-        c.d.raster().Fill_(sx, sy, 255, false);
-        EXPECT_EQ(c.d.image(), expected) << "round " << round;
+        c.canvas.raster().fill(sx, sy, 255);
+        EXPECT_EQ(c.canvas.image(), expected) << "round " << round;
     }
 }
 
 TEST(Primitives, FillWorksBeyondSixteenBitPositions) {
-    Canvas c(70000, 3);
-    c.d.image().setPixel(40000, 1, qRgb(0, 0, 0));
-    c.d.raster().Fill_(69999, 2, 255, false);
+    Drawing c(70000, 3);
+    c.canvas.image().setPixel(40000, 1, qRgb(0, 0, 0));
+    c.canvas.raster().fill(69999, 2, 255);
     EXPECT_EQ(c.at(0, 0), Red);
     EXPECT_EQ(c.at(69999, 1), Red);
     EXPECT_EQ(c.at(40000, 1), qRgb(0, 0, 0));
 }
 
 TEST(Primitives, StampPlacementScalingAndBlending) {
-    Canvas c(100, 100);
-    c.d.raster().Stamp_(50, 50, 4, 16, true); // natural size: (34, 34) .. (65, 65)
+    Drawing c(100, 100);
+    c.canvas.raster().drawStamp(50, 50, 4, 16); // natural size: (34, 34) .. (65, 65)
     const QRgb body = qRgb(50, 0, 0);
     EXPECT_EQ(c.at(34, 34), body);
     EXPECT_EQ(c.at(64, 64), body);
@@ -192,40 +187,37 @@ TEST(Primitives, StampPlacementScalingAndBlending) {
     EXPECT_TRUE(c.white(33, 50));
     EXPECT_TRUE(c.white(50, 66));
     EXPECT_NEAR(qRed(c.at(50, 65)), 127, 1); // half-transparent black on white
-    EXPECT_EQ(c.lines().back(), "Stamp(50,50:4:16);");
 
-    Canvas s(100, 100);
-    s.d.raster().Stamp_(50, 50, 0, 8, false); // 16 x 16 from (42, 42)
+    Drawing s(100, 100);
+    s.canvas.raster().drawStamp(50, 50, 0, 8); // 16 x 16 from (42, 42)
     EXPECT_EQ(s.at(44, 44), qRgb(10, 0, 0));
     EXPECT_TRUE(s.white(41, 50));
     EXPECT_TRUE(s.white(50, 58));
 
-    // Numbers outside the list and sizes below 1 draw nothing but are recorded.
-    Canvas n(100, 100);
+    // Numbers outside the list and sizes below 1 draw nothing.
+    Drawing n(100, 100);
     for (auto [index, half] : {std::pair{20, 16}, {-1, 16}, {3, 0}, {3, -20}})
-        n.d.raster().Stamp_(50, 50, index, half, true);
+        n.canvas.raster().drawStamp(50, 50, index, half);
     EXPECT_EQ(n.nonWhite(), 0);
-    EXPECT_EQ(n.lines().size(), 4u);
-    EXPECT_EQ(n.lines()[3], "Stamp(50,50:3:-20);");
 }
 
 // A stamp larger than the cache limit is sampled for its visible part only.
 TEST(Primitives, HugeStampDrawsItsVisiblePart) {
-    Canvas c(100, 100);
-    c.d.raster().Stamp_(100010, 100010, 1, 100000, false); // top left corner at (10, 10)
+    Drawing c(100, 100);
+    c.canvas.raster().drawStamp(100010, 100010, 1, 100000); // top left corner at (10, 10)
     EXPECT_EQ(c.at(10, 10), qRgb(20, 0, 0));
     EXPECT_EQ(c.at(99, 99), qRgb(20, 0, 0));
     EXPECT_TRUE(c.white(9, 50));
-    Canvas e(100, 100);
-    e.d.raster().Stamp_(100000, 99 - 100000, 1, 100000, false); // its half-transparent bottom row
+    Drawing e(100, 100);
+    e.canvas.raster().drawStamp(100000, 99 - 100000, 1, 100000); // its half-transparent bottom row
     EXPECT_NEAR(qGreen(e.at(50, 50)), 127, 1);
     EXPECT_TRUE(e.white(50, 99));
 }
 
 // Above the cached sizes the stamp keeps the look of the smooth scaling below them.
 TEST(Primitives, HugeStampMatchesSmoothScaling) {
-    Canvas c(120, 120);
-    c.d.raster().Stamp_(610, -500, 2, 600, false); // square from (10, -1100) to (1210, 100)
+    Drawing c(120, 120);
+    c.canvas.raster().drawStamp(610, -500, 2, 600); // square from (10, -1100) to (1210, 100)
     QImage ref(120, 120, QImage::Format_RGB32);
     ref.fill(Qt::white);
     QPainter p(&ref);

@@ -11,15 +11,13 @@ using namespace crayonix;
 using namespace crayonix::test;
 
 namespace {
-using Calls = std::vector<std::string>;
-
 // Line i of the fixture script marks the pixel (10 i + 1, 5).
-void markScript(Canvas& c, int lines) {
-    c.state.FScript.clear();
-    for (int i = 0; i < lines; ++i)
-        c.state.FScript.append(lineText(10 * i, 5, 10 * i + 3, 5, 255, 1));
+void markScript(Drawing& c, int lines) {
+    Script s;
+    for (int i = 0; i < lines; ++i) s.append(lineText(10 * i, 5, 10 * i + 3, 5, 255, 1));
+    c.load(std::move(s));
 }
-int marked(const Canvas& c, int lines) {
+int marked(const Drawing& c, int lines) {
     int bits = 0;
     for (int i = 0; i < lines; ++i)
         if (c.at(10 * i + 1, 5) == qRgb(255, 0, 0)) bits |= 1 << i;
@@ -27,7 +25,7 @@ int marked(const Canvas& c, int lines) {
 }
 } // namespace
 
-TEST(Replay, DrawRange) {
+TEST(Replay, RenderRange) {
     struct Case {
         int lines, N, renderedBits;
     } cases[] = {
@@ -36,118 +34,56 @@ TEST(Replay, DrawRange) {
         {0, 0, 0},       {1, 1, 0b1},    {5, -2147483647 - 1, 0b11111},
     };
     for (const auto& k : cases) {
-        Canvas c(100, 20);
+        Drawing c(100, 20);
         markScript(c, k.lines);
-        c.d.image().fill(Qt::black);
-        c.d.replay().Draw(k.N, false);
+        c.canvas.image().fill(Qt::black);
+        c.replay.render(k.N, false);
         EXPECT_EQ(marked(c, k.lines), k.renderedBits) << k.lines << " N " << k.N;
         EXPECT_TRUE(c.white(99, 19));                 // cleared to white first
         EXPECT_EQ(c.lines().size(), size_t(k.lines)); // replay records nothing
     }
 }
 
-TEST(Replay, DrawResetsPenAndCallsTheHostInOrder) {
-    Canvas c(100, 100);
-    c.state.ColorF = 65280;
-    c.state.FPenWidth = 2.5;
+TEST(Replay, RenderResetsThePenForTheNextGesture) {
+    Drawing c(100, 100);
+    c.tools.foreground = 65280;
+    c.tools.penWidth = 2.5;
     c.load({"Fill(1,1:255);", "Line(0,50,99,50:16711680:7);"});
-    c.d.replay().Draw(0, true);
+    c.replay.render(0, true);
     EXPECT_EQ(c.at(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(50, 50), qRgb(0, 0, 255));
-    EXPECT_EQ(c.d.symmetry().penColor(), 65280);
-    EXPECT_EQ(c.d.symmetry().brushColor(), White);
-    EXPECT_EQ(c.d.symmetry().penWidth(), 2);
-    EXPECT_EQ(c.host.calls, (Calls{"clearThumbnails", "lock", "hide", "show", "unlock"}));
+    EXPECT_EQ(c.canvas.pen().penColor, 65280);
+    EXPECT_EQ(c.canvas.pen().brushColor, White);
+    EXPECT_EQ(c.canvas.pen().penWidth, 2);
+    EXPECT_TRUE(c.frames.isEmpty());
 }
 
 TEST(Replay, RebuildMakesAThumbnailPerInnerSlide) {
-    Canvas c(100, 20);
+    Drawing c(100, 20);
     c.load({"Break", "Line(0,5,3,5:255:1);", "Break", "Slide", "Break", "Line(10,5,13,5:255:1);",
             "Break", "Slide"});
-    c.d.replay().Draw(0, true);
-    EXPECT_EQ(c.host.calls,
-              (Calls{"clearThumbnails", "lock", "hide", "thumbnail", "show", "unlock"}));
-    ASSERT_EQ(c.host.thumbnails.size(), 1u);
-    EXPECT_EQ(c.host.thumbnails[0].pixel(1, 5) | 0xFF000000u, qRgb(255, 0, 0));
-    EXPECT_EQ(c.host.thumbnails[0].pixel(11, 5) | 0xFF000000u, qRgb(255, 255, 255));
+    Drawing first(100, 20);
+    first.load({"Break", "Line(0,5,3,5:255:1);"});
+    ASSERT_EQ(c.frames.count(), 1);
+    EXPECT_EQ(c.frames.picture(0), FrameList::pictureOf(first.canvas.image()));
+    EXPECT_EQ(c.frames.slideLine(0), 3);
     EXPECT_EQ(c.at(11, 5), qRgb(255, 0, 0));
 
-    c.host.calls.clear();
-    c.d.replay().Draw(0, false); // no rebuild: no thumbnails
-    EXPECT_EQ(c.host.calls, (Calls{"lock", "hide", "show", "unlock"}));
+    // A render without rebuild leaves the frames; one after a change makes them again.
+    c.frames.refreshLast(c.canvas.image());
+    c.replay.render(0, false);
+    EXPECT_EQ(c.frames.slideLine(0), -1);
+    c.replay.render(0, true);
+    EXPECT_EQ(c.frames.picture(0), FrameList::pictureOf(first.canvas.image()));
 }
 
 TEST(Replay, FieldDefaults) {
-    Canvas c(100, 100);
+    Drawing c(100, 100);
     c.load({"Stamp(50,50:2);", "Line(60,60,70,70);", "stamp( 20 , 20 : 2 : abc );"});
-    c.d.replay().Draw(0, false);
+    c.replay.render(0, false);
     EXPECT_EQ(c.at(34, 34), qRgb(30, 0, 0)); // half size 16: unscaled
     EXPECT_EQ(c.at(4, 4), qRgb(30, 0, 0));
     EXPECT_EQ(c.at(65, 65), qRgb(0, 0, 0)); // black, width 0
-}
-
-TEST(Replay, DrawStepCases) {
-    struct Case {
-        std::vector<const char*> script;
-        int index;
-        bool seek;
-        int kind;
-        int playIndexAfter;
-        Calls calls;
-    } cases[] = {
-        {{"Break"}, 1, false, 0, 0, {}},                                // past the end
-        {{"Break"}, -1, false, 0, 0, {}},                               // before the start
-        {{"Lien(1,2);"}, 0, false, 0, 1, {"pos 0"}},                    // no command
-        {{"Break"}, 0, true, 1, 1, {}},                                 // seek: no pause, no bar
-        {{"Break"}, 0, false, 1, 1, {"pos 0", "repaint", "delay 0.2"}}, // pause at a stroke
-        {{"Slide", "Line(1,1,2,2:0:1);"}, 0, true, 6, 1, {}},           // seek: only advances
-        {{"Fill(1,1:0);"}, 0, false, 4, 1, {"pos 0"}},                  // renders
-        {{"Slide"}, 0, false, 6, 2, {"pos 0", "hide", "show", "repaint", "delay 0.4"}}, // last
-    };
-    for (const auto& k : cases) {
-        Canvas c(20, 20);
-        for (const char* l : k.script) c.state.FScript.append(l);
-        c.state.FPlayIndex = 0;
-        EXPECT_EQ(c.d.replay().Draw_(k.index, k.seek, false), k.kind)
-            << k.script[0] << " " << k.index;
-        EXPECT_EQ(c.state.FPlayIndex, k.playIndexAfter) << k.script[0];
-        EXPECT_EQ(c.host.calls, k.calls) << k.script[0];
-    }
-}
-
-TEST(Replay, PlaybackShowsWholeFrames) {
-    Canvas c(100, 20);
-    c.load({"Break", "Line(0,5,3,5:255:1);", "Break", "Slide", "Break", "Line(10,5,13,5:255:1);",
-            "Break", "Slide", "Break", "Line(20,5,23,5:255:1);"});
-    std::vector<std::pair<int, int>> steps; // (kind, FPlayIndex after)
-    std::vector<int> drawn;
-    c.state.FPlayIndex = 0;
-    while (c.state.FPlayIndex < c.state.FScript.count()) {
-        steps.emplace_back(c.d.replay().Draw_(c.state.FPlayIndex, false, false),
-                           c.state.FPlayIndex);
-        drawn.push_back(marked(c, 3));
-    }
-    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {1, 3}, {6, 7}, {6, 11}}));
-    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 1, 3, 7}));
-    EXPECT_EQ(c.host.calls, (Calls{"pos 0", "repaint", "delay 0.2", "pos 1", "pos 2", "repaint",
-                                   "delay 0.2", "pos 3", "hide", "show", "repaint", "delay 0.4",
-                                   "pos 7", "hide", "show", "repaint", "delay 0.4"}));
-}
-
-// A view that repaints only what changed shows, at every pause, the picture so far: strokes
-// of lines, ellipses, stamps and fills, then whole frames.
-TEST(Replay, EveryPauseShowsThePictureSoFar) {
-    Canvas c(120, 90);
-    c.load({"Break", "Line(10,10,60,40:255:3);", "Line(60,40,100,12:255:3);", "Break",
-            "Stamp(30,60:3:12);", "Break", "Ellipse(80,60,20,10:30:65280:5);", "Break",
-            "Fill(80,60:16711680);", "Break", "Slide", "Break", "Line(5,85,115,85:0:9);", "Break",
-            "Stamp(100,30:1:20);", "Break", "Slide", "Break", "Fill(2,2:12345);"});
-    c.host.screen = c.d.image().copy();
-    c.d.takeChanged();
-    c.state.FPlayIndex = 0;
-    while (c.state.FPlayIndex < c.state.FScript.count())
-        c.d.replay().Draw_(c.state.FPlayIndex, false, false);
-    EXPECT_EQ(c.host.pauseShowedCanvas, std::vector<bool>(7, true));
 }
 
 // Every line here is outside input: each replays in bounded time and memory, crashes
@@ -186,13 +122,11 @@ TEST(Replay, HostileLines) {
     all.push_back(longJunk);
     all.push_back(longTiny);
     for (const std::string& line : all) {
-        Canvas c(800, 600);
-        c.state.FScript.append(line);
-        c.state.FScript.append("Line(0,599,10,599:65280:1);");
+        Drawing c(800, 600);
         const auto start = std::chrono::steady_clock::now();
-        c.d.replay().Draw(0, true);
-        c.state.FPlayIndex = 0;
-        while (c.d.replay().Draw_(c.state.FPlayIndex, true, true) != 0) {}
+        c.load({line.c_str(), "Line(0,599,10,599:65280:1);"});
+        c.canvas.fillWhite();
+        c.replay.playLines(0, 2);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, 5.0) << line.substr(0, 80);
@@ -202,29 +136,29 @@ TEST(Replay, HostileLines) {
 
 // Where the bounds apply, the pixels are still those the rules give.
 TEST(Replay, BoundsKeepThePixels) {
-    Canvas c(800, 600);
+    Drawing c(800, 600);
     c.load({"Line(10,10,1e300,10:255:3);",                   // clipped, still reaches the edge
             "Ellipse(1000005,300,1000000,1000000:0:255:3);", // its left end at (5, 300)
             "Ellipse(400,300,1e9,1e9:0:255:1);",             // all eight points outside
             "Line(799,599,798,599:65280:99999999);"});       // far wider than the canvas
-    c.d.replay().Draw(2, false);                             // without the wide pen
+    c.replay.render(2, false);                               // without the wide pen
     EXPECT_EQ(c.at(799, 10), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(5, 300), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(5, 250), qRgb(255, 0, 0)); // the circle runs up the left edge
     EXPECT_TRUE(c.white(20, 300));
-    c.d.replay().Draw(0, false);
+    c.replay.render(0, false);
     EXPECT_EQ(c.nonWhite(), 800 * 600);
     EXPECT_EQ(c.at(0, 0), qRgb(0, 255, 0));
 }
 
 TEST(Replay, AMillionLines) {
-    Canvas c(200, 200);
-    Script& s = c.state.FScript;
+    Drawing c(200, 200);
+    Script s;
     s.reserve(1'000'000);
     for (int i = 0; i < 1'000'000; ++i)
         s.append(i % 3 == 0 ? "Break" : i % 3 == 1 ? "Lien(1,2);" : "Line(900,900,901,901:0:1);");
     s.append("Fill(0,0:255);");
-    c.d.replay().Draw(0, true);
+    c.load(std::move(s));
     EXPECT_EQ(c.at(199, 199), qRgb(255, 0, 0));
 }
 
@@ -258,24 +192,23 @@ QImage white(int w, int h) {
 }
 } // namespace
 
-// The renderer draws what Draw draws, and leaves the pen and brush the last lines set.
-TEST(Renderer, RendersAsDrawDoes) {
-    Canvas c(100, 80);
-    c.state.FScript = mixedScript();
-    c.d.replay().Draw(0, false);
+// The renderer draws what the replay renders, and leaves the pen and brush the last lines set.
+TEST(Renderer, RendersAsTheReplayDoes) {
+    Drawing c(100, 80);
+    c.load(mixedScript());
 
     FakeStamps stamps;
     StampCache cache(stamps);
     QImage image = white(100, 80);
     CanvasState state;
-    renderLines(c.state.FScript, 0, MixedCount, image, state, cache);
-    EXPECT_EQ(image, c.d.image());
+    renderLines(c.document.script(), 0, MixedCount, image, state, cache);
+    EXPECT_EQ(image, c.canvas.image());
     EXPECT_EQ(state, (CanvasState{65535, 2, 255}));
 
     // Ranges are clamped to the script.
     QImage clamped = white(100, 80);
     CanvasState other;
-    renderLines(c.state.FScript, -5, 1000, clamped, other, cache);
+    renderLines(c.document.script(), -5, 1000, clamped, other, cache);
     EXPECT_EQ(clamped, image);
 }
 
@@ -292,8 +225,8 @@ TEST(Renderer, ResumesFromACheckpoint) {
     for (int k = 0; k <= MixedCount; ++k) {
         QImage image = white(100, 80);
         CanvasState state;
-        LineRenderer renderer(image, cache);
-        renderer.render(script, 0, k, state);
+        Raster raster(image, cache);
+        LineRenderer(raster).render(script, 0, k, state);
         const QImage snapshot = image.copy();
         const CanvasState saved = state;
 

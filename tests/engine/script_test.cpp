@@ -12,52 +12,35 @@ using namespace crayonix;
 
 namespace {
 std::string word(std::string_view text, int n, bool trim = true) {
-    return std::string(StrWordExtract(text, n, ScriptSeparators, trim));
+    return std::string(extractWord(text, n, ScriptSeparators, trim));
 }
 } // namespace
 
 TEST(Words, CountAndExtract) {
     const std::string line = "Line(1,2,3,4:255:5);";
-    EXPECT_EQ(StrWordCount(line, ScriptSeparators), 8);
+    EXPECT_EQ(wordCount(line, ScriptSeparators), 8);
     EXPECT_EQ(word(line, 1), "Line");
     EXPECT_EQ(word(line, 7), "5");
     EXPECT_EQ(word(line, 8), ";");
     EXPECT_EQ(word(line, 9), "");
     EXPECT_EQ(word(line, 0), "");
-    EXPECT_EQ(StrWordCount("", ScriptSeparators), 0);
+    EXPECT_EQ(wordCount("", ScriptSeparators), 0);
 
     int s = 0, e = 0;
-    EXPECT_FALSE(StrWordPos("a,", 2, s, e, ScriptSeparators)); // empty word after a last separator
-    EXPECT_EQ(StrWordCount("a,", ScriptSeparators), 2);
-    EXPECT_TRUE(StrWordPos("a,,b", 2, s, e, ScriptSeparators));
+    EXPECT_FALSE(wordSpan("a,", 2, s, e, ScriptSeparators)); // empty word after a last separator
+    EXPECT_EQ(wordCount("a,", ScriptSeparators), 2);
+    EXPECT_TRUE(wordSpan("a,,b", 2, s, e, ScriptSeparators));
     EXPECT_LT(e, s);
     EXPECT_EQ(word("a,,b", 3), "b");
     EXPECT_EQ(word(" line ( 10 , 20 ", 3), "20");
     EXPECT_EQ(word(" line ( 10 , 20 ", 3, false), " 20 ");
 }
 
-TEST(Words, Replace) {
-    struct Case {
-        const char* text;
-        int n;
-        const char* with;
-        const char* expected;
-    } cases[] = {
-        {"a,,b", 2, "7", "a,7,b"},
-        {"Line(1,2,3,4:255:5);", 3, "7.5", "Line(1,7.5,3,4:255:5);"},
-        {"Fill( 10 , 20 :0);", 2, "12", "Fill(12, 20 :0);"},
-        {"Line(1,2,3,4:255:5);", 8, "x", "Line(1,2,3,4:255:5)x"},
-        {"Stamp(5,5:3);", 6, "16", "Stamp(5,5:3);"}, // no such word: unchanged
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(StrWordReplace(c.text, c.n, c.with, ScriptSeparators), c.expected) << c.text;
-}
-
 TEST(Words, SplitAgreesWithExtract) {
     for (std::string_view line : {"Line(1,2,3,4:255:5);", "a,,b", "a,", "", ",", "x(( ", "Break"}) {
         std::string_view words[12];
         const int count = splitWords(line, words, 12);
-        EXPECT_EQ(count, StrWordCount(line, ScriptSeparators)) << line;
+        EXPECT_EQ(count, wordCount(line, ScriptSeparators)) << line;
         for (int n = 1; n <= 12; ++n)
             EXPECT_EQ(trimCodes(words[n - 1]), word(line, n)) << line << " word " << n;
     }
@@ -85,9 +68,6 @@ TEST(Kinds, Lookup) {
         EXPECT_EQ(commandKind(c.line), c.kind) << c.line;
         EXPECT_EQ(transformKind(c.line), c.transformKind) << c.line;
     }
-    EXPECT_EQ(StrListIndex("ELLIPSE", CommandList, ",", false), 5);
-    EXPECT_EQ(StrListIndex("ELLIPSE", CommandList, ",", true), 0);
-    EXPECT_EQ(StrListIndex("Slide", TransformCommandList, ",", false), 0);
 }
 
 TEST(Numbers, Reading) {
@@ -217,14 +197,12 @@ TEST(ScriptText, LoadAndSave) {
     EXPECT_EQ(s[0], "Fill(1,1:0);");
 }
 
-TEST(ScriptText, FixUndo) {
-    for (auto [undo, remaining] : {std::pair{3, 7}, {10, 0}, {0, 10}, {12, 0}}) {
+TEST(ScriptText, RemoveLast) {
+    for (auto [undo, remaining] : {std::pair{3, 7}, {10, 0}, {0, 10}, {12, 0}, {-1, 10}}) {
         Script s;
         for (int i = 0; i < 10; ++i) s.append("Break");
-        int count = undo;
-        FixUndo(s, count);
+        s.removeLast(undo);
         EXPECT_EQ(s.count(), remaining);
-        EXPECT_EQ(count, 0);
     }
 }
 
@@ -246,7 +224,7 @@ TEST(ScriptText, CharactersFollowChanges) {
     EXPECT_EQ(s.characters(), counted(s));
     EXPECT_EQ(copy.characters(), counted(copy));
     int undo = 2;
-    FixUndo(s, undo);
+    s.removeLast(undo);
     EXPECT_EQ(s.characters(), counted(s));
     EXPECT_EQ(s.toText(), "Break\nx\nStamp(200,150:7:15);\n");
     s.clear();
@@ -322,7 +300,7 @@ TEST(ScriptText, CommandTextRoundTrips) {
           ellipseText(1, 2, 3, 4, -90, 5, 6), stampText(7, 8, 19, 50), std::string("Break"),
           std::string("Slide")}) {
         EXPECT_EQ(commandText(readCommand(line)), line);
-        EXPECT_EQ(StrWordCount(line, ScriptSeparators),
+        EXPECT_EQ(wordCount(line, ScriptSeparators),
                   layoutOf(commandKind(line)).fieldCount + (line.back() == ';' ? 2 : 1))
             << line;
     }

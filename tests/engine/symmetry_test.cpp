@@ -15,22 +15,22 @@ std::vector<std::string> lineTexts(std::initializer_list<std::array<int, 4>> seg
 
 TEST(Symmetry, MirrorExamples) {
     {
-        Canvas c; // 800 x 600 overlay, centre (400, 300)
-        c.state.FMirrorCount = 4;
-        c.state.FMirrorRotateOnly = true;
-        c.d.symmetry().setPenWidth(5);
-        c.d.symmetry().Line(400, 100, 400, 150, false);
+        Drawing c; // 800 x 600 overlay, centre (400, 300)
+        c.tools.mirrorCount = 4;
+        c.tools.mirrorRotateOnly = true;
+        c.canvas.pen().penWidth = 5;
+        c.canvas.symmetry().line(400, 100, 400, 150, false);
         EXPECT_EQ(c.lines(), lineTexts({{400, 100, 400, 150},
                                         {600, 300, 550, 300},
                                         {400, 500, 400, 450},
                                         {200, 300, 250, 300}}));
     }
     {
-        Canvas c;
-        c.state.FMirrorCount = 3;
-        c.state.FMirrorRotateOnly = false;
-        c.d.symmetry().setPenWidth(5);
-        c.d.symmetry().Line(300, 100, 350, 150, false);
+        Drawing c;
+        c.tools.mirrorCount = 3;
+        c.tools.mirrorRotateOnly = false;
+        c.canvas.pen().penWidth = 5;
+        c.canvas.symmetry().line(300, 100, 350, 150, false);
         EXPECT_EQ(c.lines(), lineTexts({{300, 100, 350, 150},
                                         {500, 100, 450, 150},
                                         {623, 313, 555, 332},
@@ -50,7 +50,7 @@ TEST(Symmetry, ReflectPoint) {
     };
     for (const auto& k : cases) {
         long double x = k.px, y = k.py;
-        Symmetry::ReflectPoint(x, y, k.ax, k.ay, k.bx, k.by);
+        Symmetry::reflectPoint(x, y, k.ax, k.ay, k.bx, k.by);
         EXPECT_NEAR(double(x), double(k.ex), 1e-12);
         EXPECT_NEAR(double(y), double(k.ey), 1e-12);
     }
@@ -68,38 +68,38 @@ TEST(Symmetry, CopiesAndEllipseAngles) {
         {2, true, {"Ellipse(150,125,50,25:180:255:2);", "Ellipse(650,475,50,25:0:255:2);"}},
     };
     for (const auto& k : cases) {
-        Canvas c;
-        c.state.FMirrorCount = k.count;
-        c.state.FMirrorRotateOnly = k.rotateOnly;
-        c.d.symmetry().setPenColor(255);
-        c.d.symmetry().setPenWidth(2);
-        c.d.symmetry().Ellipse(200, 150, 100, 100); // dragged right to left, bottom to top
+        Drawing c;
+        c.tools.mirrorCount = k.count;
+        c.tools.mirrorRotateOnly = k.rotateOnly;
+        c.canvas.pen().penColor = 255;
+        c.canvas.pen().penWidth = 2;
+        c.canvas.symmetry().ellipse(200, 150, 100, 100); // dragged right to left, bottom to top
         EXPECT_EQ(c.lines(), k.expected) << k.count << k.rotateOnly;
     }
-    Canvas c;
-    c.d.symmetry().setPenWidth(2);
-    c.d.symmetry().Ellipse(100, 100, 200, 150);
-    c.d.symmetry().Ellipse(200, 150, 100, 100);
+    Drawing c;
+    c.canvas.pen().penWidth = 2;
+    c.canvas.symmetry().ellipse(100, 100, 200, 150);
+    c.canvas.symmetry().ellipse(200, 150, 100, 100);
     EXPECT_EQ(c.lines()[0], c.lines()[1]);
 }
 
 TEST(Symmetry, LineNoiseDrawsInOrder) {
-    Canvas c;
-    c.d.symmetry().setPenWidth(1);
-    c.state.FNoise = 7; // 7 or less: exact, no draws
-    c.d.symmetry().Line(10.5, 20, 30, 40, true);
+    Drawing c;
+    c.canvas.pen().penWidth = 1;
+    c.tools.noise = 7; // 7 or less: exact, no draws
+    c.canvas.symmetry().line(10.5, 20, 30, 40, true);
     EXPECT_TRUE(c.random.asked.empty());
     EXPECT_EQ(c.lines().back(), "Line(10,20,30,40:0:1);");
 
-    c.state.FNoise = 10; // k = 2: each coordinate gets R(2) + v - R(2), in order
+    c.tools.noise = 10; // k = 2: each coordinate gets R(2) + v - R(2), in order
     c.random.values = {1, 0, 0, 1, 1, 1, 0, 0};
-    c.d.symmetry().Line(10, 20, 30, 40, true);
+    c.canvas.symmetry().line(10, 20, 30, 40, true);
     EXPECT_EQ(c.random.asked, std::vector<int>(8, 2));
     EXPECT_EQ(c.lines().back(), "Line(11,19,30,40:0:1);");
 
     c.random.asked.clear();
-    c.state.FNoise = 9; // k = 1: R(1) is always 0
-    c.d.symmetry().Line(1, 2, 3, 4, true);
+    c.tools.noise = 9; // k = 1: R(1) is always 0
+    c.canvas.symmetry().line(1, 2, 3, 4, true);
     EXPECT_EQ(c.random.asked, std::vector<int>(8, 1));
     EXPECT_EQ(c.lines().back(), "Line(1,2,3,4:0:1);");
 }
@@ -123,11 +123,11 @@ TEST(Symmetry, StampSizes) {
         {5, 20, true, {0, 0, 0, 0, 0, 19}, "Stamp(100,100:3:5);"},
     };
     for (const auto& k : cases) {
-        Canvas c;
-        c.state.FPenWidth = k.penWidth;
-        c.state.FNoise = k.noise;
+        Drawing c;
+        c.tools.penWidth = k.penWidth;
+        c.tools.noise = k.noise;
         c.random.values.assign(k.randoms.begin(), k.randoms.end());
-        c.d.symmetry().Stamp(100, 100, 3, k.noiseFlag);
+        c.canvas.symmetry().stamp(100, 100, 3, k.noiseFlag);
         EXPECT_EQ(c.lines().back(), k.expected) << k.penWidth;
         if (k.noiseFlag && k.noise > 0) {
             const int n = k.noise;
@@ -136,25 +136,23 @@ TEST(Symmetry, StampSizes) {
     }
 }
 
-TEST(Symmetry, FillCopiesAndBrushAndLocks) {
-    Canvas c(800, 600);
+TEST(Symmetry, FillCopiesKeepTheBrush) {
+    Drawing c(800, 600);
     // A vertical wall: the mirror copy floods the other half on its own.
-    c.d.raster().Line_(400, 0, 400, 599, Pen{0, 1}, false);
-    c.state.FMirrorCount = 1;
-    c.d.symmetry().setPenColor(255);
-    c.d.symmetry().setBrushColor(65280);
-    c.host.calls.clear();
-    c.d.symmetry().Fill(100, 100);
+    c.canvas.raster().drawLine(400, 0, 400, 599, Pen{0, 1});
+    c.tools.mirrorCount = 1;
+    c.canvas.pen().penColor = 255;
+    c.canvas.pen().brushColor = 65280;
+    c.canvas.symmetry().fill(100, 100);
     EXPECT_EQ(c.lines(), (std::vector<std::string>{"Fill(100,100:255);", "Fill(700,100:255);"}));
     EXPECT_EQ(c.at(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(c.at(799, 599), qRgb(255, 0, 0));
-    EXPECT_EQ(c.d.symmetry().brushColor(), 65280); // restored
-    EXPECT_EQ(c.host.calls, (std::vector<std::string>{"lock", "unlock"}));
+    EXPECT_EQ(c.canvas.pen().brushColor, 65280); // restored
 
     // A copy that falls outside the canvas is recorded but not drawn.
-    Canvas s(800, 600);
-    s.state.FMirrorCount = 1;
-    s.d.symmetry().Stamp(-100, 300, 0, false);
+    Drawing s(800, 600);
+    s.tools.mirrorCount = 1;
+    s.canvas.symmetry().stamp(-100, 300, 0, false);
     EXPECT_EQ(s.lines(),
               (std::vector<std::string>{"Stamp(-100,300:0:15);", "Stamp(900,300:0:15);"}));
     EXPECT_EQ(s.nonWhite(), 0);

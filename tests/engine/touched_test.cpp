@@ -25,9 +25,9 @@ std::string text(const QRect& r) {
 }
 
 void outline(Raster& r) {
-    r.Line_(20, 20, 60, 20, Pen{0, 3}, false);
-    r.Line_(60, 20, 40, 60, Pen{0, 3}, false);
-    r.Line_(40, 60, 20, 20, Pen{0, 3}, false);
+    r.drawLine(20, 20, 60, 20, Pen{0, 3});
+    r.drawLine(60, 20, 40, 60, Pen{0, 3});
+    r.drawLine(40, 60, 20, 20, Pen{0, 3});
 }
 
 } // namespace
@@ -44,64 +44,64 @@ TEST(Touched, PrimitivesReportThePixelsTheyChanged) {
     } cases[] = {
         {"thin line", none,
          [](Raster& r) {
-             r.Line_(10, 12, 70, 41, Pen{255, 1}, false);
+             r.drawLine(10, 12, 70, 41, Pen{255, 1});
          }},
         {"width 0", none,
          [](Raster& r) {
-             r.Line_(70, 5, 12, 60, Pen{255, 0}, false);
+             r.drawLine(70, 5, 12, 60, Pen{255, 0});
          }},
         {"odd pen", none,
          [](Raster& r) {
-             r.Line_(20, 20, 60, 30, Pen{255, 9}, false);
+             r.drawLine(20, 20, 60, 30, Pen{255, 9});
          }},
         {"even pen", none,
          [](Raster& r) {
-             r.Line_(60, 50, 20, 20, Pen{255, 10}, false);
+             r.drawLine(60, 50, 20, 20, Pen{255, 10});
          }},
         {"dot", none,
          [](Raster& r) {
-             r.Line_(40, 40, 40, 40, Pen{255, 15}, false);
+             r.drawLine(40, 40, 40, 40, Pen{255, 15});
          }},
         {"clipped", none,
          [](Raster& r) {
-             r.Line_(-30, 40, 20, 40, Pen{255, 7}, false);
+             r.drawLine(-30, 40, 20, 40, Pen{255, 7});
          }},
         {"widest pen", none,
          [](Raster& r) {
-             r.Line_(5, 5, 6, 6, Pen{255, 100000}, false);
+             r.drawLine(5, 5, 6, 6, Pen{255, 100000});
          }},
         {"ellipse", none,
          [](Raster& r) {
-             r.Ellipse_(50, 40, 30, 12, 0, Pen{255, 1}, false);
+             r.drawEllipse(50, 40, 30, 12, 0, Pen{255, 1});
          }},
         {"turned ellipse", none,
          [](Raster& r) {
-             r.Ellipse_(50, 40, 30, 12, 35, Pen{255, 4}, false);
+             r.drawEllipse(50, 40, 30, 12, 35, Pen{255, 4});
          }},
         {"thick ellipse", none,
          [](Raster& r) {
-             r.Ellipse_(45, 35, 8, 20, 100, Pen{255, 11}, false);
+             r.drawEllipse(45, 35, 8, 20, 100, Pen{255, 11});
          }},
         {"ellipse past the edge", none,
          [](Raster& r) {
-             r.Ellipse_(95, 70, 40, 25, 20, Pen{255, 3}, false);
+             r.drawEllipse(95, 70, 40, 25, 20, Pen{255, 3});
          }},
-        {"stamp", none, [](Raster& r) { r.Stamp_(40, 30, 2, 16, false); }},
-        {"scaled stamp", none, [](Raster& r) { r.Stamp_(90, 75, 5, 9, false); }},
-        {"huge stamp", none, [](Raster& r) { r.Stamp_(100020, 100030, 1, 100000, false); }},
-        {"fill inside an outline", outline, [](Raster& r) { r.Fill_(40, 35, 255, false); }},
-        {"fill around an outline", outline, [](Raster& r) { r.Fill_(90, 5, 255, false); }},
+        {"stamp", none, [](Raster& r) { r.drawStamp(40, 30, 2, 16); }},
+        {"scaled stamp", none, [](Raster& r) { r.drawStamp(90, 75, 5, 9); }},
+        {"huge stamp", none, [](Raster& r) { r.drawStamp(100020, 100030, 1, 100000); }},
+        {"fill inside an outline", outline, [](Raster& r) { r.fill(40, 35, 255); }},
+        {"fill around an outline", outline, [](Raster& r) { r.fill(90, 5, 255); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Canvas c(100, 80);
-        Raster& r = c.d.raster();
+        Drawing c(100, 80);
+        Raster& r = c.canvas.raster();
         k.before(r);
         r.takeTouched();
-        const QImage before = c.d.image().copy();
+        const QImage before = c.canvas.image().copy();
         k.draw(r);
         const QRect touched = r.takeTouched();
-        const QRect changed = changedBox(before, c.d.image());
+        const QRect changed = changedBox(before, c.canvas.image());
         ASSERT_FALSE(changed.isEmpty());
         EXPECT_TRUE(touched.contains(changed)) << text(touched) << " misses " << text(changed);
         EXPECT_TRUE(changed.adjusted(-3, -3, 3, 3).contains(touched))
@@ -110,37 +110,39 @@ TEST(Touched, PrimitivesReportThePixelsTheyChanged) {
     }
 
     // What draws nothing touches nothing.
-    Canvas c(100, 80);
-    Raster& r = c.d.raster();
+    Drawing c(100, 80);
+    Raster& r = c.canvas.raster();
     r.takeTouched();
-    r.Line_(-10, 50, 110, 50, Pen{255, 5}, false); // both ends outside
-    r.Fill_(5, 5, White, false);                   // already that colour
-    r.Stamp_(50, 50, 25, 16, false);               // no such stamp
-    r.Ellipse_(500, 500, 10, 10, 0, Pen{255, 3}, false);
+    r.drawLine(-10, 50, 110, 50, Pen{255, 5}); // both ends outside
+    r.fill(5, 5, White);                       // already that colour
+    r.drawStamp(50, 50, 25, 16);               // no such stamp
+    r.drawEllipse(500, 500, 10, 10, 0, Pen{255, 3});
     EXPECT_TRUE(r.touched().isEmpty()) << text(r.touched());
 }
 
 // The canvas's changes gather from the editor's primitives, the replay and the calls that
 // replace the picture, until a view takes them.
 TEST(Touched, DrawingGathersChangesUntilTaken) {
-    Canvas c(100, 80);
-    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 100, 80)); // a new canvas
-    EXPECT_TRUE(c.d.takeChanged().isEmpty());
-    c.d.raster().Line_(10, 10, 20, 10, Pen{0, 1}, false);
-    c.d.raster().Stamp_(80, 60, 0, 4, false);
-    const QRect both = c.d.takeChanged();
+    Drawing c(100, 80);
+    EXPECT_EQ(c.canvas.takeChanged(), QRect(0, 0, 100, 80)); // a new canvas
+    EXPECT_TRUE(c.canvas.takeChanged().isEmpty());
+    c.canvas.raster().drawLine(10, 10, 20, 10, Pen{0, 1});
+    c.canvas.raster().drawStamp(80, 60, 0, 4);
+    const QRect both = c.canvas.takeChanged();
     EXPECT_TRUE(both.contains(QRect(10, 10, 11, 1)) && both.contains(QRect(76, 56, 8, 8)))
         << text(both);
     EXPECT_TRUE(both.width() < 80 && both.height() < 60) << text(both);
     c.load({"Break", "Line(30,30,40,30:0:1);"});
-    c.d.replay().Draw_(1, true, false);
-    const QRect replayed = c.d.takeChanged();
+    c.canvas.fillWhite();
+    c.canvas.takeChanged();
+    c.replay.playLines(1, 2);
+    const QRect replayed = c.canvas.takeChanged();
     EXPECT_TRUE(replayed.contains(QRect(30, 30, 11, 1)) && replayed.height() < 6) << text(replayed);
-    c.d.replay().Draw(0, false); // on white
-    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 100, 80));
-    c.d.fillWhite();
-    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 100, 80));
-    c.d.raster().Line_(90, 70, 99, 79, Pen{0, 9}, false);
-    c.d.resetCanvas(50, 40); // what was touched on the larger canvas is cut to the new one
-    EXPECT_EQ(c.d.takeChanged(), QRect(0, 0, 50, 40));
+    c.replay.render(0, false); // on white
+    EXPECT_EQ(c.canvas.takeChanged(), QRect(0, 0, 100, 80));
+    c.canvas.fillWhite();
+    EXPECT_EQ(c.canvas.takeChanged(), QRect(0, 0, 100, 80));
+    c.canvas.raster().drawLine(90, 70, 99, 79, Pen{0, 9});
+    c.canvas.reset(QSize(50, 40)); // what was touched on the larger canvas is cut to the new one
+    EXPECT_EQ(c.canvas.takeChanged(), QRect(0, 0, 50, 40));
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/playback_schedule.h"
 #include "export/animation_export.h"
 #include "tests/engine/drawing_fixture.h"
 #include "tests/export/animation_reading.h"
@@ -55,10 +56,10 @@ AnimationJob drawingJob(AnimationFormat format) {
 
 // The first lines lines of the script rendered headlessly onto white.
 QImage renderPrefix(const Script& script, int lines, QSize size) {
-    Canvas c(size.width(), size.height());
-    c.state.FScript = script;
-    c.d.replay().Draw(script.count() - lines + 1, false);
-    return c.d.image().convertToFormat(QImage::Format_RGB32);
+    test::Drawing c(size.width(), size.height());
+    c.load(script);
+    c.replay.render(script.count() - lines + 1, false);
+    return c.canvas.image().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage pattern(int w, int h) {
@@ -127,11 +128,11 @@ TEST_P(ExportTest, FramesFollowPlayback) {
         expectPicture(read[i].image, renderPrefix(job.script, plan.frames[i].lines, job.size), i);
 
     // The last picture is the canvas as the editor shows it with the stroke undone.
-    Canvas editor(W, H);
-    editor.state.FScript = job.script;
-    editor.d.replay().Draw(job.undoCount, false);
-    expectPicture(read.back().image, editor.d.image(), read.size() - 1);
-    EXPECT_NEAR(read.back().delayMs, FinalHoldMs + FramePauseMs, 10); // held 2 s at the end
+    test::Drawing editor(W, H);
+    editor.load(job.script, job.undoCount);
+    expectPicture(read.back().image, editor.canvas.image(), read.size() - 1);
+    EXPECT_NEAR(read.back().delayMs, FinalHoldMs + playback::FramePauseMs,
+                10); // held 2 s at the end
 }
 
 // Over an opened picture: it is the first frame and shows wherever nothing was drawn.

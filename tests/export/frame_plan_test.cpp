@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/command.h"
+#include "engine/playback_schedule.h"
 #include "export/frame_plan.h"
 
 using namespace crayonix;
@@ -109,7 +110,7 @@ TEST(FramePlan, LongDrawingFitsTheLimit) {
     ASSERT_EQ(plan.frames.size(), size_t(k) + 1);
     EXPECT_LE(plan.totalMs(), 30000);
     // Close to the limit: one more picture would pass it.
-    EXPECT_GT(plan.totalMs(), 30000 - 2 * StrokePauseMs);
+    EXPECT_GT(plan.totalMs(), 30000 - 2 * playback::StrokePauseMs);
     EXPECT_EQ(plan.frames.front().lines, 0); // white first
     EXPECT_EQ(plan.frames.back().lines, s.count());
     EXPECT_DOUBLE_EQ(plan.frames.back().holdMs, FinalHoldMs);
@@ -118,8 +119,8 @@ TEST(FramePlan, LongDrawingFitsTheLimit) {
         EXPECT_TRUE(strokes == 300 / k || strokes == 300 / k + 1) << i << ": " << strokes;
     }
     for (size_t i = 0; i + 1 < plan.frames.size(); ++i) {
-        EXPECT_GE(plan.frames[i].holdMs, StrokePauseMs - 1e-9) << i;
-        EXPECT_LE(plan.frames[i].holdMs, StrokePauseMs + StepIntervalMs + 1e-9) << i;
+        EXPECT_GE(plan.frames[i].holdMs, playback::StrokePauseMs - 1e-9) << i;
+        EXPECT_LE(plan.frames[i].holdMs, playback::StrokePauseMs + playback::StepMs + 1e-9) << i;
     }
 }
 
@@ -150,6 +151,6 @@ TEST(FramePlan, FramesAreKept) {
     EXPECT_EQ(plan.frames[0].lines, 0);
     EXPECT_EQ(plan.frames[1].lines, firstMarker);
     for (size_t i = 2; i + 1 < plan.frames.size(); ++i)
-        EXPECT_NEAR(plan.frames[i].holdMs, FramePauseMs + StepIntervalMs, 1e-6) << i;
+        EXPECT_NEAR(plan.frames[i].holdMs, playback::FramePauseMs + playback::StepMs, 1e-6) << i;
     EXPECT_GT(plan.totalMs(), 30000);
 }

@@ -17,10 +17,11 @@ QImage canvas(QRgb color) {
 }
 
 TEST(FrameStrip, ThumbnailsLineUpOnePixelApartWithTheirTags) {
-    FrameStrip strip;
+    FrameList frames;
+    FrameStrip strip(frames);
     EXPECT_EQ(strip.height(), 81);
     EXPECT_TRUE(strip.isHidden());
-    for (int i = 0; i < 12; ++i) strip.addThumbnail(canvas(qRgb(255, 0, 0)));
+    for (int i = 0; i < 12; ++i) frames.append(FrameList::pictureOf(canvas(qRgb(255, 0, 0))));
     ASSERT_EQ(strip.count(), 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(strip.thumbnail(i)->geometry(), QRect(i * 131, 0, 130, 75));
@@ -34,8 +35,9 @@ TEST(FrameStrip, ThumbnailsLineUpOnePixelApartWithTheirTags) {
 }
 
 TEST(FrameStrip, PictureIsSilverWithTheCanvasStretchedInside) {
-    FrameStrip strip;
-    strip.addThumbnail(canvas(qRgb(255, 0, 0)));
+    FrameList frames;
+    FrameStrip strip(frames);
+    frames.refreshLast(canvas(qRgb(255, 0, 0)));
     const QImage& p = strip.thumbnail(0)->picture();
     ASSERT_EQ(p.size(), QSize(130, 75));
     // The canvas fills (2, 4) - (128, 71), right and bottom edges excluded.
@@ -48,25 +50,36 @@ TEST(FrameStrip, PictureIsSilverWithTheCanvasStretchedInside) {
 }
 
 TEST(FrameStrip, RefreshFollowsTheLastThumbnailOnly) {
-    FrameStrip strip;
-    strip.refreshLastThumbnail(canvas(qRgb(255, 0, 0))); // creates the first
+    FrameList frames;
+    FrameStrip strip(frames);
+    frames.refreshLast(canvas(qRgb(255, 0, 0))); // creates the first
     ASSERT_EQ(strip.count(), 1);
-    strip.addThumbnail(canvas(qRgb(0, 255, 0)));
-    strip.refreshLastThumbnail(canvas(qRgb(0, 0, 255)));
+    frames.append(FrameList::pictureOf(canvas(qRgb(0, 255, 0))));
+    frames.refreshLast(canvas(qRgb(0, 0, 255)));
     ASSERT_EQ(strip.count(), 2);
     EXPECT_EQ(strip.thumbnail(0)->picture().pixel(60, 40), qRgb(255, 0, 0));
     EXPECT_EQ(strip.thumbnail(1)->picture().pixel(60, 40), qRgb(0, 0, 255));
-    strip.removeAllThumbnails();
+    frames.truncate(0);
     EXPECT_EQ(strip.count(), 0);
-    strip.addThumbnail(canvas(qRgb(0, 255, 0)));
+    frames.append(FrameList::pictureOf(canvas(qRgb(0, 255, 0))));
     EXPECT_EQ(strip.thumbnail(0)->pos(), QPoint(0, 0));
     EXPECT_EQ(strip.thumbnail(0)->tag(), 0);
+
+    // A list made anew repaints the widgets there are and adds or drops the rest.
+    Thumbnail* first = strip.thumbnail(0);
+    frames.replace(
+        {FrameList::pictureOf(canvas(qRgb(9, 9, 9))), QImage(130, 75, QImage::Format_RGB32)},
+        {3, 7});
+    ASSERT_EQ(strip.count(), 2);
+    EXPECT_EQ(strip.thumbnail(0), first);
+    EXPECT_EQ(first->picture().pixel(60, 40), qRgb(9, 9, 9));
 }
 
 TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
-    FrameStrip strip;
-    strip.addThumbnail(canvas(qRgb(1, 2, 3)));
-    strip.addThumbnail(canvas(qRgb(1, 2, 3)));
+    FrameList frames;
+    FrameStrip strip(frames);
+    frames.append(FrameList::pictureOf(canvas(qRgb(1, 2, 3))));
+    frames.append(FrameList::pictureOf(canvas(qRgb(1, 2, 3))));
     strip.resize(400, 81);
     strip.show();
     QSignalSpy downs(&strip, &FrameStrip::thumbnailMouseDown);
@@ -89,7 +102,8 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
 
 TEST(SlideHandle, ClickTogglesTheStripAndPaintsTheGrip) {
     QWidget host;
-    FrameStrip* strip = new FrameStrip(&host);
+    FrameList frames;
+    FrameStrip* strip = new FrameStrip(frames, &host);
     SlideHandle* handle = new SlideHandle(*strip, &host);
     handle->resize(100, 10);
     host.show();

@@ -1,62 +1,53 @@
 #include <gtest/gtest.h>
 
-#include "assets/pictures.h"
 #include "history/frames.h"
+#include "tests/engine/drawing_fixture.h"
 
 using namespace crayonix;
 
 namespace {
 
-struct FakeStrip : FrameStripView {
-    int thumbnails = 0;
-    bool visible = false;
-    int toggles = 0;
-    int thumbnailCount() const override { return thumbnails; }
-    void addThumbnail() override { ++thumbnails; }
-    bool stripVisible() const override { return visible; }
-    void toggleStrip() override {
-        visible = !visible;
-        ++toggles;
-    }
-};
-
 struct FramesRig {
-    EditorState state;
-    pictures::ResourceStampSource stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
-    FakeStrip strip;
-    Frames frames{drawing, strip};
+    test::Drawing d{40, 30};
+    int opened = 0;
+    Frames frames{d.document, d.canvas, d.replay, d.frames, [this] { ++opened; }};
 };
 
 } // namespace
 
-// Add Frame ends redo, writes the marker pair, adds a thumbnail and opens a hidden strip;
-// an open strip stays open.
+// Add Frame ends redo, writes the marker pair, adds a thumbnail of the canvas and opens the
+// strip; the modified flag stays.
 TEST(Frames, AddFrameWritesMarkerAndOpensStrip) {
     FramesRig rig;
-    for (const char* l : {"Break", "Line(1,1,5,5:0:1)", "Break", "Line(2,2,6,6:0:1)"})
-        rig.state.FScript.append(l);
-    rig.state.FUndoCount = 2;
-    rig.frames.actSlideExecute();
-    EXPECT_EQ(rig.state.FScript.toText(), "Break\nLine(1,1,5,5:0:1)\nBreak\nSlide\n");
-    EXPECT_EQ(rig.state.FUndoCount, 0);
-    EXPECT_EQ(rig.strip.thumbnails, 1);
-    EXPECT_TRUE(rig.strip.visible);
+    rig.d.load({"Break", "Line(1,1,5,5:0:1)", "Break", "Line(2,2,6,6:0:1)"}, 2);
+    rig.frames.addFrame();
+    EXPECT_EQ(rig.d.script().toText(), "Break\nLine(1,1,5,5:0:1)\nBreak\nSlide\n");
+    EXPECT_EQ(rig.d.document.undoCount(), 0);
+    ASSERT_EQ(rig.d.frames.count(), 1);
+    EXPECT_EQ(rig.d.frames.picture(0), FrameList::pictureOf(rig.d.canvas.image()));
+    EXPECT_EQ(rig.opened, 1);
 
-    rig.frames.scbSlideClick();
-    EXPECT_EQ(rig.state.FScript.count(), 6);
-    EXPECT_EQ(rig.strip.thumbnails, 2);
-    EXPECT_TRUE(rig.strip.visible);
-    EXPECT_EQ(rig.strip.toggles, 1);
-    EXPECT_FALSE(rig.state.FModified);
+    rig.frames.addFrame();
+    EXPECT_EQ(rig.d.script().count(), 6);
+    EXPECT_EQ(rig.d.frames.count(), 2);
+
+    FramesRig empty;
+    empty.frames.addFrame();
+    EXPECT_EQ(empty.d.script().toText(), "Break\nSlide\n");
+    EXPECT_EQ(empty.d.frames.count(), 1);
+    EXPECT_FALSE(empty.d.document.isModified());
 }
 
-TEST(Frames, AddFrameOnEmptyScript) {
+// A press previews from white: the picture under the strokes is gone for good.
+TEST(Frames, APressPaintsOverThePictureUnderTheStrokes) {
     FramesRig rig;
-    rig.frames.actSlideExecute();
-    EXPECT_EQ(rig.state.FScript.toText(), "Break\nSlide\n");
-    EXPECT_EQ(rig.strip.thumbnails, 1);
-    EXPECT_TRUE(rig.strip.visible);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    rig.d.document.open(picture, "picture.png");
+    rig.frames.addFrame();
+    rig.frames.press(0);
+    EXPECT_TRUE(rig.d.document.background().isNull());
+    EXPECT_EQ(rig.d.canvas.image().pixel(5, 5), qRgb(255, 255, 255));
+    rig.frames.release();
+    EXPECT_EQ(rig.d.canvas.image().pixel(5, 5), qRgb(255, 255, 255));
 }

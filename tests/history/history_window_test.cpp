@@ -17,8 +17,7 @@
 #include "engine/replay.h"
 #include "history/frame_strip.h"
 #include "history/frames.h"
-#include "history/playback.h"
-#include "history/undo.h"
+#include "history/player.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
 #include "tests/support/fakes.h"
@@ -36,13 +35,7 @@ constexpr QRgb Black = 0xFF000000, WhitePx = 0xFFFFFFFF;
 // The real main window; strokes are drawn through the overlay with the mouse.
 class HistoryWindowTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        makeWindow();
-        // The pauses run on a clock the test owns: `now` only moves when the test says so,
-        // or at fastFactor times real time.
-        elapsed.start();
-        window->setDelayClock([this] { return now + elapsed.elapsed() * fastFactor; });
-    }
+    void SetUp() override { makeWindow(); }
     void TearDown() override { window.reset(); }
 
     void makeWindow() {
@@ -53,15 +46,22 @@ public:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(waitForTicks(*window));
-        window->state().FNoise = 0;
+        window->tools().noise = 0;
+    }
+    /// Pauses last their time divided by factor; with 0 until the test ends them.
+    void setPauses(double factor) { player().setTimeScale(factor); }
+    /// One step of playback played through, its pauses skipped.
+    void playStep() {
+        player().step();
+        while (player().isPausing()) player().skipPause();
     }
 
     /// The window's component of that name.
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
     QAction* act(const char* name) { return get<QAction>(name); }
-    QRgb pixel(int x, int y) { return window->drawing().image().pixel(x, y); }
-    const Script& script() { return window->state().FScript; }
-    Playback& playback() { return window->playback(); }
+    QRgb pixel(int x, int y) { return window->canvas().image().pixel(x, y); }
+    const Script& script() { return window->document().script(); }
+    Player& player() { return window->player(); }
 
     // A horizontal stroke at row y, from x 40 to 200.
     void stroke(int y) {
@@ -88,12 +88,12 @@ public:
                                  !act("actPause")->isVisible() && !act("actStop")->isVisible();
         const bool playButtons = !act("actPlay")->isVisible() && !act("actSlide")->isVisible() &&
                                  act("actPause")->isVisible() && act("actStop")->isVisible();
-        const bool draw = get<QTimer>("tmrDraw")->isActive();
-        const bool handler = playback().drawHandlerAttached();
-        const bool pause = get<QTimer>("tmrPause")->isActive();
-        if (idleButtons && !draw && !handler && !pause) return "idle";
-        if (playButtons && draw && handler && !pause) return "playing";
-        if (playButtons && !draw && !handler && pause) return "paused";
+        const bool steps = get<QTimer>("playTimer")->isActive() || player().isPausing();
+        const bool blink = get<QTimer>("pauseBlinkTimer")->isActive();
+        const Player::State state = player().state();
+        if (idleButtons && !steps && !blink && state == Player::State::Idle) return "idle";
+        if (playButtons && steps && !blink && state == Player::State::Playing) return "playing";
+        if (playButtons && !steps && blink && state == Player::State::Paused) return "paused";
         return "?";
     }
     bool waitForIdle() {
@@ -104,7 +104,7 @@ public:
 
     // Lines 0 .. count - 1 of script rendered on a white canvas, away from the window.
     QImage rendered(const Script& lines, int count) {
-        QImage image(window->drawing().image().size(), QImage::Format_RGB32);
+        QImage image(window->canvas().image().size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         CanvasState canvas;
         StampCache stamps(stampSource);
@@ -112,13 +112,20 @@ public:
         return image;
     }
 
+    // A drawing of these lines opened, and rendered before the test goes on.
+    void load(const Script& lines) {
+        QImage white(window->canvas().size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        window->setBackgroundLines(-1);
+        window->document().open(white, dir.filePath("loaded.png"));
+        window->document().loadScript(lines);
+        window->setBackgroundLines(MainWindow::BackgroundLines);
+    }
+
     ScriptedDialogs dialogs;
     pictures::ResourceStampSource stampSource;
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
-    QElapsedTimer elapsed;
-    qint64 now = 0;
-    qint64 fastFactor = 0;
 };
 
 TEST_F(HistoryWindowTest, UndoAndRedoWholeStrokesWithTheirRenders) {
@@ -127,7 +134,7 @@ TEST_F(HistoryWindowTest, UndoAndRedoWholeStrokesWithTheirRenders) {
     stroke(150);
     ASSERT_EQ(rows({50, 100, 150}), "###");
     const int lines = script().count();
-    EXPECT_TRUE(window->state().FModified);
+    EXPECT_TRUE(window->document().isModified());
 
     const struct {
         void (HistoryWindowTest::*step)();
@@ -143,8 +150,8 @@ TEST_F(HistoryWindowTest, UndoAndRedoWholeStrokesWithTheirRenders) {
         EXPECT_EQ(rows({50, 100, 150}), s.expected);
     }
     EXPECT_EQ(script().count(), lines); // nothing was deleted
-    EXPECT_EQ(window->state().FUndoCount, 0);
-    EXPECT_TRUE(window->state().FModified);
+    EXPECT_EQ(window->document().undoCount(), 0);
+    EXPECT_TRUE(window->document().isModified());
 
     // The toolbar's actions are the same handler, told apart by their names.
     act("actUndo")->trigger();
@@ -170,7 +177,7 @@ TEST_F(HistoryWindowTest, RedoIsLostAfterStrokePlayAndAddFrame) {
          [](HistoryWindowTest& t) {
              t.dialogs.saveNames.push_back(t.dir.filePath("picture.png"));
              t.act("actSave")->trigger();
-             ASSERT_FALSE(t.window->state().FModified);
+             ASSERT_FALSE(t.window->document().isModified());
          }},
     };
     for (const auto& c : cases) {
@@ -180,9 +187,9 @@ TEST_F(HistoryWindowTest, RedoIsLostAfterStrokePlayAndAddFrame) {
         stroke(100);
         const int withTwo = script().count();
         undo();
-        const int withOne = window->state().FUndoCount;
+        const int withOne = window->document().undoCount();
         c.action(*this);
-        EXPECT_EQ(window->state().FUndoCount, 0);
+        EXPECT_EQ(window->document().undoCount(), 0);
         EXPECT_LT(script().count(), withTwo + withOne); // the undone stroke is gone
         redo();
         EXPECT_EQ(rows({50, 100}), "#.");
@@ -192,7 +199,6 @@ TEST_F(HistoryWindowTest, RedoIsLostAfterStrokePlayAndAddFrame) {
 // Stroke a, Add Frame, stroke b, Add Frame, stroke c, played step by step: up to the first
 // marker stroke by stroke, then one whole frame per step; the table holds at every step.
 TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
-    fastFactor = 1000;
     stroke(50);
     act("actSlide")->trigger();
     stroke(100);
@@ -206,33 +212,33 @@ TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
     EXPECT_EQ(rows({50, 100, 150}), "...");
     EXPECT_EQ(get<QScrollBar>("scbPlayPos")->maximum(), count - 1);
 
-    // No events run between the steps here, so tmrDraw's own ticks cannot start one.
-    playback().tmrDrawTimer(); // a stroke by stroke, then frame b at once
+    // No events run between the steps here, so the step timer cannot start one.
+    playStep(); // a stroke by stroke, then frame b at once
     EXPECT_EQ(stateRow(), "playing");
     EXPECT_EQ(rows({50, 100, 150}), "##.");
     int secondMarker = count - 1;
     while (script().line(secondMarker) != "Slide") --secondMarker;
-    EXPECT_EQ(window->state().FPlayIndex, secondMarker);
+    EXPECT_EQ(window->player().position(), secondMarker);
 
-    playback().tmrDrawTimer(); // frame c, and the end
+    playStep(); // frame c, and the end
     EXPECT_EQ(stateRow(), "idle");
     EXPECT_EQ(rows({50, 100, 150}), "###");
-    EXPECT_EQ(window->state().FPlayIndex, 0);
+    EXPECT_EQ(window->player().position(), 0);
     EXPECT_FALSE(get<QScrollBar>("scbPlayPos")->isVisible());
 }
 
 // Playing on its own timer to the end leaves the picture exactly as Draw renders it.
 TEST_F(HistoryWindowTest, PlaybackRunsToTheEndOnItsTimer) {
-    fastFactor = 1000;
+    setPauses(1000);
     stroke(50);
     stroke(100);
     act("actUndo")->trigger();
     stroke(150);
-    const QImage before = window->drawing().image().copy();
+    const QImage before = window->canvas().image().copy();
     act("actPlay")->trigger();
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(stateRow(), "idle");
-    EXPECT_EQ(window->drawing().image(), before);
+    EXPECT_EQ(window->canvas().image(), before);
 }
 
 // Single-line strokes, stamps and two frames played on the window's own timer: right after
@@ -260,7 +266,7 @@ TEST_F(HistoryWindowTest, EveryPauseOfPlaybackShowsThePictureSoFar) {
     stamp("actPenStamp12", {300, 400});
     line({50, 450}, {550, 420});
     const Script drawn = script();
-    const QImage whole = window->drawing().image().copy();
+    const QImage whole = window->canvas().image().copy();
     ASSERT_EQ(rendered(drawn, drawn.count()), whole);
     // A pause at each stroke up to the first frame marker, then one after each frame.
     const int firstSlide = drawn.indexOfSlide();
@@ -269,19 +275,20 @@ TEST_F(HistoryWindowTest, EveryPauseOfPlaybackShowsThePictureSoFar) {
         expectedPauses += i < firstSlide ? drawn.line(i) == "Break" : drawn.line(i) == "Slide";
     ASSERT_EQ(expectedPauses, 6);
 
-    fastFactor = 0; // each pause lasts until the screen has been looked at
+    setPauses(0); // each pause lasts until the screen has been looked at
     act("actPlay")->trigger();
     EXPECT_TRUE(screenShows(rendered(drawn, 0))) << "right after Play";
-    // Events run only inside the pauses of a step: there the next line to play is
-    // FPlayIndex, and everything before it must be on the screen.
+    // In a pause the next line to play is the player's position, and everything before it
+    // must be on the screen; restarting the pause's timer ends the pause.
     std::vector<int> pauses;
+    QTimer* pause = get<QTimer>("playPauseTimer");
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        const int next = window->state().FPlayIndex;
-        if (!playback().isInStep() || (!pauses.empty() && pauses.back() == next)) return;
+        const int next = window->player().position();
+        if (!player().isPausing() || pause->interval() == 0) return;
         pauses.push_back(next);
         EXPECT_TRUE(screenShows(rendered(drawn, next))) << "pause before line " << next;
-        now += 1000;
+        pause->setInterval(0);
     });
     watcher.start(0);
     ASSERT_TRUE(waitForIdle());
@@ -293,7 +300,6 @@ TEST_F(HistoryWindowTest, EveryPauseOfPlaybackShowsThePictureSoFar) {
 // Pause, a bar move, a thumbnail press and release, and Stop each show their picture on
 // the screen at once, before any other event runs.
 TEST_F(HistoryWindowTest, PlaybackActionsShowTheirPictureAtOnce) {
-    fastFactor = 1000;
     stroke(50);
     act("actSlide")->trigger();
     stroke(100);
@@ -319,10 +325,10 @@ TEST_F(HistoryWindowTest, PlaybackActionsShowTheirPictureAtOnce) {
         {"stop", [&] { act("actStop")->trigger(); }},
     };
     act("actPlay")->trigger();
-    playback().tmrDrawTimer(); // the first stroke, then the second frame
+    playStep(); // the first stroke, then the second frame
     for (const auto& c : cases) {
         c.action();
-        EXPECT_TRUE(screenShows(window->drawing().image())) << c.name;
+        EXPECT_TRUE(screenShows(window->canvas().image())) << c.name;
     }
     EXPECT_EQ(stateRow(), "idle");
 }
@@ -330,7 +336,7 @@ TEST_F(HistoryWindowTest, PlaybackActionsShowTheirPictureAtOnce) {
 // Pause, the blinking icon, moving the bar back and forth while paused, and one press of
 // Pause to go on from the new position.
 TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
-    fastFactor = 1000;
+    setPauses(1000);
     stroke(50);
     stroke(100);
     stroke(150);
@@ -354,18 +360,18 @@ TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
         bar->setSliderDown(false);
     };
     drag(third); // forwards: the skipped lines at once
-    EXPECT_EQ(window->state().FPlayIndex, third);
+    EXPECT_EQ(window->player().position(), third);
     EXPECT_EQ(rows({50, 100, 150}), "##.");
     EXPECT_EQ(stateRow(), "paused");
 
     drag(second); // backwards: from the first line again
-    EXPECT_EQ(window->state().FPlayIndex, second);
+    EXPECT_EQ(window->player().position(), second);
     EXPECT_EQ(rows({50, 100, 150}), "#..");
     drag(0);
     EXPECT_EQ(rows({50, 100, 150}), "...");
 
     bar->triggerAction(QAbstractSlider::SliderToMaximum); // to Count - 1
-    EXPECT_EQ(window->state().FPlayIndex, script().count() - 1);
+    EXPECT_EQ(window->player().position(), script().count() - 1);
     EXPECT_EQ(stateRow(), "paused");
 
     act("actPause")->trigger(); // one press resumes
@@ -376,11 +382,11 @@ TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
 
 TEST_F(HistoryWindowTest, PauseIconBlinksWhilePaused) {
     stroke(50);
-    get<QTimer>("tmrPause")->setInterval(10);
+    get<QTimer>("pauseBlinkTimer")->setInterval(10);
     act("actPlay")->trigger();
     act("actPause")->trigger();
-    const int first = playback().pauseIcon();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return playback().pauseIcon() != first; }, 1000));
+    const int first = player().pauseIcon();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player().pauseIcon() != first; }, 1000));
     EXPECT_EQ(act("actPause")->text(), "Pause");
     act("actStop")->trigger();
     EXPECT_EQ(stateRow(), "idle");
@@ -446,8 +452,8 @@ TEST_F(HistoryWindowTest, StripThumbnailsShowTheirFramesThroughUndoAndRedo) {
     auto check = [&](const char* step) {
         SCOPED_TRACE(step);
         const Script& s = script();
-        const QImage& canvas = window->drawing().image();
-        const int end = std::min(s.count() - window->state().FUndoCount + 1, s.count() - 1);
+        const QImage& canvas = window->canvas().image();
+        const int end = std::min(s.count() - window->document().undoCount() + 1, s.count() - 1);
         std::vector<int> frames;
         for (int i = 0; i < end; ++i)
             if (s.line(i) == "Slide") frames.push_back(i);
@@ -460,7 +466,7 @@ TEST_F(HistoryWindowTest, StripThumbnailsShowTheirFramesThroughUndoAndRedo) {
             StampCache stamps(pictures);
             renderLines(s, 0, frames[k] + 1, frame, state, stamps);
             Thumbnail want(int(k), nullptr);
-            want.paintCanvas(frame);
+            want.showPicture(FrameList::pictureOf(frame));
             EXPECT_TRUE(strip->thumbnail(int(k))->grab().toImage() == want.grab().toImage())
                 << "thumbnail " << k;
         }
@@ -507,16 +513,16 @@ Script longDrawing(int lines, QSize size) {
 // runs is handled before it is done), holds back what would change the drawing with a busy
 // cursor, refuses a canvas press, and then shows exactly the replay, frame strip included.
 TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
-    Replay& replay = window->drawing().replay();
-    const QSize size = window->drawing().image().size();
-    window->state().FScript = longDrawing(400000, size);
+    Replay& replay = window->replay();
+    const QSize size = window->canvas().image().size();
+    load(longDrawing(400000, size));
     act("actInvert")->trigger();
-    ASSERT_TRUE(replay.rendering());
+    ASSERT_TRUE(replay.isBusy());
 
     bool handled = false, handledDuringRender = false;
     QTimer::singleShot(0, window.get(), [&] {
         handled = true;
-        handledDuringRender = replay.rendering();
+        handledDuringRender = replay.isBusy();
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
     EXPECT_TRUE(handledDuringRender);
@@ -530,7 +536,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     stroke(60);
     EXPECT_EQ(script().count(), lines);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.rendering(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.isBusy(); }, 120000));
     EXPECT_TRUE(act("actUndo")->isEnabled());
     EXPECT_TRUE(act("actInvert")->isEnabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -545,7 +551,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
         ASSERT_EQ(strip->count(), int(frames.size()));
         for (size_t k = 0; k < frames.size(); k += 7) {
             Thumbnail want(int(k), nullptr);
-            want.paintCanvas(rendered(script(), frames[k] + 1));
+            want.showPicture(FrameList::pictureOf(rendered(script(), frames[k] + 1)));
             EXPECT_TRUE(strip->thumbnail(int(k))->grab().toImage() == want.grab().toImage())
                 << "thumbnail " << k;
         }
@@ -553,7 +559,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     stripShowsTheFrames();
     // A transform of it repaints the thumbnails there are with the new frames.
     act("actFlipH")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.rendering(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replay.isBusy(); }, 120000));
     stripShowsTheFrames();
 
     // The pointer over a thumbnail readies its preview, held as it is; the press shows it.
@@ -593,7 +599,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(replay.checkpoints().isHot(at));
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        EXPECT_EQ(window->state().FPlayIndex, at);
+        EXPECT_EQ(window->player().position(), at);
         QCoreApplication::processEvents();
         EXPECT_TRUE(screenShows(rendered(script(), at)));
     };
@@ -603,7 +609,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     bar->setSliderPosition(to);
     EXPECT_TRUE(replay.checkpoints().isHot(to));
     bar->setSliderDown(false);
-    EXPECT_EQ(window->state().FPlayIndex, to);
+    EXPECT_EQ(window->player().position(), to);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), to)));
     // A step by key readies the picture one more step on, for the next.
@@ -615,21 +621,23 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     // and on (thousands of lines, here as if drawn already) leaves a snapshot near the end
     // when a stroke ends, for the undo to start from.
     const Script more = longDrawing(3000, size);
-    for (int i = 0; i < more.count(); ++i) window->state().FScript.append(more.line(i));
+    window->document().beginStroke();
+    for (int i = 1; i < more.count(); ++i) window->document().recordLine(more.line(i));
+    window->document().endStroke();
     stroke(60);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return replay.checkpoints().nearest(script().count()) > script().count() - 2048; },
         1000));
     EXPECT_GT(script().count(), lines);
     undo();
-    EXPECT_FALSE(replay.rendering());
-    EXPECT_EQ(window->state().FUndoCount, script().count() - lines - more.count());
+    EXPECT_FALSE(replay.isBusy());
+    EXPECT_EQ(window->document().undoCount(), script().count() - lines - more.count());
 }
 
 // Opening a long drawing decodes its picture and reads its script beside the window, showing
 // the picture first, renders the script beside it too, and then shows exactly the replay.
 TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
-    const QSize size = window->drawing().image().size();
+    const QSize size = window->canvas().image().size();
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(qRgb(250, 230, 120));
     const Script drawing = longDrawing(300000, size);
@@ -643,18 +651,15 @@ TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
     bool handled = false;
     QTimer::singleShot(0, window.get(), [&] { handled = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->drawing().image() == picture; }, 5000));
-    EXPECT_TRUE(script().empty() || window->drawing().replay().rendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas().image() == picture; }, 5000));
+    EXPECT_TRUE(script().empty() || window->replay().isBusy());
     EXPECT_FALSE(act("actUndo")->isEnabled());
 
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return script().count() == drawing.count() && !window->drawing().replay().rendering();
-        },
-        120000));
+        [&] { return script().count() == drawing.count() && !window->replay().isBusy(); }, 120000));
     EXPECT_TRUE(act("actUndo")->isEnabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(window->state().FModified);
+    EXPECT_FALSE(window->document().isModified());
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(drawing, drawing.count())));
 
@@ -669,10 +674,10 @@ TEST_F(HistoryWindowTest, OpeningALongDrawingShowsThePictureFirst) {
 
 // Closing is never held up by a render, and opening another drawing drops it.
 TEST_F(HistoryWindowTest, CloseOrOpenDuringALongRender) {
-    Replay& replay = window->drawing().replay();
-    window->state().FScript = longDrawing(400000, window->drawing().image().size());
+    Replay& replay = window->replay();
+    load(longDrawing(400000, window->canvas().image().size()));
     act("actFlipH")->trigger();
-    ASSERT_TRUE(replay.rendering());
+    ASSERT_TRUE(replay.isBusy());
     // Another picture, opened from the menu: its own (short) drawing replaces the long one.
     QImage picture(120, 80, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -684,32 +689,32 @@ TEST_F(HistoryWindowTest, CloseOrOpenDuringALongRender) {
     ASSERT_TRUE(savePictureWithScript(file, picture, small, error)) << error.toStdString();
     dialogs.openNames.push_back(file);
     act("actOpen")->trigger();
-    EXPECT_FALSE(replay.rendering());
+    EXPECT_FALSE(replay.isBusy());
     EXPECT_EQ(script().count(), 2);
     EXPECT_TRUE(act("actFlipH")->isEnabled());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(window->drawing().image() == rendered(small, 2));
+    EXPECT_TRUE(window->canvas().image() == rendered(small, 2));
 
     // A picture whose script is empty stays as it is, whatever the render of the old
     // drawing was about to show.
-    window->state().FScript = longDrawing(400000, window->drawing().image().size());
+    load(longDrawing(400000, window->canvas().image().size()));
     act("actInvert")->trigger();
-    ASSERT_TRUE(replay.rendering());
+    ASSERT_TRUE(replay.isBusy());
     picture.fill(qRgb(20, 200, 90));
     const QString bare = dir.filePath("bare.png");
     ASSERT_TRUE(savePictureWithScript(bare, picture, Script(), error)) << error.toStdString();
     dialogs.openNames.push_back(bare);
     act("actOpen")->trigger();
     QTest::qWait(50);
-    EXPECT_FALSE(replay.rendering());
-    EXPECT_TRUE(window->drawing().image() == picture);
+    EXPECT_FALSE(replay.isBusy());
+    EXPECT_TRUE(window->canvas().image() == picture);
     EXPECT_TRUE(script().empty());
 
-    window->state().FScript = longDrawing(400000, window->drawing().image().size());
+    load(longDrawing(400000, window->canvas().image().size()));
     act("actFlipV")->trigger();
-    ASSERT_TRUE(replay.rendering());
+    ASSERT_TRUE(replay.isBusy());
     EXPECT_TRUE(window->close());
-    EXPECT_FALSE(replay.rendering());
+    EXPECT_FALSE(replay.isBusy());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -721,14 +726,14 @@ TEST_F(HistoryWindowTest, AddFrameAndTheStripClick) {
     EXPECT_EQ(script().toText(), "Break\nSlide\n");
     EXPECT_EQ(strip->count(), 1);
     EXPECT_TRUE(strip->isVisible());
-    EXPECT_FALSE(window->state().FModified);
+    EXPECT_FALSE(window->document().isModified());
 
     stroke(50);
     act("actSlide")->trigger();
     ASSERT_EQ(strip->count(), 2);
     undo();
     EXPECT_EQ(strip->count(), 1);
-    EXPECT_EQ(window->state().FUndoCount, 2);
+    EXPECT_EQ(window->document().undoCount(), 2);
 
     act("actPlay")->trigger();
     EXPECT_FALSE(act("actSlide")->isVisible());
@@ -739,9 +744,9 @@ TEST_F(HistoryWindowTest, AddFrameAndTheStripClick) {
     act("actStop")->trigger();
 }
 
-// Actions while a step waits inside its pause (Stop, Pause, Undo, closing the window,
-// Clear All): they act at once, and the step neither
-// nests nor leaves the timers or buttons outside the table.
+// Actions while a step waits in its pause (Stop, Pause, Undo, closing the window, Clear
+// All): they act at once; a tick of the step timer then starts no second step, and the
+// timers and buttons stay inside the table.
 TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
     const struct {
         const char* name;
@@ -767,44 +772,40 @@ TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         makeWindow();
-        fastFactor = 0; // the pause lasts until the test moves the clock
-        window->setDelayClock([this] { return now + elapsed.elapsed() * fastFactor; });
+        setPauses(0); // the pause lasts until the test ends it
         stroke(50);
         stroke(100);
         stroke(150); // more lines than one step plays
         act("actPlay")->trigger();
-
-        bool nested = true;
-        QTimer::singleShot(0, window.get(), [&] {
-            c.during(*this);
-            const int index = window->state().FPlayIndex;
-            playback().tmrDrawTimer(); // a tick of tmrDraw arriving now
-            nested = window->state().FPlayIndex != index;
-            now += 10000; // this pause ends; later ones run fast
-            fastFactor = 1000;
-        });
-        playback().tmrDrawTimer();
-        EXPECT_FALSE(nested);
-        EXPECT_FALSE(playback().isInStep());
+        player().step(); // stops at the first Break's pause
+        ASSERT_TRUE(player().isPausing());
+        c.during(*this);
+        const int index = window->player().position();
+        player().step(); // a tick of the step timer arriving now
+        EXPECT_EQ(window->player().position(), index);
         EXPECT_EQ(stateRow(), c.row);
         if (std::string(c.row) == "idle") {
-            EXPECT_EQ(window->state().FPlayIndex, 0);
+            EXPECT_EQ(window->player().position(), 0);
+            EXPECT_FALSE(player().isPausing());
             EXPECT_FALSE(get<QScrollBar>("scbPlayPos")->isVisible());
         }
         if (std::string(c.name) == "stop") {
             EXPECT_EQ(rows({50, 100, 150}), "###");
         }
         if (std::string(c.name) == "pause") {
-            EXPECT_EQ(window->state().FPlayIndex, 1); // just after the Break
+            EXPECT_EQ(window->player().position(), 1); // just after the Break
+            EXPECT_FALSE(player().isPausing());
+            setPauses(1000);
             act("actPause")->trigger();
             EXPECT_EQ(stateRow(), "playing");
         }
         if (stateRow() == "playing") {
+            setPauses(1000);
+            player().skipPause();
             EXPECT_TRUE(waitForIdle());
         }
         window.reset(); // destroying the window afterwards is safe
     }
 }
-
 } // namespace
 } // namespace crayonix

@@ -153,7 +153,7 @@ TEST(JournalFinder, RestoredDrawingIsJournaledAgain) {
     const RecoveredDrawing recovered = recover(found[0].state(), {});
 
     Session s(folder);
-    restoreDrawing(s.d, recovered);
+    restoreDrawing(s.document(), recovered);
     DrawingInfo info = recovered.state.info;
     info.modified = true;
     ASSERT_TRUE(s.writer.start(s.script(), info, recovered.background));

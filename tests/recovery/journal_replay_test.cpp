@@ -34,7 +34,7 @@ void runStep(Session& s, const std::string& step, const QString& folder, QString
     } else if (step == "frame") {
         s.addFrame();
     } else if (step.rfind("mirror:", 0) == 0) {
-        s.state.FMirrorCount = std::stoi(arg());
+        s.d.tools.mirrorCount = std::stoi(arg());
     } else if (step.rfind("t:", 0) == 0) {
         s.transform(arg());
     } else if (step == "clear" || step == "clear-color") {
@@ -151,12 +151,13 @@ TEST(JournalReplay, RestoringRebuildsTheFrameStrip) {
         for (const char* step : {"stroke", "frame", "stroke", "frame", "stroke"})
             runStep(s, step, dir.path(), name);
         const Restored back(readJournalFile(s.writer.path()).state);
-        ASSERT_EQ(back.host.thumbnails.size(), 2u) << overPicture;
+        ASSERT_EQ(back.d.frames.count(), 2) << overPicture;
         // The first thumbnail shows the first stroke only: what the canvas showed at its frame.
         Session first(dir.filePath("other"));
         if (overPicture) runStep(first, "open-bare", dir.path(), name);
         first.stroke();
-        EXPECT_EQ(back.host.thumbnails[0], first.d.image()) << overPicture;
+        EXPECT_EQ(back.d.frames.picture(0), FrameList::pictureOf(first.d.canvas.image()))
+            << overPicture;
     }
 }
 
@@ -181,7 +182,7 @@ TEST(JournalReplay, PictureUnderTheStrokesComesFromItsFileOrItsCopy) {
     ASSERT_TRUE(QFile::remove(name));
     const Restored back(r.state);
     EXPECT_FALSE(back.recovered.backgroundLost);
-    EXPECT_EQ(back.d.image(), s.d.image());
+    EXPECT_EQ(back.d.canvas.image(), s.d.canvas.image());
 }
 
 TEST(JournalReplay, PictureChangedOnDiskIsCopiedWhenTheWriterLooks) {
@@ -197,7 +198,7 @@ TEST(JournalReplay, PictureChangedOnDiskIsCopiedWhenTheWriterLooks) {
     EXPECT_TRUE(readJournalFile(s.writer.path()).state.info.background->copy.isEmpty());
     {
         const Restored back(readJournalFile(s.writer.path()).state); // read back from the file
-        EXPECT_EQ(back.d.image(), s.d.image());
+        EXPECT_EQ(back.d.canvas.image(), s.d.canvas.image());
     }
 
     WritePicture(name, 280, 210, 7); // another program changes it
@@ -208,7 +209,7 @@ TEST(JournalReplay, PictureChangedOnDiskIsCopiedWhenTheWriterLooks) {
     const JournalReplay r = readJournalFile(s.writer.path());
     EXPECT_FALSE(r.state.info.background->copy.isEmpty());
     const Restored back(r.state);
-    EXPECT_EQ(back.d.image(), s.d.image());
+    EXPECT_EQ(back.d.canvas.image(), s.d.canvas.image());
 }
 
 TEST(JournalReplay, PictureThatChangedAfterTheCrashLeavesTheStrokesOnWhite) {
@@ -223,5 +224,5 @@ TEST(JournalReplay, PictureThatChangedAfterTheCrashLeavesTheStrokesOnWhite) {
     EXPECT_TRUE(back.recovered.backgroundLost);
     EXPECT_FALSE(back.recovered.state.info.background);
     EXPECT_EQ(back.recovered.state.script.lines(), s.script().lines());
-    EXPECT_EQ(back.d.image().size(), QSize(280, 210));
+    EXPECT_EQ(back.d.canvas.image().size(), QSize(280, 210));
 }

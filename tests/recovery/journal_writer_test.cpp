@@ -184,35 +184,27 @@ TEST(JournalWriter, LargeDrawingsAreFoldedBesideTheWindow) {
 
 TEST(JournalWriter, ClearingALargeDrawingShrinksTheJournal) {
     QTemporaryDir dir;
-    JournalWriter writer(dir.filePath("journals"));
-    Script script;
-    writer.start(script, DrawingInfo{0, QSize(640, 480), {}, {}, false});
-    for (int i = 0; i < 5000; ++i) {
-        test::AppendStroke(script, i);
-        writer.strokeEnded(script);
-    }
+    Session s(dir.filePath("journals"), {}, 640, 480);
+    JournalWriter& writer = s.writer;
+    for (int i = 0; i < 5000; ++i) test::AppendStroke(s.document(), i);
     EXPECT_GT(writer.journalBytes(), 500 * 1024);
-    script.clear();
-    writer.cleared(script, QSize(640, 480));
+    s.clear(false, QSize(640, 480));
     EXPECT_EQ(writer.compactions(), 1);
     EXPECT_LT(writer.journalBytes(), 100);
     EXPECT_TRUE(readJournalFile(writer.path()).state.script.empty());
 }
 
-// Changes the window did not report as such are journaled as their result.
-TEST(JournalWriter, UnreportedChangesAreJournaledAsTheWholeDrawing) {
+// A rewrite the journal's replay knows no name for is journaled as its result.
+TEST(JournalWriter, AnUnknownTransformIsJournaledAsTheWholeDrawing) {
     QTemporaryDir dir;
     Session s(dir.filePath("journals"));
     for (int i = 0; i < 5; ++i) s.stroke();
     s.undo();
-    s.d.FixUndo(); // not reported
-    s.writer.undoMoved(s.script(), s.state.FUndoCount);
+    s.document().dropUndone();
     test::ExpectJournalHolds(s);
 
     s.stroke();
-    s.script().set(1, "Line(1,1,300,200:255:9);"); // a rewrite the replay knows no name for
-    s.d.replay().Draw(0, true);
-    s.writer.transformed(s.script(), s.state.FUndoCount, "smudge", s.size());
+    s.d.replay.transform([](Script& lines) { lines.set(1, "Line(1,1,300,200:255:9);"); }, "smudge");
     test::ExpectJournalHolds(s);
     s.stroke();
     test::ExpectJournalHolds(s);
@@ -307,9 +299,8 @@ TEST(JournalWriter, TransformCarriesTheUndoCountItWasGiven) {
     QTemporaryDir dir;
     Session s(dir.filePath("journals"));
     for (int i = 0; i < 6; ++i) s.stroke();
-    undoStroke(s.script(), s.state.FUndoCount); // not reported
-    undoStroke(s.script(), s.state.FUndoCount);
-    s.d.replay().Draw(s.state.FUndoCount, true);
+    s.undo();
+    s.undo();
     s.transform("center");
     test::ExpectJournalHolds(s);
 }
@@ -327,9 +318,9 @@ TEST(JournalWriter, SaveLeavesNoJournalUntilTheNextChange) {
     EXPECT_FALSE(QFile::exists(s.writer.path()));
     test::ExpectJournalHolds(s, dir.filePath("a.png"));
 
-    s.writer.strokeEnded(s.script());  // a click that drew nothing
-    s.writer.undoMoved(s.script(), 0); // a redo with nothing undone
-    s.writer.rendered();
+    s.document().endStroke();      // a release whose press drew nothing
+    s.redo();                      // a redo with nothing undone
+    s.document().dropBackground(); // a render from white with no picture under the strokes
     s.writer.syncIfDue();
     EXPECT_TRUE(s.writer.waitingAfterSave());
     EXPECT_FALSE(QFile::exists(s.writer.path()));

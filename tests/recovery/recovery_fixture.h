@@ -10,8 +10,6 @@
 
 #include <string>
 
-#include "engine/drawing.h"
-#include "history/undo.h"
 #include "recovery/journal_format.h"
 #include "recovery/journal_writer.h"
 #include "recovery/restore.h"
@@ -45,148 +43,110 @@ struct FakeClock {
     }
 };
 
-/// A drawing driven as the window drives it, every change reported to a journal writer.
+/// A drawing driven as the window drives it, its journal writer following every change.
 struct Session {
-    EditorState state;
-    FakeStamps stamps;
-    FakeHost host;
-    ScriptedRandom random;
-    Drawing d{state, stamps, host, random};
+    Drawing d;
     recovery::JournalWriter writer;
     int strokeCount = 0;
 
     Session(const QString& folder, recovery::JournalWriter::Options options = {}, int w = 320,
             int h = 240)
-        : writer(folder, std::move(options)) {
-        d.resetCanvas(w, h);
-        d.symmetry().setOverlaySize(w, h);
-        host.drawing = &d;
-        writer.start(state.FScript, recovery::DrawingInfo{0, size(), {}, {}, false});
+        : d(w, h), writer(folder, std::move(options)) {
+        writer.start(script(), recovery::DrawingInfo{0, size(), {}, {}, false});
+        QObject::connect(&d.document, &Document::changed, [this](const DocumentChange& change) {
+            writer.follow(d.document, change);
+        });
     }
 
-    QSize size() const { return QSize(d.width(), d.height()); }
-    Script& script() { return state.FScript; }
+    Document& document() { return d.document; }
+    QSize size() const { return d.canvas.size(); }
+    const Script& script() const { return d.document.script(); }
+    int undoCount() const { return d.document.undoCount(); }
 
     /// A gesture of a few pen segments, a stamp or an ellipse, in the current mirror mode.
     void stroke() {
         const int n = strokeCount++;
-        d.FixUndo();
-        script().append("Break");
-        state.FModified = true;
-        d.symmetry().setPenColor(int(int64_t(n) * 2654435 % 16777216));
-        d.symmetry().setPenWidth(1 + n % 9);
+        document().beginStroke();
+        document().markModified();
+        d.canvas.pen().penColor = int(int64_t(n) * 2654435 % 16777216);
+        d.canvas.pen().penWidth = 1 + n % 9;
+        Symmetry& draw = d.canvas.symmetry();
         double x = 20 + (n * 37) % 260, y = 20 + (n * 53) % 180;
         switch (n % 4) {
         case 3:
-            d.symmetry().Stamp(x, y, n % 20, false);
+            draw.stamp(x, y, n % 20, false);
             break;
         case 2:
-            d.symmetry().Ellipse(x, y, x + 30, y + 18);
+            draw.ellipse(x, y, x + 30, y + 18);
             break;
         default:
             for (int k = 0; k < 4; ++k) {
                 const double nx = x + (k * 7 + n) % 15 - 7, ny = y + (k * 5 + n) % 13 - 6;
-                d.symmetry().Line(x, y, nx, ny, false);
+                draw.line(x, y, nx, ny, false);
                 x = nx;
                 y = ny;
             }
         }
-        writer.strokeEnded(script());
+        document().endStroke();
     }
     void fill(int x, int y, int color) {
-        d.FixUndo();
-        script().append("Break");
-        d.symmetry().setPenColor(color);
-        d.symmetry().Fill(x, y);
-        writer.strokeEnded(script());
+        document().beginStroke();
+        d.canvas.pen().penColor = color;
+        d.canvas.symmetry().fill(x, y);
+        document().endStroke();
     }
-    void addFrame() {
-        d.FixUndo();
-        script().append("Break");
-        script().append("Slide");
-        writer.strokeEnded(script());
-    }
-    void undo() {
-        actUndoExecute(d, HistoryStep::Undo);
-        writer.undoMoved(script(), state.FUndoCount);
-    }
-    void redo() {
-        actUndoExecute(d, HistoryStep::Redo);
-        writer.undoMoved(script(), state.FUndoCount);
-    }
-    /// Playback starts: the undone lines go for good and the canvas is rendered again.
+    void addFrame() { document().addFrame(); }
+    void undo() { document().undo(); }
+    void redo() { document().redo(); }
+    /// Playback starts: the undone lines go for good and the canvas is rendered again from
+    /// white.
     void play() {
-        d.FixUndo();
-        writer.undoFixed(script());
-        d.replay().Draw(state.FUndoCount, false);
-        writer.rendered();
+        document().dropUndone();
+        document().dropBackground();
+        d.replay.render(undoCount(), false);
     }
     void transform(const std::string& op) {
         std::string error;
-        ASSERT_TRUE(applyTransformOp(d, state.FUndoCount, op, error)) << error;
-        writer.transformed(script(), state.FUndoCount, op, size());
+        auto rewrite = transformRewrite(undoCount(), size(), op, error);
+        ASSERT_TRUE(rewrite) << error;
+        d.replay.transform(std::move(rewrite), op);
     }
     void clear(bool withColor, QSize canvas, int color = 255) {
-        d.resetCanvas(canvas.width(), canvas.height());
-        script().clear();
-        state.FPlayIndex = 0;
-        state.FUndoCount = 0;
-        d.replay().Draw(0, true);
-        if (withColor) {
-            d.symmetry().setPenColor(color);
-            d.symmetry().setBrushColor(color);
-            d.raster().Fill_(1, 1, color, true);
-        }
-        writer.cleared(script(), size());
+        document().clear(canvas, withColor ? fillText(1, 1, color) : std::string());
     }
     /// Opens a picture: its script (when there is one beside it) is rendered over it, or the
     /// picture stays under the strokes to come.
     void open(const QString& path) {
-        script().clear();
-        state.FUndoCount = 0;
-        state.FPlayIndex = 0;
-        d.setImage(ReadPictureLikeTheWindow(path));
+        document().open(ReadPictureLikeTheWindow(path), path);
         QFile file(path + ".txt");
-        bool rendered = false;
         if (file.open(QIODevice::ReadOnly)) {
             Script loaded;
             loaded.loadText(file.readAll().toStdString());
-            if (!loaded.empty()) {
-                state.FScript = std::move(loaded);
-                d.replay().Draw(0, true);
-                rendered = true;
-            }
+            document().loadScript(std::move(loaded));
         }
-        writer.opened(script(), size(), path, rendered ? QImage() : d.image());
     }
     /// The window resized an empty canvas.
     void resize(QSize canvas) {
         ASSERT_TRUE(script().empty());
-        d.resetCanvas(canvas.width(), canvas.height());
-        writer.resized(size());
+        document().resize(canvas);
     }
     void save(const QString& name, bool writePicture = false) {
-        d.FixUndo();
+        document().dropUndone();
         if (writePicture) {
-            ASSERT_TRUE(d.image().save(name, "PNG"));
+            ASSERT_TRUE(d.canvas.image().save(name, "PNG"));
         }
-        writer.saved(script(), name);
+        document().markSaved(name);
     }
 };
 
 /// A drawing restored from a journal state onto a fresh canvas.
 struct Restored {
-    EditorState state;
-    FakeStamps stamps;
-    FakeHost host;
-    ScriptedRandom random;
-    Drawing d{state, stamps, host, random};
+    Drawing d;
     recovery::RecoveredDrawing recovered;
 
     explicit Restored(const recovery::JournalState& journal) {
-        host.drawing = &d;
         recovered = recovery::recover(journal, ReadPictureLikeTheWindow);
-        recovery::restoreDrawing(d, recovered);
+        recovery::restoreDrawing(d.document, recovered);
     }
 };
 
@@ -204,13 +164,13 @@ inline void ExpectJournalHolds(Session& s, const QString& expectedName = QString
     ASSERT_TRUE(r.valid);
     EXPECT_FALSE(r.damagedTail);
     EXPECT_EQ(r.state.script.lines(), s.script().lines());
-    EXPECT_EQ(r.state.info.undoCount, s.state.FUndoCount);
+    EXPECT_EQ(r.state.info.undoCount, s.undoCount());
     EXPECT_EQ(r.state.info.canvas, s.size());
     EXPECT_EQ(r.state.info.fileName, expectedName);
     EXPECT_EQ(r.state.info, s.writer.info());
     const Restored back(r.state);
     EXPECT_FALSE(back.recovered.backgroundLost);
-    EXPECT_EQ(back.d.image(), s.d.image());
+    EXPECT_EQ(back.d.canvas.image(), s.d.canvas.image());
 }
 
 /// A folder for pictures that the writer does not take for temporary ones (which it copies at

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fakes.h"
+#include "tests/engine/drawing_fixture.h"
 #include "tools/canvas_input.h"
 
-// A real Drawing on an 800 x 600 canvas with a context that counts the window's calls.
+// The real document and canvas of 800 x 600 with a context that counts the window's calls.
 namespace crayonix::tooltest {
 
 using test::FakeStamps;
@@ -33,11 +33,9 @@ public:
 class CanvasInputTest : public ::testing::Test {
 protected:
     CanvasInputTest() {
-        drawing.resetCanvas(800, 600);
-        drawing.symmetry().setOverlaySize(800, 600);
-        state.FNoise = 0; // noise off: lines land exactly where asked
-        state.ColorF = RedValue;
-        state.ColorB = GreenValue;
+        tools.noise = 0; // noise off: lines land exactly where asked
+        tools.foreground = RedValue;
+        tools.background = GreenValue;
     }
 
     static int heldBit(int button) {
@@ -47,26 +45,27 @@ protected:
     }
     void press(int button, int x, int y) {
         held |= heldBit(button);
-        input.imgMainMouseDown(button, held | state.FShift, x, y);
+        input.press(button, held | input.state().shift, x, y);
     }
-    void move(int x, int y) { input.imgMainMouseMove(true, held | state.FShift, x, y); }
+    void move(int x, int y) { input.move(true, held | input.state().shift, x, y); }
     void release(int button, int x, int y) {
         held &= ~heldBit(button);
-        input.imgMainMouseUp(button, held | state.FShift, x, y);
+        input.release(button, held | input.state().shift, x, y);
     }
     void click(int button, int x, int y) {
         press(button, x, y);
         release(button, x, y);
     }
-    std::vector<std::string> lines() const { return state.FScript.lines(); }
+    std::vector<std::string> lines() const { return drawing.document.script().lines(); }
 
-    EditorState state;
-    FakeStamps stamps;
-    ReplayHost host;
-    ScriptedRandom random;
-    Drawing drawing{state, stamps, host, random};
+    test::Drawing drawing;
+    ToolSettings& tools = drawing.tools;
+    Document& document = drawing.document;
+    Canvas& canvas = drawing.canvas;
+    ScriptedRandom& random = drawing.random;
     FakeContext context;
-    CanvasInput input{drawing, context};
+    CanvasInput input{document, canvas, tools, context};
+    InputState& state = input.state();
     int held = 0;
 };
 

@@ -11,15 +11,15 @@ using namespace crayonix::tooltest;
 TEST_F(CanvasInputTest, ClickWithNormalPenLeavesADot) {
     click(ButtonLeft, 100, 50);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(100,50,100,51:255:5);"}));
-    EXPECT_EQ(drawing.image().pixel(100, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.image().pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(context.canvasRepaints, 1);
     EXPECT_EQ(context.thumbnailRefreshes, 1);
 }
 
 TEST_F(CanvasInputTest, StrokeJoinsEveryMoveToThePreviousPoint) {
-    state.FPenWidth = 4.5; // rounds half to even: 4
+    tools.penWidth = 4.5; // rounds half to even: 4
     // A pixel the script does not know of: a re-render during the stroke would wipe it.
-    drawing.image().setPixel(700, 500, qRgb(0, 0, 255));
+    canvas.image().setPixel(700, 500, qRgb(0, 0, 255));
     press(ButtonLeft, 10, 10);
     move(20, 15);
     move(30, 20);
@@ -27,8 +27,8 @@ TEST_F(CanvasInputTest, StrokeJoinsEveryMoveToThePreviousPoint) {
     EXPECT_EQ(lines(), (Lines{"Break", "Line(10,10,10,11:255:4);", "Line(10,10,20,15:255:4);",
                               "Line(20,15,30,20:255:4);"}));
     EXPECT_EQ(context.canvasRepaints, 3);
-    EXPECT_EQ(drawing.image().pixel(700, 500), qRgb(0, 0, 255));
-    EXPECT_EQ(drawing.image().pixel(20, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.image().pixel(700, 500), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.image().pixel(20, 15), qRgb(255, 0, 0));
 }
 
 TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
@@ -49,9 +49,9 @@ TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
         {PenMode(9), {"Break"}},
     };
     for (const Case& c : cases) {
-        state.FScript.clear();
-        state.FPenMode = c.mode;
-        state.FStampIndex = 5;
+        document.clear(QSize(800, 600));
+        tools.penMode = c.mode;
+        tools.stampIndex = 5;
         press(ButtonLeft, 100, 100);
         move(120, 130);
         move(140, 90);
@@ -61,10 +61,10 @@ TEST_F(CanvasInputTest, EachPenModeRecordsItsElements) {
 }
 
 TEST_F(CanvasInputTest, PaintFloodsWithTheForegroundColour) {
-    state.FPenMode = PenMode::Paint;
+    tools.penMode = PenMode::Paint;
     click(ButtonLeft, 400, 300);
-    EXPECT_EQ(drawing.image().pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(drawing.image().pixel(799, 599), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.image().pixel(799, 599), qRgb(255, 0, 0));
 }
 
 TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
@@ -113,16 +113,16 @@ TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
           "Line(200,100,142,200:255:5);"}},
     };
     for (const Case& c : cases) {
-        state.FScript.clear();
-        state.FPenMode = c.mode;
-        state.FShift = 0;
+        document.clear(QSize(800, 600));
+        tools.penMode = c.mode;
+        state.shift = 0;
         const int overlays = context.overlayRepaints;
         press(ButtonLeft, c.sx, c.sy);
         move(c.x, c.y);
         EXPECT_EQ(context.overlayRepaints, overlays + 2) << "preview at press and move";
         EXPECT_EQ(lines(), Lines{"Break"}) << "nothing recorded while dragging";
         // Shift counts as it is at the release; the release point itself is not used.
-        state.FShift = c.shift ? ShiftKey : 0;
+        state.shift = c.shift ? ShiftKey : 0;
         release(ButtonLeft, c.x + 37, c.y - 23);
         Lines want{"Break"};
         want.insert(want.end(), c.want.begin(), c.want.end());
@@ -131,37 +131,37 @@ TEST_F(CanvasInputTest, ShapesCommitAtReleaseWithAndWithoutShift) {
 }
 
 TEST_F(CanvasInputTest, ShapeWithoutMovingIsDegenerate) {
-    state.FPenMode = PenMode::Rectangle;
+    tools.penMode = PenMode::Rectangle;
     click(ButtonLeft, 70, 80);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);",
                               "Line(70,80,70,80:255:5);", "Line(70,80,70,80:255:5);"}));
 }
 
 TEST_F(CanvasInputTest, RightButtonPaintsABackgroundBand) {
-    input.imgMainMouseMove(true, 0, 50, 50);
+    input.move(true, 0, 50, 50);
     press(ButtonRight, 52, 51);
     move(300, 51);
     release(ButtonRight, 300, 51);
     EXPECT_EQ(lines(),
               (Lines{"Break", "Line(50,50,52,51:65280:3);", "Line(52,51,300,51:65280:150);"}));
     // Releasing the right button commits no shape, even in a shape mode.
-    state.FScript.clear();
-    state.FPenMode = PenMode::Line;
+    document.clear(QSize(800, 600));
+    tools.penMode = PenMode::Line;
     click(ButtonRight, 310, 51);
     EXPECT_EQ(lines(), (Lines{"Break", "Line(300,51,310,51:65280:10);"}));
 }
 
 TEST_F(CanvasInputTest, MirrorRecordsOneLinePerCopy) {
-    state.FMirrorCount = 1;
+    tools.mirrorCount = 1;
     click(ButtonLeft, 100, 50);
     EXPECT_EQ(lines(),
               (Lines{"Break", "Line(100,50,100,51:255:5);", "Line(700,50,700,51:255:5);"}));
 
     // A committed shape is mirrored too.
-    state.FScript.clear();
-    state.FMirrorCount = 4;
-    state.FMirrorRotateOnly = true;
-    state.FPenMode = PenMode::Line;
+    document.clear(QSize(800, 600));
+    tools.mirrorCount = 4;
+    tools.mirrorRotateOnly = true;
+    tools.penMode = PenMode::Line;
     press(ButtonLeft, 400, 100);
     move(400, 150);
     release(ButtonLeft, 400, 150);
@@ -171,7 +171,7 @@ TEST_F(CanvasInputTest, MirrorRecordsOneLinePerCopy) {
 }
 
 TEST_F(CanvasInputTest, MultiColourStrokeGivesEverySegmentItsOwnColour) {
-    state.ColorF = MultiColor;
+    tools.foreground = MultiColor;
     // Stroke colour, then one colour per pen event.
     random.values = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
     press(ButtonLeft, 10, 10);
@@ -185,21 +185,21 @@ TEST_F(CanvasInputTest, MultiColourStrokeGivesEverySegmentItsOwnColour) {
 }
 
 TEST_F(CanvasInputTest, MultiColourShapeKeepsTheColourOfThePress) {
-    state.ColorF = MultiColor;
-    state.FPenMode = PenMode::Line;
+    tools.foreground = MultiColor;
+    tools.penMode = PenMode::Line;
     random.values = {1, 2, 3, 100, 100, 100, 200, 200, 200};
     press(ButtonLeft, 10, 10);
     move(50, 10);
     release(ButtonLeft, 50, 10);
-    EXPECT_EQ(state.FStrokeColor, makeColor(6, 7, 8));
+    EXPECT_EQ(state.strokeColor, makeColor(6, 7, 8));
     EXPECT_EQ(lines(),
               (Lines{"Break", "Line(10,10,50,10:" + std::to_string(makeColor(6, 7, 8)) + ":5);"}));
 }
 
 TEST_F(CanvasInputTest, MultiColourStampsPickFromTheSelectedGroup) {
-    state.FPenMode = PenMode::Stamp;
-    state.FStampIndex = 9;
-    state.FStampMultiColor = true;
+    tools.penMode = PenMode::Stamp;
+    tools.stampIndex = 9;
+    tools.stampMultiColor = true;
     random.values = {3, 0, 2};
     press(ButtonLeft, 100, 100);
     move(110, 100);

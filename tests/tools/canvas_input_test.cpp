@@ -42,155 +42,167 @@ TEST(ConstrainShapeTest, MovesTheEndPointByTheShapeRule) {
 // ---- Gestures without drawing commands ----------------------------------------
 
 TEST_F(CanvasInputTest, PressStartsAStrokeAndReleaseRefreshesTheThumbnail) {
-    state.FScript.append("Line(1,1,2,2:0:5);");
-    state.FScript.append("Line(3,3,4,4:0:5);");
-    state.FUndoCount = 1;        // the last line is undone
-    state.FPenMode = PenMode(9); // out of range: draws nothing
+    drawing.load({"Line(1,1,2,2:0:5);", "Line(3,3,4,4:0:5);"}, 1); // the last line is undone
+    drawing.takeChanges();
+    tools.penMode = PenMode(9); // out of range: draws nothing
     press(ButtonLeft, 100, 50);
     EXPECT_EQ(lines(), (Lines{"Line(1,1,2,2:0:5);", "Break"}));
-    EXPECT_EQ(state.FUndoCount, 0);
-    EXPECT_EQ(state.FButtons, LeftButton);
-    EXPECT_EQ(state.FStartX, 100);
-    EXPECT_EQ(state.FStartY, 50);
-    EXPECT_EQ(state.FLastX, 100);
-    EXPECT_EQ(state.FLastY, 50);
-    EXPECT_EQ(state.FStrokeColor, RedValue);
-    EXPECT_TRUE(state.FModified);
+    EXPECT_EQ(document.undoCount(), 0);
+    EXPECT_EQ(state.buttons, LeftButton);
+    EXPECT_EQ(state.startX, 100);
+    EXPECT_EQ(state.startY, 50);
+    EXPECT_EQ(state.lastX, 100);
+    EXPECT_EQ(state.lastY, 50);
+    EXPECT_EQ(state.strokeColor, RedValue);
+    EXPECT_TRUE(document.isModified());
     EXPECT_EQ(context.thumbnailRefreshes, 0);
     release(ButtonLeft, 100, 50);
-    EXPECT_EQ(state.FButtons, 0);
+    EXPECT_EQ(state.buttons, 0);
     EXPECT_EQ(context.thumbnailRefreshes, 1);
+    // The document announced each change once: the undone line dropped, then the stroke at
+    // its end.
+    using K = DocumentChange::Kind;
+    EXPECT_EQ(drawing.takeChanges(), (std::vector<K>{K::UndoDropped, K::Stroke}));
+
+    // On a drawing not changed yet, the stroke's first move marks it modified.
+    document.clear(QSize(800, 600));
+    drawing.takeChanges();
+    tools.penMode = PenMode::Normal;
+    press(ButtonLeft, 100, 50);
+    move(120, 60);
+    release(ButtonLeft, 120, 60);
+    EXPECT_EQ(drawing.takeChanges(), (std::vector<K>{K::Modified, K::Stroke}));
 }
 
 TEST_F(CanvasInputTest, MovesWithoutButtonOnlyTrackThePointer) {
-    input.imgMainMouseMove(true, 0, 30, 40);
-    EXPECT_EQ(state.FLastX, 30);
-    EXPECT_EQ(state.FLastY, 40);
-    EXPECT_FALSE(state.FModified);
-    EXPECT_TRUE(state.FScript.empty());
+    input.move(true, 0, 30, 40);
+    EXPECT_EQ(state.lastX, 30);
+    EXPECT_EQ(state.lastY, 40);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.script().empty());
     EXPECT_EQ(context.canvasRepaints + context.overlayRepaints, 0);
 }
 
 TEST_F(CanvasInputTest, MiddleClickPicksTheCanvasColour) {
-    drawing.image().setPixel(200, 100, qRgb(0, 0, 255));
-    state.ColorF = MultiColor;
+    canvas.image().setPixel(200, 100, qRgb(0, 0, 255));
+    tools.foreground = MultiColor;
     click(ButtonMiddle, 200, 100);
-    EXPECT_EQ(state.ColorF, BlueValue); // multi-colour ends
+    EXPECT_EQ(tools.foreground, BlueValue); // multi-colour ends
     EXPECT_EQ(lines(), (Lines{"Break"}));
     EXPECT_EQ(context.gaugeRepaints, 1);
     EXPECT_EQ(context.canvasRepaints, 0);
-    EXPECT_FALSE(state.FModified);
+    EXPECT_FALSE(document.isModified());
     EXPECT_EQ(context.thumbnailRefreshes, 1);
 
     // Off the canvas there is no pixel to take: the colour stays.
     click(ButtonMiddle, 900, 100);
-    EXPECT_EQ(state.ColorF, BlueValue);
+    EXPECT_EQ(tools.foreground, BlueValue);
     EXPECT_EQ(lines(), (Lines{"Break", "Break"}));
 }
 
 TEST_F(CanvasInputTest, IgnoredPressDropsTheWholeGesture) {
-    state.FPenMode = PenMode::Rectangle;
-    state.FStartX = 10;
-    state.FStartY = 10;
-    state.FLastX = 50;
-    state.FLastY = 60;
-    state.FIgnoreMouse = true;
+    tools.penMode = PenMode::Rectangle;
+    state.startX = 10;
+    state.startY = 10;
+    state.lastX = 50;
+    state.lastY = 60;
+    state.ignoreMouse = true;
     press(ButtonLeft, 100, 100);
-    EXPECT_EQ(state.FButtons, LeftButton); // buttons are tracked all the same
+    EXPECT_EQ(state.buttons, LeftButton); // buttons are tracked all the same
     move(120, 130);
-    EXPECT_TRUE(state.FScript.empty());
-    EXPECT_EQ(state.FStartX, 10);
-    EXPECT_EQ(state.FLastX, 50);
-    EXPECT_FALSE(state.FModified);
+    EXPECT_TRUE(document.script().empty());
+    EXPECT_EQ(state.startX, 10);
+    EXPECT_EQ(state.lastX, 50);
+    EXPECT_FALSE(document.isModified());
     // The overlay timer clears the flag before the release arrives: still no stale rectangle.
-    state.FIgnoreMouse = false;
+    state.ignoreMouse = false;
     release(ButtonLeft, 120, 130);
-    EXPECT_TRUE(state.FScript.empty());
-    EXPECT_EQ(state.FButtons, 0);
+    EXPECT_TRUE(document.script().empty());
+    EXPECT_EQ(state.buttons, 0);
     EXPECT_EQ(context.thumbnailRefreshes, 1);
 }
 
 TEST_F(CanvasInputTest, ReleaseWhileIgnoringCommitsNoShape) {
-    state.FPenMode = PenMode::Line;
+    tools.penMode = PenMode::Line;
     press(ButtonLeft, 100, 100);
     move(150, 120);
-    state.FIgnoreMouse = true; // a picture was opened meanwhile
-    const int before = state.FScript.count();
+    state.ignoreMouse = true; // a picture was opened meanwhile
+    const int before = document.script().count();
     release(ButtonLeft, 150, 120);
-    EXPECT_EQ(state.FScript.count(), before);
+    EXPECT_EQ(document.script().count(), before);
     EXPECT_EQ(context.thumbnailRefreshes, 1);
 }
 
 TEST_F(CanvasInputTest, GrabSequence) {
-    drawing.image().setPixel(300, 200, qRgb(0, 255, 0));
-    drawing.image().setPixel(310, 210, qRgb(0, 0, 255));
-    state.FGrabbing = true;
-    state.FLastX = 5;
-    state.FLastY = 6;
+    canvas.image().setPixel(300, 200, qRgb(0, 255, 0));
+    canvas.image().setPixel(310, 210, qRgb(0, 0, 255));
+    state.grabbing = true;
+    state.lastX = 5;
+    state.lastY = 6;
     press(ButtonLeft, 300, 200);
-    EXPECT_TRUE(state.FScript.empty());
-    EXPECT_EQ(state.FButtons, LeftButton);
+    EXPECT_TRUE(document.script().empty());
+    EXPECT_EQ(state.buttons, LeftButton);
 
     move(300, 200);
-    EXPECT_EQ(state.FGrabbedColor, GreenValue);
+    EXPECT_EQ(state.grabbedColor, GreenValue);
     EXPECT_EQ(context.overlayRepaints, 1);
-    EXPECT_EQ(state.FLastX, 5); // grabbing does not track the pointer
-    EXPECT_EQ(state.FLastY, 6);
-    EXPECT_FALSE(state.FModified);
+    EXPECT_EQ(state.lastX, 5); // grabbing does not track the pointer
+    EXPECT_EQ(state.lastY, 6);
+    EXPECT_FALSE(document.isModified());
     move(900, 900); // off the canvas: keeps the last colour
-    EXPECT_EQ(state.FGrabbedColor, GreenValue);
+    EXPECT_EQ(state.grabbedColor, GreenValue);
 
     release(ButtonLeft, 310, 210);
-    EXPECT_FALSE(state.FGrabbing);
+    EXPECT_FALSE(state.grabbing);
     EXPECT_EQ(context.timerCalls, std::vector<bool>{true});
     EXPECT_EQ(context.overlayRepaints, 3);
-    EXPECT_EQ(state.ColorF, BlueValue);
-    EXPECT_EQ(state.ColorB, GreenValue);
+    EXPECT_EQ(tools.foreground, BlueValue);
+    EXPECT_EQ(tools.background, GreenValue);
     EXPECT_EQ(context.gaugeRepaints, 1);
     EXPECT_EQ(context.thumbnailRefreshes, 1);
-    EXPECT_TRUE(state.FScript.empty());
+    EXPECT_TRUE(document.script().empty());
     EXPECT_EQ(context.canvasRepaints, 0);
 }
 
 TEST_F(CanvasInputTest, GrabEndedByRightOrMiddleButton) {
-    drawing.image().setPixel(310, 210, qRgb(0, 0, 255));
-    state.FGrabbing = true;
+    canvas.image().setPixel(310, 210, qRgb(0, 0, 255));
+    state.grabbing = true;
     click(ButtonRight, 310, 210);
-    EXPECT_EQ(state.ColorB, BlueValue);
-    EXPECT_EQ(state.ColorF, RedValue);
+    EXPECT_EQ(tools.background, BlueValue);
+    EXPECT_EQ(tools.foreground, RedValue);
 
-    state.FGrabbing = true;
+    state.grabbing = true;
     click(ButtonMiddle, 310, 210);
-    EXPECT_FALSE(state.FGrabbing);
-    EXPECT_EQ(state.ColorF, RedValue);
-    EXPECT_EQ(state.ColorB, BlueValue);
+    EXPECT_FALSE(state.grabbing);
+    EXPECT_EQ(tools.foreground, RedValue);
+    EXPECT_EQ(tools.background, BlueValue);
     EXPECT_EQ(context.gaugeRepaints, 2);
-    EXPECT_TRUE(state.FScript.empty());
+    EXPECT_TRUE(document.script().empty());
 }
 
 TEST_F(CanvasInputTest, RightButtonPenWidthFollowsTheSpeed) {
-    input.imgMainMouseMove(true, 0, 50, 50);
+    input.move(true, 0, 50, 50);
     press(ButtonRight, 52, 51);
-    EXPECT_EQ(drawing.symmetry().penColor(), GreenValue);
-    EXPECT_EQ(drawing.symmetry().penWidth(), 3); // 2 + 1, raised to 3
+    EXPECT_EQ(canvas.pen().penColor, GreenValue);
+    EXPECT_EQ(canvas.pen().penWidth, 3); // 2 + 1, raised to 3
     move(60, 55);
-    EXPECT_EQ(drawing.symmetry().penWidth(), 12);
+    EXPECT_EQ(canvas.pen().penWidth, 12);
     move(400, 55);
-    EXPECT_EQ(drawing.symmetry().penWidth(), 150);
-    EXPECT_TRUE(state.FModified);
+    EXPECT_EQ(canvas.pen().penWidth, 150);
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(CanvasInputTest, MultiColourDrawsAStrokeColourAtPressAndOnePerMove) {
-    state.ColorF = MultiColor;
-    state.FPenMode = PenMode::Clock;
+    tools.foreground = MultiColor;
+    tools.penMode = PenMode::Clock;
     random.values = {0, 249, 100, 10, 20, 30, 1, 2, 3};
     press(ButtonLeft, 100, 100);
-    EXPECT_EQ(state.FStrokeColor, makeColor(5, 254, 105));
-    EXPECT_EQ(drawing.symmetry().penColor(), makeColor(15, 25, 35));
+    EXPECT_EQ(state.strokeColor, makeColor(5, 254, 105));
+    EXPECT_EQ(canvas.pen().penColor, makeColor(15, 25, 35));
     move(110, 100);
-    EXPECT_EQ(drawing.symmetry().penColor(), makeColor(6, 7, 8));
+    EXPECT_EQ(canvas.pen().penColor, makeColor(6, 7, 8));
     EXPECT_EQ(random.asked, (std::vector<int>{250, 250, 250, 250, 250, 250, 250, 250, 250}));
-    EXPECT_EQ(state.ColorF, MultiColor);
+    EXPECT_EQ(tools.foreground, MultiColor);
 }
 
 } // namespace

@@ -24,41 +24,41 @@ TEST(MirrorTags, EveryPresetGivesItsCountAndFlag) {
     ASSERT_EQ(std::size(cases), MirrorTags.size());
     for (size_t i = 0; i < MirrorTags.size(); ++i) {
         EXPECT_EQ(MirrorTags[i], cases[i].tag);
-        EditorState state;
+        ToolSettings state;
         applyMirrorTag(state, cases[i].tag);
-        EXPECT_EQ(state.FMirrorCount, cases[i].count) << cases[i].tag;
-        EXPECT_EQ(state.FMirrorRotateOnly, cases[i].rotateOnly) << cases[i].tag;
+        EXPECT_EQ(state.mirrorCount, cases[i].count) << cases[i].tag;
+        EXPECT_EQ(state.mirrorRotateOnly, cases[i].rotateOnly) << cases[i].tag;
     }
 }
 
 TEST(Stamps, MultiColourSelectsTheFirstStampOnlyFromAnotherPen) {
-    EditorState state;
+    ToolSettings state;
     int firstStamp = 0;
     auto selectFirst = [&] {
         ++firstStamp;
         selectStamp(state, 0);
     };
-    state.FPenMode = PenMode::Normal;
-    imgStampRandomClick(state, selectFirst);
+    state.penMode = PenMode::Normal;
+    chooseMultiColorStamps(state, selectFirst);
     EXPECT_EQ(firstStamp, 1);
-    EXPECT_EQ(state.FPenMode, PenMode::Stamp);
-    EXPECT_EQ(state.FStampIndex, 0);
-    EXPECT_TRUE(state.FStampMultiColor);
+    EXPECT_EQ(state.penMode, PenMode::Stamp);
+    EXPECT_EQ(state.stampIndex, 0);
+    EXPECT_TRUE(state.stampMultiColor);
 
     selectStamp(state, 5); // choosing a stamp ends multi-colour
-    EXPECT_FALSE(state.FStampMultiColor);
-    imgStampRandomClick(state, selectFirst);
+    EXPECT_FALSE(state.stampMultiColor);
+    chooseMultiColorStamps(state, selectFirst);
     EXPECT_EQ(firstStamp, 1);
-    EXPECT_EQ(state.FStampIndex, 5);
-    EXPECT_TRUE(state.FStampMultiColor);
+    EXPECT_EQ(state.stampIndex, 5);
+    EXPECT_TRUE(state.stampMultiColor);
 
     // From another pen it selects the first stamp again, in multi-colour.
-    state.FPenMode = PenMode::Rectangle;
-    imgStampRandomClick(state, selectFirst);
+    state.penMode = PenMode::Rectangle;
+    chooseMultiColorStamps(state, selectFirst);
     EXPECT_EQ(firstStamp, 2);
-    EXPECT_EQ(state.FPenMode, PenMode::Stamp);
-    EXPECT_EQ(state.FStampIndex, 0);
-    EXPECT_TRUE(state.FStampMultiColor);
+    EXPECT_EQ(state.penMode, PenMode::Stamp);
+    EXPECT_EQ(state.stampIndex, 0);
+    EXPECT_TRUE(state.stampMultiColor);
 }
 
 TEST(UncheckAll, LeavesNoActionCheckedAndTheGroupExclusive) {
@@ -87,7 +87,7 @@ struct MirrorPanelFixture : ::testing::Test {
     QPushButton toggle{"#"}, ok{"OK", &panel}, cancel{"Cancel", &panel};
     QActionGroup group{nullptr};
     QAction presets[2] = {QAction("Off"), QAction("21")};
-    EditorState state;
+    ToolSettings state;
     int repaints = 0;
     std::unique_ptr<MirrorPanelController> controller;
 
@@ -118,8 +118,8 @@ TEST_F(MirrorPanelFixture, HashLoadsTheStateAndOkAppliesWithoutAPreset) {
 
     count.setValue(7);
     QTest::mouseClick(&ok, Qt::LeftButton);
-    EXPECT_EQ(state.FMirrorCount, 7);
-    EXPECT_FALSE(state.FMirrorRotateOnly);
+    EXPECT_EQ(state.mirrorCount, 7);
+    EXPECT_FALSE(state.mirrorRotateOnly);
     EXPECT_FALSE(presets[0].isChecked());
     EXPECT_FALSE(presets[1].isChecked());
     EXPECT_TRUE(panel.isHidden());
@@ -130,8 +130,8 @@ TEST_F(MirrorPanelFixture, HashLoadsTheStateAndOkAppliesWithoutAPreset) {
     count.setValue(0);
     doubled.setChecked(false);
     QTest::mouseClick(&ok, Qt::LeftButton);
-    EXPECT_EQ(state.FMirrorCount, 0);
-    EXPECT_TRUE(state.FMirrorRotateOnly);
+    EXPECT_EQ(state.mirrorCount, 0);
+    EXPECT_TRUE(state.mirrorRotateOnly);
     EXPECT_FALSE(presets[0].isChecked());
 }
 
@@ -141,8 +141,8 @@ TEST_F(MirrorPanelFixture, CancelAndHashDiscardWhatWasTyped) {
     doubled.setChecked(false);
     QTest::mouseClick(&cancel, Qt::LeftButton);
     EXPECT_TRUE(panel.isHidden());
-    EXPECT_EQ(state.FMirrorCount, 2);
-    EXPECT_FALSE(state.FMirrorRotateOnly);
+    EXPECT_EQ(state.mirrorCount, 2);
+    EXPECT_FALSE(state.mirrorRotateOnly);
     EXPECT_TRUE(presets[1].isChecked());
 
     QTest::mouseClick(&toggle, Qt::LeftButton);
@@ -155,7 +155,7 @@ TEST_F(MirrorPanelFixture, CancelAndHashDiscardWhatWasTyped) {
 
     count.setValue(5000); // clamped by the spin edit's range
     QTest::mouseClick(&ok, Qt::LeftButton);
-    EXPECT_EQ(state.FMirrorCount, 1000);
+    EXPECT_EQ(state.mirrorCount, 1000);
 }
 
 TEST_F(MirrorPanelFixture, ShowLinesRepaintsAtOnce) {
@@ -163,7 +163,7 @@ TEST_F(MirrorPanelFixture, ShowLinesRepaintsAtOnce) {
     EXPECT_EQ(repaints, 1);
     lines.setChecked(true);
     EXPECT_EQ(repaints, 2);
-    EXPECT_EQ(state.FMirrorCount, 2);
+    EXPECT_EQ(state.mirrorCount, 2);
 }
 
 TEST(ToolBarFolder, MoreShowsEveryRowAndLessTwo) {

@@ -37,9 +37,10 @@ struct FakeColorContext : ColorContext {
 };
 
 struct ColorFixture : ::testing::Test {
-    EditorState state;
+    ToolSettings settings;
+    InputState input;
     FakeColorContext context;
-    ColorControls colors{state, context};
+    ColorControls colors{settings, input, context};
     const QSize control{145, 120};
 
     void SetUp() override { colors.showPalettePicture(); }
@@ -68,22 +69,22 @@ TEST(PaletteMap, CornersStayInsideThePicture) {
 }
 
 TEST_F(ColorFixture, PicksByButtonAndEndsGrab) {
-    state.FGrabbing = true;
+    input.grabbing = true;
     colors.paletteMouseDown(ButtonLeft, {144, 119}, control);
-    EXPECT_EQ(state.ColorF, paletteAt(254, 267));
-    EXPECT_FALSE(state.FGrabbing);
+    EXPECT_EQ(settings.foreground, paletteAt(254, 267));
+    EXPECT_FALSE(input.grabbing);
     EXPECT_EQ(context.gauges, 1);
 
     colors.paletteMouseDown(ButtonRight, {0, 0}, control);
-    EXPECT_EQ(state.ColorB, paletteAt(0, 0));
-    EXPECT_EQ(state.ColorF, paletteAt(254, 267));
+    EXPECT_EQ(settings.background, paletteAt(0, 0));
+    EXPECT_EQ(settings.foreground, paletteAt(254, 267));
 
-    const int f = state.ColorF, b = state.ColorB;
-    state.FGrabbing = true;
+    const int f = settings.foreground, b = settings.background;
+    input.grabbing = true;
     colors.paletteMouseDown(ButtonMiddle, {70, 60}, control);
-    EXPECT_EQ(state.ColorF, f);
-    EXPECT_EQ(state.ColorB, b);
-    EXPECT_FALSE(state.FGrabbing);
+    EXPECT_EQ(settings.foreground, f);
+    EXPECT_EQ(settings.background, b);
+    EXPECT_FALSE(input.grabbing);
     EXPECT_EQ(context.gauges, 3);
 }
 
@@ -91,14 +92,13 @@ TEST_F(ColorFixture, DoubleClicksCycleThePictures) {
     EXPECT_EQ(context.lastPalette, pictures::paletteImage(0));
     for (int expected : {1, 2, 0, 1}) {
         colors.paletteDblClick();
-        EXPECT_EQ(state.FColorPanel, expected);
+        EXPECT_EQ(colors.paletteIndex(), expected);
         EXPECT_EQ(colors.palette(), pictures::paletteImage(expected));
         EXPECT_EQ(context.lastPalette, colors.palette());
     }
     // An index from the settings outside the list draws nothing.
-    state.FColorPanel = 7;
     const int before = context.palettes;
-    colors.showPalettePicture();
+    colors.setPaletteIndex(7);
     EXPECT_EQ(context.palettes, before);
     EXPECT_EQ(colors.palette(), pictures::paletteImage(1));
 }
@@ -108,7 +108,7 @@ TEST_F(ColorFixture, HoverShowsTheSwatchAndLeavingRestartsTheTimerUnlessGrabbing
     EXPECT_FALSE(context.timerRunning);
     EXPECT_EQ(context.fits, 1);
     colors.paletteMouseMove({144, 119}, control);
-    EXPECT_EQ(state.FGrabbedColor, paletteAt(254, 267));
+    EXPECT_EQ(input.grabbedColor, paletteAt(254, 267));
     const int repaints = context.overlay;
     colors.paletteMouseLeave();
     EXPECT_TRUE(context.timerRunning);
@@ -122,54 +122,54 @@ TEST_F(ColorFixture, HoverShowsTheSwatchAndLeavingRestartsTheTimerUnlessGrabbing
 
 TEST_F(ColorFixture, GrabTogglesAndMultiColourEndsIt) {
     colors.grabClick();
-    EXPECT_TRUE(state.FGrabbing);
+    EXPECT_TRUE(input.grabbing);
     EXPECT_FALSE(context.timerRunning);
     colors.grabClick();
-    EXPECT_FALSE(state.FGrabbing);
+    EXPECT_FALSE(input.grabbing);
     EXPECT_TRUE(context.timerRunning);
 
     colors.grabClick();
     colors.randomClick();
-    EXPECT_EQ(state.ColorF, MultiColor);
-    EXPECT_FALSE(state.FGrabbing);
+    EXPECT_EQ(settings.foreground, MultiColor);
+    EXPECT_FALSE(input.grabbing);
     EXPECT_TRUE(context.timerRunning);
     EXPECT_GE(context.gauges, 1);
     EXPECT_GE(context.swatches, 1);
 }
 
 TEST_F(ColorFixture, SwitchSwapsAndTurnsMultiColourIntoBlack) {
-    state.ColorF = 0x123456;
-    state.ColorB = 0xABCDEF;
+    settings.foreground = 0x123456;
+    settings.background = 0xABCDEF;
     colors.switchClick();
-    EXPECT_EQ(state.ColorF, 0xABCDEF);
-    EXPECT_EQ(state.ColorB, 0x123456);
+    EXPECT_EQ(settings.foreground, 0xABCDEF);
+    EXPECT_EQ(settings.background, 0x123456);
 
     colors.randomClick();
     colors.switchClick();
-    EXPECT_EQ(state.ColorF, 0x123456); // multi-colour has ended
-    EXPECT_EQ(state.ColorB, 0);
+    EXPECT_EQ(settings.foreground, 0x123456); // multi-colour has ended
+    EXPECT_EQ(settings.background, 0);
     EXPECT_EQ(context.gauges, 3);
 }
 
 TEST_F(ColorFixture, DialogConfirmsOrChangesNothing) {
-    state.ColorF = MultiColor;
+    settings.foreground = MultiColor;
     context.dialogAnswer = std::nullopt;
     colors.colorDialog(true);
     EXPECT_EQ(context.dialogPreset, 0); // multi-colour presets black
-    EXPECT_EQ(state.ColorF, MultiColor);
+    EXPECT_EQ(settings.foreground, MultiColor);
     EXPECT_EQ(context.gauges, 0);
 
     context.dialogAnswer = 0xA6CAF0;
     colors.colorDialog(true);
-    EXPECT_EQ(state.ColorF, 0xA6CAF0);
+    EXPECT_EQ(settings.foreground, 0xA6CAF0);
     EXPECT_EQ(context.gauges, 1);
 
-    state.ColorB = 0x00FF00;
+    settings.background = 0x00FF00;
     context.dialogAnswer = 0x0000FF;
     colors.colorDialog(false);
     EXPECT_EQ(context.dialogPreset, 0x00FF00);
-    EXPECT_EQ(state.ColorB, 0x0000FF);
-    EXPECT_EQ(state.ColorF, 0xA6CAF0);
+    EXPECT_EQ(settings.background, 0x0000FF);
+    EXPECT_EQ(settings.foreground, 0xA6CAF0);
 }
 
 TEST(ColorDialogWidget, TwentyCustomColoursInOrder) {

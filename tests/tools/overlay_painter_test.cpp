@@ -19,7 +19,7 @@ protected:
     void paint() {
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        paintOverlay(painter, state, view);
+        paintOverlay(painter, settings, input, view);
     }
     // Any pixel of that colour in the square of radius r around (x, y): dashes leave gaps.
     bool colorNear(QRgb color, int x, int y, int r = 3) const {
@@ -44,16 +44,17 @@ protected:
         return true;
     }
     void startShape(PenMode mode, int sx, int sy, int px, int py) {
-        state.FPenMode = mode;
-        state.FButtons = LeftButton;
-        state.FStartX = sx;
-        state.FStartY = sy;
-        state.FStrokeColor = BlueValue;
+        settings.penMode = mode;
+        input.buttons = LeftButton;
+        input.startX = sx;
+        input.startY = sy;
+        input.strokeColor = BlueValue;
         view.pointer = QPoint(px, py);
     }
 
     QImage image;
-    EditorState state;
+    ToolSettings settings;
+    InputState input;
     OverlayView view{800, 600, 500, false, true, QPoint(0, 0), 5};
 };
 
@@ -64,7 +65,7 @@ TEST_F(OverlayTest, NoMirrorNoShapeDrawsNothing) {
 }
 
 TEST_F(OverlayTest, OneMirrorShowsDashedVerticalAxisThroughCentre) {
-    state.FMirrorCount = 1;
+    settings.mirrorCount = 1;
     paint();
     // From (400, 100) to (400, 500): two thirds of the height, crossing the centre.
     EXPECT_TRUE(paintedOnlyWithin(400, 100, 400, 500));
@@ -77,7 +78,7 @@ TEST_F(OverlayTest, OneMirrorShowsDashedVerticalAxisThroughCentre) {
 }
 
 TEST_F(OverlayTest, TwoMirrorsShowACross) {
-    state.FMirrorCount = 2;
+    settings.mirrorCount = 2;
     paint();
     EXPECT_TRUE(paintedOnlyWithin(200, 100, 600, 500));
     EXPECT_TRUE(colorNear(Red, 201, 300, 2));
@@ -87,7 +88,7 @@ TEST_F(OverlayTest, TwoMirrorsShowACross) {
 }
 
 TEST_F(OverlayTest, SixMirrorsShowSixRaysFirstPointingUp) {
-    state.FMirrorCount = 6;
+    settings.mirrorCount = 6;
     paint();
     // Ray ends: centre + round(cos a * 200), round(sin a * 200), a = 270, 330, ..., 210.
     const QPoint ends[] = {{400, 100}, {573, 200}, {573, 400}, {400, 500}, {227, 400}, {227, 200}};
@@ -120,7 +121,7 @@ TEST_F(OverlayTest, AxisRadiusIsAThirdOfTheHeightNotTruncated) {
 }
 
 TEST_F(OverlayTest, NoGuidesWhenShowLinesIsOffButThePreviewStays) {
-    state.FMirrorCount = 6;
+    settings.mirrorCount = 6;
     view.showLines = false;
     paint();
     EXPECT_EQ(countColor(Red), 0);
@@ -154,12 +155,12 @@ TEST_F(OverlayTest, PreviewFollowsTheShiftConstraint) {
     // Line: a diagonal becomes vertical.
     startShape(PenMode::Line, 100, 100, 150, 150);
     view.canvasPenWidth = 1;
-    state.FShift = ShiftKey;
+    input.shift = ShiftKey;
     paint();
     EXPECT_EQ(image.pixel(100, 125), Blue);
     EXPECT_EQ(qAlpha(image.pixel(125, 125)), 0);
-    // The editor state keeps its points.
-    EXPECT_EQ(state.FStartX, 100);
+    // The input keeps its points.
+    EXPECT_EQ(input.startX, 100);
 
     // Rectangle dragged sideways: a square above the start row; without Shift a flat line.
     startShape(PenMode::Rectangle, 100, 200, 160, 200);
@@ -169,13 +170,13 @@ TEST_F(OverlayTest, PreviewFollowsTheShiftConstraint) {
     EXPECT_EQ(image.pixel(130, 140), Blue);
     EXPECT_EQ(image.pixel(130, 200), Blue);
     EXPECT_TRUE(paintedOnlyWithin(100, 140, 160, 200));
-    state.FShift = 0;
+    input.shift = 0;
     paint();
     EXPECT_TRUE(paintedOnlyWithin(100, 200, 160, 200));
 
     // Ellipse dragged sideways: a circle above the start row.
     startShape(PenMode::Ellipse, 100, 200, 160, 200);
-    state.FShift = ShiftKey;
+    input.shift = ShiftKey;
     paint();
     EXPECT_TRUE(colorNear(Blue, 130, 140, 1));
     EXPECT_TRUE(colorNear(Blue, 100, 170, 1));
@@ -199,7 +200,7 @@ TEST_F(OverlayTest, TrianglePreviewHasApexAtStartAndBaseOnPointerRow) {
 
 TEST_F(OverlayTest, NoPreviewWithoutLeftButtonOrOutsideShapeModes) {
     startShape(PenMode::Line, 100, 100, 200, 100);
-    state.FButtons = RightButton;
+    input.buttons = RightButton;
     paint();
     EXPECT_EQ(countColor(Blue), 0);
     startShape(PenMode::Normal, 100, 100, 200, 100);
@@ -210,8 +211,8 @@ TEST_F(OverlayTest, NoPreviewWithoutLeftButtonOrOutsideShapeModes) {
 TEST_F(OverlayTest, SwatchModeShowsOnlyTheBorderedSwatch) {
     view.swatchMode = true;
     view.viewportHeight = 500;
-    state.FGrabbedColor = 65280; // green
-    state.FMirrorCount = 2;
+    input.grabbedColor = 65280; // green
+    settings.mirrorCount = 2;
     startShape(PenMode::Line, 100, 100, 200, 100);
     paint();
     const QRgb green = qRgb(0, 255, 0);

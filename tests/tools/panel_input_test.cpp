@@ -25,36 +25,36 @@ void hoverTo(QWidget* w, QPoint p) {
 } // namespace
 
 TEST(GaugeController, PressAndLeftDragSetWidthAndNoise) {
-    EditorState state;
+    ToolSettings settings;
     std::vector<int> random(128, 0x336699);
     QWidget width, noise;
     width.resize(38, 210);
     noise.resize(38, 100);
-    GaugeController w(&width, GaugeController::Kind::PenWidth, state, random);
-    GaugeController n(&noise, GaugeController::Kind::Noise, state, random);
+    GaugeController w(&width, GaugeController::Kind::PenWidth, settings, random);
+    GaugeController n(&noise, GaugeController::Kind::Noise, settings, random);
     width.show();
     noise.show();
 
     // Every press is released again: QTest keeps a held button for the tests that follow.
     QTest::mousePress(&width, Qt::RightButton, {}, {10, 55});
-    EXPECT_DOUBLE_EQ(state.FPenWidth, 4.5);
+    EXPECT_DOUBLE_EQ(settings.penWidth, 4.5);
     QTest::mouseRelease(&width, Qt::RightButton, {}, {10, 55});
     leftDragTo(&width, {10, 209});
-    EXPECT_DOUBLE_EQ(state.FPenWidth, 19.0);
+    EXPECT_DOUBLE_EQ(settings.penWidth, 19.0);
     hoverTo(&width, {10, 0}); // moving without the left button sets nothing
-    EXPECT_DOUBLE_EQ(state.FPenWidth, 19.0);
+    EXPECT_DOUBLE_EQ(settings.penWidth, 19.0);
     QTest::mousePress(&width, Qt::LeftButton, {}, {10, 0});
-    EXPECT_DOUBLE_EQ(state.FPenWidth, 1.0);
+    EXPECT_DOUBLE_EQ(settings.penWidth, 1.0);
     QTest::mouseRelease(&width, Qt::LeftButton, {}, {10, 0});
 
     QTest::mousePress(&noise, Qt::MiddleButton, {}, {10, 5});
-    EXPECT_EQ(state.FNoise, 0);
+    EXPECT_EQ(settings.noise, 0);
     QTest::mouseRelease(&noise, Qt::MiddleButton, {}, {10, 5});
     leftDragTo(&noise, {10, 95});
-    EXPECT_EQ(state.FNoise, 80);
+    EXPECT_EQ(settings.noise, 80);
 
     // The gauge paints itself from the state: multi-colour dots come from the table.
-    state.ColorF = MultiColor;
+    settings.foreground = MultiColor;
     const QImage shot = width.grab().toImage();
     EXPECT_EQ(fromRgb(shot.pixel(19, 101)), 0x336699);
 }
@@ -74,9 +74,10 @@ struct NullContext : ColorContext {
 } // namespace
 
 TEST(PaletteInput, ClicksDoubleClicksAndHover) {
-    EditorState state;
+    ToolSettings settings;
+    InputState grab;
     NullContext context;
-    ColorControls colors(state, context);
+    ColorControls colors(settings, grab, context);
     colors.showPalettePicture();
     QWidget palette;
     palette.resize(256, 270);
@@ -84,22 +85,22 @@ TEST(PaletteInput, ClicksDoubleClicksAndHover) {
     palette.show();
 
     QTest::mouseClick(&palette, Qt::LeftButton, {}, {255, 269});
-    EXPECT_EQ(state.ColorF, fromRgb(pictures::paletteImage(0).pixel(255, 269)));
+    EXPECT_EQ(settings.foreground, fromRgb(pictures::paletteImage(0).pixel(255, 269)));
     QTest::mouseClick(&palette, Qt::RightButton, {}, {3, 3});
-    EXPECT_EQ(state.ColorB, fromRgb(pictures::paletteImage(0).pixel(3, 3)));
+    EXPECT_EQ(settings.background, fromRgb(pictures::paletteImage(0).pixel(3, 3)));
 
     for (int expected : {1, 2, 0}) {
         QTest::mouseDClick(&palette, Qt::LeftButton, {}, {100, 100});
         // QTest's double click leaves the button held; let go of it.
         QTest::mouseRelease(&palette, Qt::LeftButton, {}, {100, 100});
-        EXPECT_EQ(state.FColorPanel, expected);
+        EXPECT_EQ(colors.paletteIndex(), expected);
     }
 
     QEnterEvent enter({5, 5}, {5, 5}, palette.mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(&palette, &enter);
     EXPECT_FALSE(context.timer);
     hoverTo(&palette, {200, 30});
-    EXPECT_EQ(state.FGrabbedColor, fromRgb(colors.palette().pixel(200, 30)));
+    EXPECT_EQ(grab.grabbedColor, fromRgb(colors.palette().pixel(200, 30)));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&palette, &leave);
     EXPECT_TRUE(context.timer);

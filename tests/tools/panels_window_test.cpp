@@ -40,7 +40,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(waitForTicks(*window));
     }
-    EditorState& state() { return window->state(); }
+    Document& document() { return window->document(); }
+    ToolSettings& tools() { return window->tools(); }
+    CanvasInput& input() { return window->input(); }
     QWidget* child(const char* name) { return get<QWidget>(name); }
     /// The window's component of that name.
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
@@ -61,27 +63,27 @@ TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
     ImageBox* palette = get<ImageBox>("imgColor");
     const QPoint last(palette->width() - 1, palette->height() - 1);
     QTest::mouseClick(palette, Qt::LeftButton, {}, last);
-    EXPECT_EQ(state().ColorF, palettePixel(0, last));
+    EXPECT_EQ(tools().foreground, palettePixel(0, last));
     // (QTest reads a null position as the centre, so the top left corner is pressed at 1,1.)
     QTest::mouseClick(palette, Qt::RightButton, {}, {1, 1});
-    EXPECT_EQ(state().ColorB, palettePixel(0, {1, 1}));
-    EXPECT_EQ(state().ColorB, 0); // the grey strip starts with black
+    EXPECT_EQ(tools().background, palettePixel(0, {1, 1}));
+    EXPECT_EQ(tools().background, 0); // the grey strip starts with black
     // The gauges are drawn in the new foreground colour at once.
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), state().ColorF);
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 10}), state().ColorF);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), tools().foreground);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 10}), tools().foreground);
 }
 
 TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
     ImageBox* palette = get<ImageBox>("imgColor");
     const QPoint p(100, 60);
     for (int expected : {1, 2, 0}) {
-        const int before = state().FColorPanel;
+        const int before = window->panels().colors().paletteIndex();
         QTest::mouseDClick(palette, Qt::LeftButton, {}, p);
         // QTest's double click leaves the button held; let go of it.
         QTest::mouseRelease(palette, Qt::LeftButton, {}, p);
-        EXPECT_EQ(state().FColorPanel, expected);
+        EXPECT_EQ(window->panels().colors().paletteIndex(), expected);
         // The second press picked from the picture shown before the change.
-        EXPECT_EQ(state().ColorF, palettePixel(before, p));
+        EXPECT_EQ(tools().foreground, palettePixel(before, p));
         const QImage shown = palette->grab().toImage();
         EXPECT_EQ(shown.size(), palette->size());
     }
@@ -89,41 +91,41 @@ TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
     EXPECT_EQ(palette->picture(), pictures::paletteImage(0));
     window->panels().setColorPanel(2); // as the settings restore it
     EXPECT_EQ(palette->picture(), pictures::paletteImage(2));
-    EXPECT_EQ(state().FColorPanel, 2);
+    EXPECT_EQ(window->panels().colors().paletteIndex(), 2);
 }
 
 TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
     OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    EXPECT_TRUE(state().FGrabbing);
+    EXPECT_TRUE(input().state().grabbing);
     EXPECT_FALSE(get<QTimer>("tmrPaint")->isActive());
     QTest::mouseMove(overlay, {50, 50});
     QTest::mousePress(overlay, Qt::LeftButton, {}, {50, 50});
-    EXPECT_TRUE(state().FScript.empty()); // grabbing draws nothing
+    EXPECT_TRUE(document().script().empty()); // grabbing draws nothing
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, {50, 50});
-    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_FALSE(input().state().grabbing);
     EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
-    EXPECT_EQ(state().ColorF, White);
-    EXPECT_TRUE(state().FScript.empty());
+    EXPECT_EQ(tools().foreground, White);
+    EXPECT_TRUE(document().script().empty());
 
     // A second click on "Grab color" switches it off again.
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_FALSE(input().state().grabbing);
     EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
 
     // A palette press ends it too.
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     QTest::mouseClick(get<ImageBox>("imgColor"), Qt::RightButton, {}, {1, 1});
-    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_FALSE(input().state().grabbing);
 }
 
 TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
-    state().ColorB = 0x3366CC;
+    tools().background = 0x3366CC;
     QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
     QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
-    EXPECT_EQ(state().ColorF, MultiColor);
-    EXPECT_FALSE(state().FGrabbing);
+    EXPECT_EQ(tools().foreground, MultiColor);
+    EXPECT_FALSE(input().state().grabbing);
     EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
     tick();
     EXPECT_TRUE(get<ImageBox>("imgColorRandomF")->isVisible());
@@ -134,15 +136,15 @@ TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
     EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 20}), random[1]);
 
     QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
-    EXPECT_EQ(state().ColorF, 0x3366CC);
-    EXPECT_EQ(state().ColorB, 0);
+    EXPECT_EQ(tools().foreground, 0x3366CC);
+    EXPECT_EQ(tools().background, 0);
     tick();
     EXPECT_FALSE(get<ImageBox>("imgColorRandomF")->isVisible());
     EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), 0x3366CC);
 
     QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
-    EXPECT_EQ(state().ColorF, 0);
-    EXPECT_EQ(state().ColorB, 0x3366CC);
+    EXPECT_EQ(tools().foreground, 0);
+    EXPECT_EQ(tools().background, 0x3366CC);
 }
 
 TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
@@ -153,15 +155,15 @@ TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
         return answer;
     });
     QTest::mouseClick(get<PaintBox>("shpColorF"), Qt::RightButton);
-    EXPECT_EQ(state().ColorF, 0x00C0FF);
+    EXPECT_EQ(tools().foreground, 0x00C0FF);
     answer = std::nullopt;
     QTest::mouseClick(get<PaintBox>("shpColorB"), Qt::LeftButton);
-    EXPECT_EQ(state().ColorB, White);
+    EXPECT_EQ(tools().background, White);
     answer = 0x123456;
     QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
     tick();
     QTest::mouseClick(get<ImageBox>("imgColorRandomF"), Qt::LeftButton);
-    EXPECT_EQ(state().ColorF, 0x123456);
+    EXPECT_EQ(tools().foreground, 0x123456);
     EXPECT_EQ(presets, (std::vector<int>{0, White, 0}));
 }
 
@@ -169,20 +171,20 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
     PaintBox* width = get<PaintBox>("pnbPenWidth");
     ASSERT_EQ(width->height(), 210);
     QTest::mousePress(width, Qt::LeftButton, {}, {10, 0});
-    EXPECT_DOUBLE_EQ(state().FPenWidth, 1.0);
+    EXPECT_DOUBLE_EQ(tools().penWidth, 1.0);
     QTest::mouseMove(width, {10, 209});
-    EXPECT_DOUBLE_EQ(state().FPenWidth, 19.0);
+    EXPECT_DOUBLE_EQ(tools().penWidth, 19.0);
     QTest::mouseRelease(width, Qt::LeftButton, {}, {10, 209});
     QTest::mousePress(width, Qt::RightButton, {}, {10, 55});
     QTest::mouseRelease(width, Qt::RightButton, {}, {10, 55});
-    EXPECT_DOUBLE_EQ(state().FPenWidth, 4.5);
+    EXPECT_DOUBLE_EQ(tools().penWidth, 4.5);
     EXPECT_EQ(fromRgb(width->grab().toImage().pixel(12, 55)), 0x0000FF); // the marker's tip
 
     PaintBox* noise = get<PaintBox>("pnbPenNoise");
     QTest::mousePress(noise, Qt::LeftButton, {}, {10, 5});
-    EXPECT_EQ(state().FNoise, 0);
+    EXPECT_EQ(tools().noise, 0);
     QTest::mouseMove(noise, {10, 95});
-    EXPECT_EQ(state().FNoise, 80);
+    EXPECT_EQ(tools().noise, 80);
     QTest::mouseRelease(noise, Qt::LeftButton, {}, {10, 95});
 }
 
@@ -203,8 +205,8 @@ TEST_F(PanelsWindowTest, EveryMirrorActionSetsItsCountAndFlag) {
     for (const auto& [name, tag] : tags) {
         QAction* a = act(QString::fromLatin1(name));
         a->trigger();
-        EXPECT_EQ(state().FMirrorCount, tag / 10) << name;
-        EXPECT_EQ(state().FMirrorRotateOnly, tag % 10 == 0) << name;
+        EXPECT_EQ(tools().mirrorCount, tag / 10) << name;
+        EXPECT_EQ(tools().mirrorRotateOnly, tag % 10 == 0) << name;
         EXPECT_TRUE(a->isChecked()) << name;
         EXPECT_EQ(a->property("tag").toInt(), tag);
     }
@@ -225,8 +227,8 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     count->setValue(7);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(state().FMirrorCount, 7);
-    EXPECT_FALSE(state().FMirrorRotateOnly);
+    EXPECT_EQ(tools().mirrorCount, 7);
+    EXPECT_FALSE(tools().mirrorRotateOnly);
     for (QAction* a : window->findChildren<QAction*>()) {
         if (a->objectName().startsWith("actMirror")) {
             EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
@@ -239,7 +241,7 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     doubled->setChecked(false);
     QTest::mouseClick(get<QPushButton>("btnMirrorCancel"), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(state().FMirrorCount, 7);
+    EXPECT_EQ(tools().mirrorCount, 7);
     QTest::mouseClick(hash, Qt::LeftButton);
     EXPECT_EQ(count->value(), 7);
     EXPECT_TRUE(doubled->isChecked());
@@ -247,7 +249,7 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     // OK with 0 switches the mirror off without checking "Off".
     count->setValue(0);
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_EQ(state().FMirrorCount, 0);
+    EXPECT_EQ(tools().mirrorCount, 0);
     EXPECT_FALSE(act("actMirror00")->isChecked());
     act("actMirror00")->trigger();
     EXPECT_TRUE(act("actMirror00")->isChecked());
@@ -261,7 +263,7 @@ TEST_F(PanelsWindowTest, ReturnInTheCustomPanelPressesOk) {
     QTest::keyClick(count, Qt::Key_Return);
     QFrame* panel = get<QFrame>("pnlMirror");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(state().FMirrorCount, 9);
+    EXPECT_EQ(tools().mirrorCount, 9);
     EXPECT_EQ(panel->grab().toImage().pixel(70, 6), qRgb(255, 255, 255));
 }
 
@@ -304,23 +306,23 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp01")->isChecked());
-    EXPECT_EQ(state().FPenMode, PenMode::Stamp);
-    EXPECT_EQ(state().FStampIndex, 0);
-    EXPECT_TRUE(state().FStampMultiColor);
+    EXPECT_EQ(tools().penMode, PenMode::Stamp);
+    EXPECT_EQ(tools().stampIndex, 0);
+    EXPECT_TRUE(tools().stampMultiColor);
 
     act("actPenStamp06")->trigger();
-    EXPECT_FALSE(state().FStampMultiColor);
+    EXPECT_FALSE(tools().stampMultiColor);
     QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
-    EXPECT_EQ(state().FStampIndex, 5);
-    EXPECT_TRUE(state().FStampMultiColor);
+    EXPECT_EQ(tools().stampIndex, 5);
+    EXPECT_TRUE(tools().stampMultiColor);
 
     OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
     for (int i = 0; i < 24; ++i) QTest::mouseClick(overlay, Qt::LeftButton, {}, {40 + 15 * i, 80});
     QSet<int> used;
-    for (const std::string& line : state().FScript.lines()) {
+    for (const std::string& line : document().script().lines()) {
         if (line.rfind("Stamp(", 0) != 0) continue;
-        const int index = std::stoi(std::string(StrWordExtract(line, 4, ScriptSeparators, true)));
+        const int index = std::stoi(std::string(extractWord(line, 4, ScriptSeparators, true)));
         EXPECT_GE(index, 4);
         EXPECT_LE(index, 7);
         used.insert(index);
@@ -329,10 +331,10 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
 
     // Another pen leaves multi-colour on; only a stamp button ends it.
     act("actPenRect")->trigger();
-    EXPECT_EQ(state().FPenMode, PenMode::Rectangle);
-    EXPECT_TRUE(state().FStampMultiColor);
+    EXPECT_EQ(tools().penMode, PenMode::Rectangle);
+    EXPECT_TRUE(tools().stampMultiColor);
     act("actPenStamp06")->trigger();
-    EXPECT_FALSE(state().FStampMultiColor);
+    EXPECT_FALSE(tools().stampMultiColor);
 }
 
 TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {

@@ -16,9 +16,8 @@ protected:
         QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        const OverlayView view{
-            800, 600, 600, false, false, QPoint(x, y), drawing.symmetry().penWidth()};
-        paintOverlay(painter, state, view);
+        const OverlayView view{800, 600, 600, false, false, QPoint(x, y), canvas.pen().penWidth};
+        paintOverlay(painter, tools, state, view);
         return image;
     }
 };
@@ -45,21 +44,21 @@ TEST_F(ShapePreviewTest, PreviewIsWhatTheReleaseDraws) {
         {5, 7, 0, 4, 120, 80, 200, 90},
     };
     for (const Case& k : cases) {
-        drawing.resetCanvas(800, 600);
-        state.FPenMode = PenMode(k.mode);
-        state.FPenWidth = k.width;
-        state.FShift = k.shift;
-        state.FMirrorCount = k.mirror;
+        document.clear(QSize(800, 600));
+        tools.penMode = PenMode(k.mode);
+        tools.penWidth = k.width;
+        state.shift = k.shift;
+        tools.mirrorCount = k.mirror;
         press(ButtonLeft, k.sx, k.sy);
         move(k.x, k.y);
         const QImage shown = preview(k.x, k.y);
         release(ButtonLeft, k.x, k.y);
-        const QImage& canvas = drawing.image();
+        const QImage& picture = canvas.image();
         int inked = 0, mismatches = 0, offColour = 0;
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x) {
                 const bool previewed = qAlpha(shown.pixel(x, y)) != 0;
-                const bool drawn = canvas.pixel(x, y) != qRgb(255, 255, 255);
+                const bool drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
                 offColour += previewed && shown.pixel(x, y) != qRgb(255, 0, 0);
                 // With mirror copies the canvas shows more than the preview's copy 0.
                 mismatches += k.mirror ? previewed && !drawn : previewed != drawn;

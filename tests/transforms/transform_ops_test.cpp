@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing.h"
 #include "transforms/transform_ops.h"
 
 using namespace crayonix;
 
 namespace {
 
-using test::FakeStamps;
-
-struct Canvas {
-    EditorState state;
-    FakeStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
-
-    explicit Canvas(std::vector<std::string> lines) {
-        drawing.resetCanvas(800, 600);
-        for (auto& l : lines) state.FScript.append(std::move(l));
+// A drawing holding lines, transformed as the window's actions do it.
+struct Sheet : test::Drawing {
+    explicit Sheet(std::vector<std::string> in, int w = 800, int h = 600, int undo = 0)
+        : Drawing(w, h) {
+        Script s;
+        for (auto& l : in) s.append(std::move(l));
+        load(std::move(s), undo);
+    }
+    bool apply(const std::string& op, std::string& error) {
+        auto rewrite = transformRewrite(document.undoCount(), canvas.size(), op, error);
+        if (!rewrite) return false;
+        replay.transform(std::move(rewrite), op);
+        return true;
     }
 };
 
@@ -49,21 +49,20 @@ TEST(TransformOps, EachOpActsAsItsAction) {
         {"invert", "Fill(100,100:255);", "Fill(100,100:16776960);"},
     };
     for (const Case& c : cases) {
-        Canvas canvas({c.in});
+        Sheet canvas({c.in});
         std::string error;
-        EXPECT_TRUE(applyTransformOp(canvas.drawing, 0, c.op, error)) << c.op << ": " << error;
-        EXPECT_EQ(canvas.state.FScript.line(0), c.out) << c.op;
+        EXPECT_TRUE(canvas.apply(c.op, error)) << c.op << ": " << error;
+        EXPECT_EQ(canvas.document.script().line(0), c.out) << c.op;
     }
 }
 
 TEST(TransformOps, UndoCountReachesCenterAndStaysPut) {
-    Canvas canvas({"Line(100,100,300,202:0:5);", "Line(0,0,0,0:0:5);"});
-    canvas.state.FUndoCount = 1;
+    Sheet canvas({"Line(100,100,300,202:0:5);", "Line(0,0,0,0:0:5);"}, 800, 600, 1);
     std::string error;
-    ASSERT_TRUE(applyTransformOp(canvas.drawing, 1, "center", error)) << error;
-    EXPECT_EQ(canvas.state.FScript.line(0), "Line(300,249,500,351:0:5);");
-    EXPECT_EQ(canvas.state.FScript.line(1), "Line(200,149,200,149:0:5);");
-    EXPECT_EQ(canvas.state.FUndoCount, 1);
+    ASSERT_TRUE(canvas.apply("center", error)) << error;
+    EXPECT_EQ(canvas.document.script().line(0), "Line(300,249,500,351:0:5);");
+    EXPECT_EQ(canvas.document.script().line(1), "Line(200,149,200,149:0:5);");
+    EXPECT_EQ(canvas.document.undoCount(), 1);
 }
 
 TEST(TransformOps, BadOpsFailWithAMessageAndChangeNothing) {
@@ -90,11 +89,11 @@ TEST(TransformOps, BadOpsFailWithAMessageAndChangeNothing) {
                            "center:0",
                            "invert:",
                            "flip"}) {
-        Canvas canvas({"Line(10,20,30,40:255:5);"});
+        Sheet canvas({"Line(10,20,30,40:255:5);"});
         std::string error;
-        EXPECT_FALSE(applyTransformOp(canvas.drawing, 0, op, error)) << op;
+        EXPECT_FALSE(canvas.apply(op, error)) << op;
         EXPECT_NE(error.find("transform"), std::string::npos) << op << ": " << error;
-        EXPECT_EQ(canvas.state.FScript.line(0), "Line(10,20,30,40:255:5);") << op;
+        EXPECT_EQ(canvas.document.script().line(0), "Line(10,20,30,40:255:5);") << op;
     }
 }
 
@@ -111,14 +110,12 @@ TEST(TransformOps, ScriptOnlyFormRewritesAsTheActionDoes) {
     for (const char* op : {"move:-10,0.5", "center", "zoom:11", "zoom:5,20", "flip-h", "flip-v",
                            "rotate:2", "rotate:-45", "invert"}) {
         for (const int undo : {0, 1}) {
-            Canvas canvas(lines);
-            canvas.drawing.resetCanvas(640, 480);
-            canvas.state.FUndoCount = undo;
-            Script script = canvas.state.FScript;
+            Sheet canvas(lines, 640, 480, undo);
+            Script script = canvas.document.script();
             std::string error;
-            ASSERT_TRUE(applyTransformOp(canvas.drawing, undo, op, error)) << op;
+            ASSERT_TRUE(canvas.apply(op, error)) << op;
             ASSERT_TRUE(applyTransformOpToScript(script, undo, 640, 480, op, error)) << op;
-            EXPECT_EQ(script.lines(), canvas.state.FScript.lines()) << op << " " << undo;
+            EXPECT_EQ(script.lines(), canvas.document.script().lines()) << op << " " << undo;
         }
     }
     Script script;

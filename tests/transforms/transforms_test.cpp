@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawing.h"
-#include "tests/support/fakes.h"
+#include "tests/engine/drawing_fixture.h"
 #include "transforms/transform_ops.h"
 #include "transforms/transforms.h"
 
@@ -16,25 +15,27 @@ using namespace crayonix;
 
 namespace {
 
-using test::FakeStamps;
-
-// A drawing on a canvas of the given size holding the given script.
-struct Fixture {
-    EditorState state;
-    FakeStamps stamps;
-    ReplayHost host;
-    RandomSource random;
-    Drawing drawing{state, stamps, host, random};
-
-    Fixture(int w, int h, std::vector<std::string> lines, int undo = 0) {
-        drawing.resetCanvas(w, h);
-        for (auto& l : lines) state.FScript.append(std::move(l));
-        state.FUndoCount = undo;
+// A drawing on a canvas of the given size holding the given script, transformed as the
+// window transforms it: a rewrite of a copy that the document takes, then rendered.
+struct Fixture : test::Drawing {
+    Fixture(int w, int h, std::vector<std::string> in, int undo = 0) : Drawing(w, h) {
+        Script s;
+        for (auto& l : in) s.append(std::move(l));
+        load(std::move(s), undo);
     }
-    std::vector<std::string> lines() const { return state.FScript.lines(); }
+    /// Every line rewritten by rewriteLine(script, index).
+    template <class F> void eachLine(const char* op, F rewriteLine) {
+        replay.transform(
+            [rewriteLine](Script& s) {
+                for (int i = 0; i < s.count(); ++i) rewriteLine(s, i);
+            },
+            op);
+    }
+    long double halfWidth() const { return canvas.width() * 0.5L; }
+    long double halfHeight() const { return canvas.height() * 0.5L; }
 };
 
-using Op = std::function<void(Drawing&)>;
+using Op = std::function<void(Fixture&)>;
 
 struct Case {
     const char* name;
@@ -47,47 +48,58 @@ struct Case {
 void runCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         Fixture f(c.w, c.h, c.in);
-        c.op(f.drawing);
+        c.op(f);
         EXPECT_EQ(f.lines(), c.out) << c.name;
     }
 }
 
 Op move(long double dx, long double dy) {
-    return [=](Drawing& d) { Move(d, d.state().FUndoCount, dx, dy); };
+    return
+        [=](Fixture& f) { f.eachLine("move", [=](Script& s, int i) { moveLine(s, i, dx, dy); }); };
+}
+Op zoomAbout(long double zx, long double zy, bool centre) {
+    return [=](Fixture& f) {
+        const long double cx = centre ? f.halfWidth() : 0, cy = centre ? f.halfHeight() : 0;
+        f.replay.transform([=](Script& s) { zoomLines(s, zx, zy, cx, cy); }, "zoom");
+    };
 }
 Op zoom(long double zx, long double zy) {
-    return [=](Drawing& d) {
-        Zoom(d, d.state().FUndoCount, zx, zy, d.width() * 0.5L, d.height() * 0.5L);
-    };
+    return zoomAbout(zx, zy, true);
 }
 Op zoomAboutOrigin(long double zx, long double zy) {
-    return [=](Drawing& d) { Zoom(d, d.state().FUndoCount, zx, zy, 0, 0); };
+    return zoomAbout(zx, zy, false);
 }
 Op zoomAtOrigin(long double zx, long double zy) {
-    return [=](Drawing& d) {
-        for (int i = 0; i < d.state().FScript.count(); ++i) Zoom_(d.state().FScript, i, zx, zy);
-    };
+    return
+        [=](Fixture& f) { f.eachLine("zoom", [=](Script& s, int i) { zoomLine(s, i, zx, zy); }); };
 }
 Op flip(bool horizontal) {
-    return [=](Drawing& d) {
-        Mirror(d, d.state().FUndoCount, horizontal ? d.width() : d.height(), horizontal);
+    return [=](Fixture& f) {
+        const int size = horizontal ? f.canvas.width() : f.canvas.height();
+        f.eachLine("flip", [=](Script& s, int i) { flipLine(s, i, size, horizontal); });
     };
 }
 Op rotate(int angle, int times = 1) {
-    return [=](Drawing& d) {
-        for (int i = 0; i < times; ++i) Rotate(d, d.state().FUndoCount, angle);
+    return [=](Fixture& f) {
+        const long double cx = f.halfWidth(), cy = f.halfHeight();
+        for (int k = 0; k < times; ++k)
+            f.eachLine("rotate", [=](Script& s, int i) { rotateLine(s, i, angle, cx, cy); });
     };
 }
 Op center() {
-    return [](Drawing& d) { Center(d, d.state().FUndoCount); };
+    return [](Fixture& f) {
+        std::string error;
+        f.replay.transform(
+            transformRewrite(f.document.undoCount(), f.canvas.size(), "center", error), "center");
+    };
 }
 Op invert() {
-    return [](Drawing& d) { Invert(d, d.state().FUndoCount); };
+    return [](Fixture& f) { f.eachLine("invert", [](Script& s, int i) { invertLine(s, i); }); };
 }
 
 long double num(const std::string& line, int n) {
     long double v = 0;
-    EXPECT_TRUE(readNumber(StrWordExtract(line, n, ScriptSeparators, true), v)) << line;
+    EXPECT_TRUE(readNumber(extractWord(line, n, ScriptSeparators, true), v)) << line;
     return v;
 }
 
@@ -158,7 +170,7 @@ TEST(Transforms, LinesThatAreNoCommandStayExactly) {
     for (const Op& op :
          {move(10, 10), zoom(20, 20), flip(true), flip(false), rotate(45), invert(), center()}) {
         Fixture f(800, 600, lines);
-        op(f.drawing);
+        op(f);
         EXPECT_EQ(f.lines(), lines);
     }
 }
@@ -209,22 +221,20 @@ TEST(Transforms, CenterCountsVisibleLinesButMovesAll) {
               {"Break", "Line(100,100,300,202:0:5);", "Break", "Line(5000,5000,6000,6000:0:5);"},
               2);
     int x = 0, y = 0;
-    ASSERT_TRUE(Center_(f.drawing, x, y));
+    ASSERT_TRUE(centerShift(f.script(), f.document.undoCount(), 800, 595, x, y));
     EXPECT_EQ(x, 200);
     EXPECT_EQ(y, 146);
-    Center(f.drawing, f.state.FUndoCount);
+    center()(f);
     EXPECT_EQ(f.lines()[3], "Line(5200,5146,6200,6146:0:5);");
 
     Fixture allUndone(800, 600, {"Break", "Line(1,2,3,4:0:5);"}, 2);
-    EXPECT_FALSE(Center_(allUndone.drawing, x, y));
-    Center(allUndone.drawing, 2);
+    EXPECT_FALSE(centerShift(allUndone.script(), 2, 800, 600, x, y));
+    center()(allUndone);
     EXPECT_EQ(allUndone.lines()[1], "Line(1,2,3,4:0:5);");
 
     // An undo count outside 0..Count (a renderer given a bad --undo) reads no line beyond.
-    allUndone.state.FUndoCount = 9;
-    EXPECT_FALSE(Center_(allUndone.drawing, x, y));
-    allUndone.state.FUndoCount = -3;
-    EXPECT_TRUE(Center_(allUndone.drawing, x, y));
+    EXPECT_FALSE(centerShift(allUndone.script(), 9, 800, 600, x, y));
+    EXPECT_TRUE(centerShift(allUndone.script(), -3, 800, 600, x, y));
     EXPECT_EQ(x, 398);
 }
 
@@ -276,7 +286,7 @@ TEST(Transforms, Zoom) {
          800,
          595,
          {"Line(13,17.5,300,-40:255:3);"},
-         [](Drawing& d) {
+         [](Fixture& d) {
              zoom(20, 20)(d);
              zoom(5, 5)(d);
          },
@@ -338,7 +348,7 @@ TEST(Transforms, FlipAndRotate) {
          800,
          600,
          {"Ellipse(200.5,300,100,50:0:255:5);", "Line(1,2,3,4:5:6);"},
-         [](Drawing& d) {
+         [](Fixture& d) {
              flip(true)(d);
              flip(true)(d);
          },
@@ -372,14 +382,14 @@ TEST(Transforms, FlipAndRotate) {
 
 TEST(Transforms, RotateNumbers) {
     Fixture f(800, 600, {"Stamp(500,300:1:16);", "Line(0,0,800,600:0:5);"});
-    Rotate(f.drawing, 0, 45);
+    rotate(45)(f);
     const std::string stamp = f.lines()[0];
     EXPECT_NEAR(static_cast<double>(num(stamp, 2)), 470.71, 0.005) << stamp;
     EXPECT_NEAR(static_cast<double>(num(stamp, 3)), 370.71, 0.005) << stamp;
-    EXPECT_EQ(StrWordExtract(stamp, 5, ScriptSeparators, true), "16");
+    EXPECT_EQ(extractWord(stamp, 5, ScriptSeparators, true), "16");
     EXPECT_EQ(stamp, "Stamp(470.710678118655,370.710678118655:1:16);");
 
-    Rotate(f.drawing, 0, -45);
+    rotate(-45)(f);
     for (const auto& [line, expected] :
          std::vector<std::pair<std::string, std::vector<long double>>>{
              {f.lines()[0], {500, 300}}, {f.lines()[1], {0, 0, 800, 600}}}) {
@@ -390,16 +400,16 @@ TEST(Transforms, RotateNumbers) {
     }
 
     long double x = 3, y = 4;
-    TurnPoint(x, y, 0, 0, 180);
+    turnPoint(x, y, 0, 0, 180);
     EXPECT_NEAR(static_cast<double>(x), -3, 1e-15);
     EXPECT_NEAR(static_cast<double>(y), -4, 1e-15);
 }
 
 TEST(Transforms, Invert) {
-    EXPECT_EQ(ComplementColor(255), 16776960);
-    EXPECT_EQ(ComplementColor(8421504), 8355711);
-    EXPECT_EQ(ComplementColor(-1), 0);
-    EXPECT_EQ(ComplementColor(0), 16777215);
+    EXPECT_EQ(complementColor(255), 16776960);
+    EXPECT_EQ(complementColor(8421504), 8355711);
+    EXPECT_EQ(complementColor(-1), 0);
+    EXPECT_EQ(complementColor(0), 16777215);
     runCases({
         {"colours of line, fill, ellipse; stamp and positions stay",
          800,
@@ -413,7 +423,7 @@ TEST(Transforms, Invert) {
          800,
          600,
          {"Line(10,20,30,40:0:5);"},
-         [](Drawing& d) {
+         [](Fixture& d) {
              invert()(d);
              invert()(d);
          },
@@ -432,30 +442,28 @@ TEST(Transforms, UndoneLinesTransformedStateUntouched) {
     for (const Op& op :
          {move(10, 10), zoom(20, 20), flip(true), flip(false), rotate(90), invert(), center()}) {
         Fixture f(800, 600, in, 2);
-        f.state.FPlayIndex = 3;
-        f.state.FModified = true;
-        op(f.drawing);
-        ASSERT_EQ(f.state.FScript.count(), 4);
+        op(f);
+        ASSERT_EQ(f.document.script().count(), 4);
         EXPECT_NE(f.lines()[3], in[3]) << "the undone fill is transformed too";
-        EXPECT_EQ(f.state.FUndoCount, 2);
-        EXPECT_EQ(f.state.FPlayIndex, 3);
-        EXPECT_TRUE(f.state.FModified);
+        EXPECT_EQ(f.document.undoCount(), 2);
+        EXPECT_TRUE(f.document.isModified());
     }
     Fixture empty(800, 600, {});
-    Move(empty.drawing, 0, 10, 10);
-    EXPECT_TRUE(empty.state.FScript.empty());
-    EXPECT_FALSE(empty.state.FModified);
+    empty.document.clear(QSize(800, 600));
+    move(10, 10)(empty);
+    EXPECT_TRUE(empty.document.script().empty());
+    EXPECT_FALSE(empty.document.isModified());
 }
 
 TEST(Transforms, PerLineOperationsIgnoreIndexesBeyondTheScript) {
     Script s;
     s.append("Fill(1,1:0);");
-    Move_(s, 1, 5, 5);
-    Move_(s, -1, 5, 5);
-    Zoom_(s, 7, 2, 2);
-    Mirror_(s, 1, 5, true);
-    Rotate_(s, 1, 5, 0, 0);
-    Invert_(s, 1);
+    moveLine(s, 1, 5, 5);
+    moveLine(s, -1, 5, 5);
+    zoomLine(s, 7, 2, 2);
+    flipLine(s, 1, 5, true);
+    rotateLine(s, 1, 5, 0, 0);
+    invertLine(s, 1);
     EXPECT_EQ(s.lines(), std::vector<std::string>{"Fill(1,1:0);"});
 }
 
@@ -469,19 +477,19 @@ TEST(Transforms, RunawayValuesKeepTheTextValid) {
             for (char& ch : lower) ch = static_cast<char>(std::tolower(ch));
             EXPECT_EQ(lower.find("inf"), std::string::npos) << when << ": " << line;
             EXPECT_EQ(lower.find("nan"), std::string::npos) << when << ": " << line;
-            const int words = StrWordCount(line, ScriptSeparators);
+            const int words = wordCount(line, ScriptSeparators);
             for (int n = 2; n < words; ++n) num(line, n);
         }
     };
-    for (int i = 0; i < 120; ++i) Zoom(f.drawing, 0, 20, 20, 400, 300); // past 2^100
+    for (int i = 0; i < 120; ++i) zoom(20, 20)(f); // past 2^100
     check("zoomed");
-    for (int i = 0; i < 20; ++i) Zoom(f.drawing, 0, 1e300L, 1e300L, 400, 300);
+    for (int i = 0; i < 20; ++i) zoom(1e300L, 1e300L)(f);
     check("saturated");
-    Rotate(f.drawing, 0, 45);
-    Move(f.drawing, 0, 1, 1);
-    Mirror(f.drawing, 0, 800, true);
+    rotate(45)(f);
+    move(1, 1)(f);
+    flip(true)(f);
     check("turned");
-    EXPECT_EQ(f.state.FScript.count(), 4);
+    EXPECT_EQ(f.document.script().count(), 4);
 }
 
 TEST(Transforms, HostileLinesNeverFail) {
@@ -505,8 +513,8 @@ TEST(Transforms, HostileLinesNeverFail) {
     for (const Op& op :
          {move(10, 10), zoom(11, 11), flip(true), flip(false), rotate(45), invert(), center()}) {
         Fixture f(800, 600, hostile);
-        op(f.drawing);
-        ASSERT_EQ(f.state.FScript.count(), static_cast<int>(hostile.size()));
+        op(f);
+        ASSERT_EQ(f.document.script().count(), static_cast<int>(hostile.size()));
         for (size_t i = 0; i < hostile.size(); ++i) {
             const std::string out = f.lines()[i];
             EXPECT_EQ(separators(out), separators(hostile[i])) << out.substr(0, 80);
@@ -515,16 +523,8 @@ TEST(Transforms, HostileLinesNeverFail) {
     }
 }
 
-namespace {
-class CountingHost : public ReplayHost {
-public:
-    int rebuilds = 0;
-    void removeAllThumbnails() override { ++rebuilds; }
-};
-} // namespace
-
-// Every transform ends with Draw(N, true): the strip is rebuilt and the canvas shows the
-// rewritten lines up to the first undone one.
+// Every transform ends with a render with rebuild: the strip is made again and the canvas
+// shows the rewritten lines up to the first undone one.
 TEST(Transforms, RenderWithTheUndoCountAndRebuild) {
     const QRgb red = qRgb(255, 0, 0), cyan = qRgb(0, 255, 255), white = qRgb(255, 255, 255);
     struct Case {
@@ -551,16 +551,10 @@ TEST(Transforms, RenderWithTheUndoCountAndRebuild) {
          cyan},
     };
     for (const Case& c : cases) {
-        EditorState state;
-        FakeStamps stamps;
-        CountingHost host;
-        RandomSource random;
-        Drawing drawing(state, stamps, host, random);
-        drawing.resetCanvas(100, 80);
-        for (const auto& l : c.in) state.FScript.append(l);
-        state.FUndoCount = c.in.size() > 1 ? 2 : 0;
-        c.op(drawing);
-        EXPECT_EQ(host.rebuilds, 1) << c.name;
-        EXPECT_EQ(drawing.image().pixel(c.at), c.colour) << c.name;
+        Fixture f(100, 80, c.in, c.in.size() > 1 ? 2 : 0);
+        f.frames.append(QImage(4, 4, QImage::Format_RGB32)); // a thumbnail the render drops
+        c.op(f);
+        EXPECT_TRUE(f.frames.isEmpty()) << c.name;
+        EXPECT_EQ(f.canvas.image().pixel(c.at), c.colour) << c.name;
     }
 }

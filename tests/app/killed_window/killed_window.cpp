@@ -48,13 +48,13 @@ int main(int argc, char* argv[]) {
     stroke(overlay, {220, 30}, {90, 210});
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier); // undone, still in the script
 
-    const crayonix::EditorState& state = window.state();
+    const crayonix::Document& document = window.document();
     QTextStream out(stdout);
     out << crayonix::recoveryFolder() << '\n'
-        << window.drawing().width() << ' ' << window.drawing().height() << '\n'
-        << state.FUndoCount << '\n';
-    for (int i = 0; i < state.FScript.count(); ++i)
-        out << QString::fromStdString(std::string(state.FScript.line(i))) << '\n';
+        << window.canvas().width() << ' ' << window.canvas().height() << '\n'
+        << document.undoCount() << '\n';
+    for (int i = 0; i < document.lineCount(); ++i)
+        out << QString::fromStdString(std::string(document.script().line(i))) << '\n';
     out << "ready" << Qt::endl;
     return app.exec();
 }
