@@ -72,7 +72,7 @@ case "$cmd" in
 run)
     install_missing
     configure_and_build build/release Release OFF
-    exec build/release/crayonix "$@"
+    exec build/release/app/crayonix "$@"
     ;;
 test)
     install_missing
