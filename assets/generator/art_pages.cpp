@@ -347,8 +347,8 @@ void smallFlower(PageCanvas& c, QPointF foot, qreal height) {
     QPainterPath stem(foot);
     stem.quadTo(foot + QPointF(height * 0.15, -height * 0.5), head);
     c.line(stem, PageDetail);
-    c.shape(starPath(head, 5, height * 0.12, height * 0.32, 0, true));
-    c.shape(circlePath(head, height * 0.12));
+    c.shape(starPath(head, 5, height * 0.15, height * 0.34, 0, true));
+    c.shape(circlePath(head, height * 0.1)); // inside the petals: they make one ring
 }
 
 void grassTuft(PageCanvas& c, QPointF foot, qreal size) {

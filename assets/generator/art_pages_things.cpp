@@ -79,7 +79,7 @@ void train(PageCanvas& c) {
     const QPointF e(420, 0);
     c.shape(circlePath({e.x() + 222, 150}, 24));
     c.shape(cloudPath({e.x() + 270, 90}, 110));
-    c.shape(cloudPath({e.x() + 340, 40}, 90));
+    c.shape(cloudPath({e.x() + 325, 50}, 80));
     // Two wagons.
     for (qreal x : {15.0, 215.0}) {
         c.shape(rectPath(QRectF(x, 330, 180, 170), 14));
@@ -279,8 +279,8 @@ void house(PageCanvas& c) {
         c.shape(rectPath(QRectF(x - 10, 445, 115, 22)));
     }
     c.shape(rectPath(QRectF(360, 440, 100, 150), 0));
-    c.shape(circlePath({440, 520}, 9));
-    for (qreal x : {60.0, 150.0, 560.0, 770.0}) smallFlower(c, {x, 660}, 80);
+    c.solid(circlePath({440, 520}, 9));
+    for (qreal x : {60.0, 160.0, 560.0, 760.0}) smallFlower(c, {x, 670}, 100);
     c.region({300, 260}); // roof
     c.region({410, 230}); // round window
     c.region({300, 520}); // wall
@@ -400,24 +400,19 @@ void flowers(PageCanvas& c) {
     eye(c, {392, 222}, 10);
     eye(c, {428, 222}, 10);
     smile(c, {410, 250}, 30);
-    // The sunflower's seeds: a lattice inside its middle.
+    // The sunflower: pointed petals round a ring, seeds in the middle.
     const QPointF sf(650, 290);
     c.shape(starPath(sf, 16, 70, 120, 0));
-    const QPainterPath seeds = circlePath(sf, 70);
-    c.shape(seeds);
-    QPainterPath lattice;
-    for (qreal d = -84; d <= 84; d += 28) {
-        lattice.moveTo(sf + QPointF(d - 80, -80));
-        lattice.lineTo(sf + QPointF(d + 80, 80));
-        lattice.moveTo(sf + QPointF(d + 80, -80));
-        lattice.lineTo(sf + QPointF(d - 80, 80));
-    }
-    c.lineInside(lattice, seeds, 4);
+    c.shape(circlePath(sf, 70));
+    c.shape(circlePath(sf, 44), PageDetail);
+    for (int k = 0; k < 6; ++k) c.solid(circlePath(polar(sf, 24, k * 60.0), 5));
+    c.solid(circlePath(sf, 5));
     c.region({170, 320}); // tulip
     c.region({410, 140}); // petal
     c.region({410, 200}); // middle
     c.region({650, 195}); // sunflower petal
-    c.region({664, 290}); // a seed
+    c.region({650, 235}); // ring
+    c.region({650, 278}); // middle
     c.region({170, 450}); // stem
     c.region({640, 110}); // bee
     c.region({300, 400}); // sky
