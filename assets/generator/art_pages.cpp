@@ -2,6 +2,7 @@
 #include "page_art.h"
 
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -253,6 +254,14 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points) {
     path.addPolygon(QPolygonF(QList<QPointF>(points)));
     path.closeSubpath();
     return path;
+}
+
+QPainterPath turned(const QPainterPath& path, QPointF about, qreal degrees) {
+    QTransform t;
+    t.translate(about.x(), about.y());
+    t.rotate(degrees);
+    t.translate(-about.x(), -about.y());
+    return t.map(path);
 }
 
 QPointF polar(QPointF centre, qreal r, qreal angle) {

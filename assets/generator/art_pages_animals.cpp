@@ -7,14 +7,6 @@ namespace art {
 
 namespace {
 
-QPainterPath turned(const QPainterPath& path, QPointF about, qreal degrees) {
-    QTransform t;
-    t.translate(about.x(), about.y());
-    t.rotate(degrees);
-    t.translate(-about.x(), -about.y());
-    return t.map(path);
-}
-
 QPainterPath spine(std::initializer_list<QPointF> points) {
     const std::vector<QPointF> p(points);
     QPainterPath path(p[0]);

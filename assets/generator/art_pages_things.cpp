@@ -7,14 +7,6 @@ namespace art {
 
 namespace {
 
-QPainterPath turned(const QPainterPath& path, QPointF about, qreal degrees) {
-    QTransform t;
-    t.translate(about.x(), about.y());
-    t.rotate(degrees);
-    t.translate(-about.x(), -about.y());
-    return t.map(path);
-}
-
 QPainterPath curve(QPointF from, QPointF c1, QPointF c2, QPointF to) {
     QPainterPath path(from);
     path.cubicTo(c1, c2, to);

@@ -48,8 +48,6 @@ public:
     void region(QPointF point) { m_regions.push_back(point); }
     const std::vector<QPointF>& regions() const { return m_regions; }
 
-    QPainter& painter() { return m_p; }
-
 private:
     QPainter& m_p;
     QSizeF m_size;
@@ -109,6 +107,8 @@ void smallFlower(PageCanvas& c, QPointF foot, qreal height);
 /// A tuft of grass at foot.
 void grassTuft(PageCanvas& c, QPointF foot, qreal size);
 
+/// The path turned by degrees (clockwise) about a point.
+QPainterPath turned(const QPainterPath& path, QPointF about, qreal degrees);
 /// The point at radius r and angle degrees (0: straight up, clockwise) from centre.
 QPointF polar(QPointF centre, qreal r, qreal angle);
 

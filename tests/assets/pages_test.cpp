@@ -36,6 +36,12 @@ QImage openPage(const Page& page, const PageSize& size) {
     return image;
 }
 
+// Pixel (x, y) of an RGB32 picture, straight from its memory: the tests read every pixel of
+// fifty pages many times.
+QRgb px(const QImage& img, int x, int y) {
+    return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+}
+
 // Pixels of a size relative to the default page.
 int scaled(int pixels, const PageSize& size) {
     return pixels * size.width * size.height / (PageSizes[0].width * PageSizes[0].height);
@@ -58,7 +64,7 @@ Regions whiteRegions(const QImage& img) {
     std::vector<int> stack;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (img.pixel(x, y) != Paper || r.at(x, y) >= 0) continue;
+            if (px(img, x, y) != Paper || r.at(x, y) >= 0) continue;
             const int id = int(r.area.size());
             r.area.push_back(0);
             r.first.push_back(y * w + x);
@@ -68,12 +74,12 @@ Regions whiteRegions(const QImage& img) {
                 const int i = stack.back();
                 stack.pop_back();
                 ++r.area[size_t(id)];
-                const int px = i % w, py = i / w;
-                const int next[4][2] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+                const int x0 = i % w, y0 = i / w;
+                const int next[4][2] = {{x0 - 1, y0}, {x0 + 1, y0}, {x0, y0 - 1}, {x0, y0 + 1}};
                 for (const auto& n : next) {
                     if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
                     const size_t j = size_t(n[1]) * w + n[0];
-                    if (r.label[j] >= 0 || img.pixel(n[0], n[1]) != Paper) continue;
+                    if (r.label[j] >= 0 || px(img, n[0], n[1]) != Paper) continue;
                     r.label[j] = id;
                     stack.push_back(int(j));
                 }
@@ -85,12 +91,12 @@ Regions whiteRegions(const QImage& img) {
 // Whether (x, y) lies in a 2 x 2 square of its own colour: no part of the outline, and no
 // white channel or spur, is thinner than two pixels.
 bool inSquare(const QImage& img, int x, int y) {
-    const QRgb c = img.pixel(x, y);
+    const QRgb c = px(img, x, y);
     for (int sy = y - 1; sy <= y; ++sy)
         for (int sx = x - 1; sx <= x; ++sx) {
             if (sx < 0 || sy < 0 || sx + 1 >= img.width() || sy + 1 >= img.height()) continue;
-            if (img.pixel(sx, sy) == c && img.pixel(sx + 1, sy) == c &&
-                img.pixel(sx, sy + 1) == c && img.pixel(sx + 1, sy + 1) == c)
+            if (px(img, sx, sy) == c && px(img, sx + 1, sy) == c && px(img, sx, sy + 1) == c &&
+                px(img, sx + 1, sy + 1) == c)
                 return true;
         }
     return false;
@@ -175,7 +181,7 @@ TEST(ColouringPages, OnlyBlackAndWhiteEachAtLeastTwoPixelsWide) {
         QPoint firstThin;
         for (int y = 0; y < p.image.height(); ++y)
             for (int x = 0; x < p.image.width(); ++x) {
-                const QRgb c = p.image.pixel(x, y);
+                const QRgb c = px(p.image, x, y);
                 ASSERT_TRUE(c == Black || c == Paper) << x << "," << y << ": " << std::hex << c;
                 black += c == Black;
                 if (!inSquare(p.image, x, y) && thin++ == 0) firstThin = QPoint(x, y);
@@ -218,7 +224,7 @@ TEST(ColouringPages, TheFillColoursEveryRegionWholeAndNothingElse) {
             for (int x = 0; x < w; ++x) {
                 const int id = r.at(x, y);
                 const QRgb want = id < 0 ? Black : toRgb(id + 1);
-                if ((canvas.pixel(x, y) | 0xFF000000u) != want && wrong++ == 0)
+                if (px(canvas, x, y) != want && wrong++ == 0)
                     ADD_FAILURE() << "first wrong pixel " << x << "," << y;
             }
         EXPECT_EQ(wrong, 0);
@@ -299,7 +305,8 @@ TEST(ColouringPages, AMirrorFillOfAMandalaColoursOnePartInEverySector) {
             // The regions the fill coloured, and how much of each.
             std::map<int, int> coloured;
             for (int i = 0; i < w * h; ++i)
-                if (canvas.at(i % w, i / w) == toRgb(colour)) ++coloured[r.label[size_t(i)]];
+                if (px(canvas.d.image(), i % w, i / w) == toRgb(colour))
+                    ++coloured[r.label[size_t(i)]];
             SCOPED_TRACE("part at " + std::to_string(seed % w) + "," + std::to_string(seed / w));
             ASSERT_FALSE(coloured.count(-1)) << "the outline was filled";
             EXPECT_LE(coloured.size(), size_t(2 * parts));
