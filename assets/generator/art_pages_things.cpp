@@ -2,6 +2,7 @@
 
 #include <QTransform>
 #include <cmath>
+#include <tuple>
 
 namespace art {
 
@@ -10,6 +11,25 @@ namespace {
 QPainterPath curve(QPointF from, QPointF c1, QPointF c2, QPointF to) {
     QPainterPath path(from);
     path.cubicTo(c1, c2, to);
+    return path;
+}
+
+// A leaf of seaweed along a spine: halfWidth across at its foot, narrowing to a point.
+QPainterPath frond(const QPainterPath& spine, qreal halfWidth) {
+    QPolygonF left, right;
+    const int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal t = qreal(i) / steps;
+        const QPointF p = spine.pointAtPercent(t);
+        const qreal a = spine.angleAtPercent(t) * M_PI / 180; // counter-clockwise, y up
+        const QPointF normal(-std::sin(a), -std::cos(a));
+        const qreal w = halfWidth * std::pow(1 - t, 0.6);
+        left << p + normal * w;
+        right.prepend(p - normal * w);
+    }
+    QPainterPath path;
+    path.addPolygon(left + right);
+    path.closeSubpath();
     return path;
 }
 
@@ -377,7 +397,7 @@ void flowers(PageCanvas& c) {
     stem({410, 600}, {410, 300}, -25);
     stem({650, 600}, {650, 380}, 25);
     c.shape(groundPath(c, {{0, 560}, {813, 560}}));
-    for (qreal x : {40.0, 290.0, 530.0, 780.0}) grassTuft(c, {x, 610}, 50);
+    for (qreal x : {40.0, 290.0, 530.0, 780.0}) grassTuft(c, {x, 650}, 50);
     QPainterPath tulip(QPointF(110, 250));
     tulip.lineTo(140, 290);
     tulip.lineTo(170, 240);
@@ -408,7 +428,7 @@ void flowers(PageCanvas& c) {
     c.region({170, 450}); // stem
     c.region({640, 110}); // bee
     c.region({300, 400}); // sky
-    c.region({300, 640}); // grass
+    c.region({160, 640}); // grass
 }
 
 void fishBowl(PageCanvas& c) {
@@ -431,12 +451,13 @@ void fishBowl(PageCanvas& c) {
     water.quadTo(o + QPointF(-130, -110), o + QPointF(0, -130));
     water.quadTo(o + QPointF(130, -150), o + QPointF(270, -130));
     c.lineInside(water, bowl);
-    // Weed, then pebbles in front of it.
-    for (const auto& [x, lean] : {std::pair{-190.0, 30.0}, std::pair{-130.0, -25.0},
-                                  std::pair{150.0, 25.0}, std::pair{205.0, -30.0}})
-        c.shape(bandPath(curve(o + QPointF(x, 200), o + QPointF(x - lean, 130),
-                               o + QPointF(x + lean, 70), o + QPointF(x, 10 + std::abs(x) / 4)),
-                         22),
+    // Seaweed, then pebbles in front of it.
+    for (const auto& [x, lean, top] :
+         {std::tuple{-200.0, 28.0, 20.0}, std::tuple{-145.0, -22.0, 70.0},
+          std::tuple{160.0, 24.0, 60.0}, std::tuple{215.0, -28.0, 15.0}})
+        c.shape(frond(curve(o + QPointF(x, 205), o + QPointF(x - lean, 150),
+                            o + QPointF(x + lean, 80), o + QPointF(x, top)),
+                      15),
                 PageDetail);
     for (const QPointF p : {QPointF(-150, 185), QPointF(-85, 200), QPointF(-15, 205),
                             QPointF(55, 205), QPointF(122, 195), QPointF(182, 170)})
@@ -459,11 +480,11 @@ void fishBowl(PageCanvas& c) {
         c.lineInside(t.map(gill), t.map(body), 4);
     };
     fish(o + QPointF(-50, -30), 1.2, false);
-    fish(o + QPointF(70, 95), 0.95, true);
+    fish(o + QPointF(45, 95), 0.95, true);
     for (const QPointF b : {QPointF(70, -70), QPointF(100, -100), QPointF(135, -60)})
         c.shape(circlePath(o + b, 13), 4);
     c.region(o + QPointF(0, -200));   // air
-    c.region(o + QPointF(-200, 20));  // water
+    c.region(o + QPointF(-100, 60));  // water
     c.region(o + QPointF(-60, -30));  // fish
     c.region(o + QPointF(-145, -30)); // its tail
     c.region(o + QPointF(80, 95));    // the other fish
