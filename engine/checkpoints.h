@@ -3,40 +3,29 @@
 #include <QImage>
 #include <QSize>
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/compressed_picture.h"
+#include "engine/picture_cache.h"
 #include "engine/raster.h"
+#include "engine/replay_mark.h"
 
 namespace crayonix {
-
-/// The replay state carried past lines [0, k): the canvas pen and brush those lines left,
-/// and which of them they set at all (a field no line set keeps what the replay began with).
-struct ReplayMark {
-    CanvasState canvas;
-    bool penSet = false;
-    bool brushSet = false;
-
-    /// Takes in what a rendered line of this kind set; after is the state it left.
-    void track(int kind, const CanvasState& after);
-    /// Gives state what lines [0, k) set, as rendering them onto it would.
-    void applyTo(CanvasState& state) const;
-};
 
 /// Snapshots of the replay at chosen lines: the picture after lines [0, k) rendered onto
 /// white, with the state they carry. A cache of the script's replay, never a second truth:
 /// whatever changes a line drops every snapshot that saw it, and a render that starts from
 /// a snapshot gives the picture a replay from line 0 gives.
 ///
-/// Snapshots are kept LZ4-compressed (a child's canvas is mostly flat colour). When they
-/// outgrow the budget, the ones far from the end of the script go first, so they lie
-/// dense where undo works and sparse further back. The last few restored, warmed or kept at
-/// the end of a render are held as they are too: undo, redo and a thumbnail's release go
-/// back to them again and again, and a copy costs less than decompressing a busy picture.
+/// Snapshots are kept compressed. When they outgrow the budget, the ones far from the end of
+/// the script go first, so they lie dense where undo works and sparse further back. The
+/// last few restored, warmed or kept at the end of a render are held as they are too, in a
+/// picture cache.
 class Checkpoints {
 public:
     /// Bytes kept at most, snapshots and pictures held as they are (plus one snapshot being
@@ -44,9 +33,6 @@ public:
     static constexpr size_t DefaultBudget = size_t(200) << 20;
     /// Lines between the snapshots taken on the way through a long render, at least.
     static constexpr int Interval = 2048;
-    /// Runs a picture is cut into, compressed and decompressed side by side on threads of
-    /// their own.
-    static constexpr int Parts = 2;
 
     explicit Checkpoints(size_t budget = DefaultBudget);
     ~Checkpoints();
@@ -63,7 +49,10 @@ public:
     /// free, better spent off the interface thread. Without one they are freed at once.
     void setFreer(std::function<void(std::shared_ptr<void>)> freer) { m_freer = std::move(freer); }
     /// Keeps the compressed snapshots within bytes from the next one stored on; 0 keeps none.
-    void setBudget(size_t bytes) { m_budget = bytes; }
+    void setBudget(size_t bytes) {
+        m_budget = bytes;
+        m_pictures.setBudget(bytes);
+    }
 
     /// The line of the last snapshot at or before line; 0 (the white canvas) when none.
     int nearest(int line) const;
@@ -73,7 +62,7 @@ public:
     bool has(int line) const { return m_points.count(line) > 0; }
     /// Whether the picture for line k, a snapshot's or one held alone, is held as it is
     /// (restoring it is a copy).
-    bool isHot(int k) const;
+    bool isHeld(int k) const;
     /// Decompresses snapshot k's picture ahead of its restore (the pointer over what will
     /// be pressed) and holds it as it is; nothing when it is held so already.
     void warm(int k) const;
@@ -106,63 +95,33 @@ public:
     size_t budget() const { return m_budget; }
     /// Gives the pictures held as they are their memory now: its first touch is slow, and
     /// better spent on a worker than on the first undo (adopt takes the buffers over).
-    void prepareHot();
+    void preparePictures();
 
     int count() const { return static_cast<int>(m_points.size()); }
     /// Bytes held now (compressed snapshots and the pictures held as they are), and the most
     /// held at any time (the budget and at most one snapshot more, before the budget drops
     /// one).
-    size_t bytes() const { return m_bytes + m_hot.size() * pictureBytes(); }
+    size_t bytes() const { return m_bytes + m_pictures.bytes(); }
     size_t peakBytes() const { return m_peakBytes; }
 
 private:
-    struct FreeBytes {
-        void operator()(char* p) const { std::free(p); }
-    };
-    using Bytes = std::unique_ptr<char, FreeBytes>;
-    struct Part {
-        Bytes data;
-        int size = 0;
-    };
     struct Point {
         ReplayMark mark;
         bool frame = false;
-        Part parts[Parts]; // the picture's bytes in as many runs, each compressed on its own
-        int size = 0;      // of all parts
-    };
-    // A picture held uncompressed, most recently used first; line -1: a free buffer, kept
-    // (a fresh one costs more to touch first than to fill).
-    struct Hot {
-        int line = -1;
-        QImage image;
-        bool alone = false;   // held without a snapshot; then mark is its carried state
-        bool readied = false; // for the one restore that asked for it (warm, hold)
-        ReplayMark mark;
+        CompressedPicture picture;
     };
     void evict(int scriptCount);
     // Drops the snapshots from `from` on, handing them to the freer.
     void dropFrom(std::map<int, Point>::iterator from);
-    // Holds a copy of image as line k's picture, in place of the least recently used;
-    // returns where (null when none may be held).
-    Hot* keepHot(int k, const QImage& image) const;
-    // The picture held for line k, or m_hot.end().
-    std::vector<Hot>::iterator findHot(int k) const;
-    // The picture held for line k, made most recently used: its own, or the least recently
-    // used one's (then to be filled); null when none may be held.
-    Hot* hotSlot(int k) const;
-    // Decompresses point p's picture into bits (n bytes, the canvas size).
-    static void decompress(const Point& p, uchar* bits, size_t n);
-    void dropHot(int k) const;
-    // The bytes set aside for the pictures held as they are (none on a canvas too large).
-    size_t hotReserve() const;
-    // The bytes of one picture of the canvas size.
-    size_t pictureBytes() const;
+    // The picture cache's keep, counted in the peak.
+    PictureCache::Picture* keepPicture(int k, const QImage& image) const;
+    void notePeak() const { m_peakBytes = std::max(m_peakBytes, bytes()); }
 
     size_t m_budget;
     QSize m_size;
     std::map<int, Point> m_points;
-    size_t m_bytes = 0;             // compressed
-    mutable std::vector<Hot> m_hot; // each of the canvas size
+    size_t m_bytes = 0; // compressed
+    mutable PictureCache m_pictures;
     mutable size_t m_peakBytes = 0;
     std::function<void(std::shared_ptr<void>)> m_freer;
 };

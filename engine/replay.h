@@ -12,13 +12,16 @@
 #include "engine/document.h"
 #include "engine/frame_list.h"
 #include "engine/line_renderer.h"
+#include "engine/prefetch.h"
+#include "engine/render_job.h"
+#include "engine/slide_index.h"
 
 namespace crayonix {
 
 /// Keeps the canvas the replay of the document: it follows the document's changes (undo,
 /// transforms, clear, open, restore render again; a new size makes a new canvas) and renders
 /// on request what history, frames and playback show. Snapshots of the replay let a render
-/// start near where it ends.
+/// start near where it ends; a prefetcher readies pictures before they are asked for.
 ///
 /// A render of many lines runs on a worker when it is asked to: the canvas keeps the picture
 /// it shows until the result is swapped in between events. The worker renders a copy of the
@@ -53,8 +56,7 @@ public:
     /// thousand at a time), so the next undo starts near the end. Shows nothing.
     void keepUp();
 
-    /// A change to every line of the script (a whole-drawing transform).
-    using Rewrite = std::function<void(Script&)>;
+    using Rewrite = ScriptRewrite;
     /// Rewrites a copy of the script, gives it to the document as transform op and renders
     /// it. A long script is rewritten and rendered on a worker, and the document takes the
     /// lines when the result is shown. A second transform meanwhile is done after the first;
@@ -88,7 +90,6 @@ signals:
     void canvasChanged();
 
 private:
-    struct Job;
     void documentChanged(const DocumentChange& change);
     bool inBackground(int lines) const {
         return m_backgroundLines >= 0 && lines >= m_backgroundLines;
@@ -105,25 +106,16 @@ private:
     // the thumbnails of m_slides[first, wanted), to line end.
     void startJob(int hidden, bool rebuild, int start, int first, int wanted, int end);
     void startWorker();
-    void finishJob(Job& job);
-    // Finds the Slide lines before line `to`.
-    void scanSlides(int to);
-    // Renders lines [0, to) aside from the nearest picture and holds the result among the
-    // snapshots' pictures (a snapshot's own is only decompressed).
-    void holdAside(int to);
-    // Renders lines [0, to) onto m_aside from the nearest picture, with snapshots on the way
-    // when keep; returns the state they carry.
-    ReplayMark renderAside(int to, bool keep);
+    void finishJob(RenderJob& job);
 
     Document& m_document;
     Canvas& m_canvas;
     FrameList& m_frames;
     LineRenderer m_renderer;
     Checkpoints m_checkpoints;
-    std::vector<int> m_slides; // the Slide lines before m_scanned
-    int m_scanned = 0;
-    QImage m_aside; // keepUp's and holdAside's picture, kept (fresh memory is slow to touch)
-    std::unique_ptr<Job> m_job; // the background render, if any
+    SlideIndex m_slides;
+    Prefetcher m_prefetcher{m_document, m_canvas, m_checkpoints};
+    std::unique_ptr<RenderJob> m_job; // the background render, if any
     int m_backgroundLines = -1;
     bool m_adopting = false; // the document takes the lines of a finished transform
 };

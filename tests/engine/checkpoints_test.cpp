@@ -387,14 +387,14 @@ TEST(Checkpoints, SeeksLeaveThePicturesHistoryHolds) {
     const Checkpoints& points = replay.checkpoints();
     const int shown = points.nearest(script.count());
     const int undoFrom = points.nearest(drawEnd(script, 1));
-    ASSERT_TRUE(points.isHot(shown));
-    ASSERT_TRUE(points.isHot(undoFrom));
+    ASSERT_TRUE(points.isHeld(shown));
+    ASSERT_TRUE(points.isHeld(undoFrom));
     for (int to : {5000, 12000, 20000, 9000, 26000}) {
         ASSERT_EQ(replay.seek(0, to), to);
         EXPECT_TRUE(c.canvas.image() == replayFrom0(script, to, c.canvas.size(), {}).image);
     }
-    EXPECT_TRUE(points.isHot(shown));
-    EXPECT_TRUE(points.isHot(undoFrom));
+    EXPECT_TRUE(points.isHeld(shown));
+    EXPECT_TRUE(points.isHeld(undoFrom));
 }
 
 // Snapshots dropped together go to the freer, off the caller's thread; the rest stay whole.

@@ -570,18 +570,18 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     const int end =
         script().count() - framePreviewCount(script(), replay.slides(), k, strip->count()) + 1;
     ASSERT_GT(end, 0);
-    EXPECT_FALSE(replay.checkpoints().isHot(end));
+    EXPECT_FALSE(replay.checkpoints().isHeld(end));
     QTest::mouseMove(strip->thumbnail(k), QPoint(20, 20));
-    EXPECT_TRUE(replay.checkpoints().isHot(end));
+    EXPECT_TRUE(replay.checkpoints().isHeld(end));
     QTest::mousePress(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), end)));
     QTest::mouseRelease(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     // The press took the readied picture; released over the thumbnail, it is readied again
     // for the next press.
-    EXPECT_FALSE(replay.checkpoints().isHot(end));
+    EXPECT_FALSE(replay.checkpoints().isHeld(end));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(replay.checkpoints().isHot(end));
+    EXPECT_TRUE(replay.checkpoints().isHeld(end));
     QTest::mousePress(strip->thumbnail(k), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), end)));
@@ -595,9 +595,9 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     // The picture at line `at` is readied once the event loop turns; a key step onto it
     // shows its render.
     const auto stepOntoReadied = [&](int at) {
-        EXPECT_FALSE(replay.checkpoints().isHot(at));
+        EXPECT_FALSE(replay.checkpoints().isHeld(at));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(replay.checkpoints().isHot(at));
+        EXPECT_TRUE(replay.checkpoints().isHeld(at));
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(window->player().position(), at);
         QCoreApplication::processEvents();
@@ -607,7 +607,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     const int to = script().count() / 3;
     bar->setSliderDown(true);
     bar->setSliderPosition(to);
-    EXPECT_TRUE(replay.checkpoints().isHot(to));
+    EXPECT_TRUE(replay.checkpoints().isHeld(to));
     bar->setSliderDown(false);
     EXPECT_EQ(window->player().position(), to);
     QCoreApplication::processEvents();
