@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLockFile>
 #include <QSize>
 #include <QString>
 
@@ -10,37 +9,31 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/background_work.h"
 #include "engine/document.h"
+#include "recovery/background_watch.h"
+#include "recovery/compaction_policy.h"
+#include "recovery/journal_file.h"
 #include "recovery/journal_format.h"
 
 namespace crayonix::recovery {
 
-/// Journals are "<pid>-<random>.journal" in the folder, each with a QLockFile beside it
-/// ("<journal>.lock") held by the running copy that writes it, and "<journal>.tmp" while a
-/// snapshot is being written.
-inline constexpr char JournalSuffix[] = ".journal";
-
-/// Keeps the journal of this running copy. Every change is appended as one record with one
-/// write to the operating system, so a killed process loses nothing it reported; the file
-/// is synced to the disk at most every syncInterval, on a worker thread. A stroke costs the
-/// same whatever the size of the drawing; the journal is rewritten as one snapshot only on
-/// changes that already cost as much as the drawing (undo, transforms, clear, open), and only
-/// when the records have made it much larger than the drawing or slow to replay.
+/// Keeps the journal of this running copy, following the document's changes. Every change
+/// is appended as one record with one write to the operating system, so a killed process
+/// loses nothing it reported; the file is synced to the disk at most every syncInterval, on
+/// the serial queue. A stroke costs the same whatever the size of the drawing; the journal
+/// is rewritten as one snapshot when the compaction policy says so.
 ///
-/// A save removes the journal: the drawing is on disk. A worker thread meanwhile writes the
-/// saved drawing, from a copy taken by the save, as a snapshot beside it; the first change
-/// after the save makes that snapshot the journal and appends to it, so it costs no more than
-/// any other change.
+/// A save removes the journal: the drawing is on disk. The serial queue meanwhile writes the
+/// saved drawing, from a copy taken by the save, as a new journal beside it; the first change
+/// after the save makes that the journal and appends to it, so it costs no more than any
+/// other change.
 ///
 /// A journal that cannot be written costs nothing else: changes are then only followed in
 /// memory, a fresh snapshot is tried again at most every retryInterval, and the failure is
 /// reported once (takeFailure).
-///
-/// It follows the document's changes, each as it comes.
 class JournalWriter {
 public:
     struct Options {
@@ -48,14 +41,7 @@ public:
         std::function<int64_t()> clock;
         int64_t syncIntervalMs = 3000;
         int64_t retryIntervalMs = 30000;
-        /// The journal is rewritten when it is larger than 3 times the drawing plus this...
-        int64_t compactSlackBytes = 256 * 1024;
-        /// ...or when its transforms would make the replay rewrite more lines than this (a
-        /// transform replays at a few microseconds a line; rewriting costs far less).
-        int64_t transformSlackLines = 50000;
-        /// A drawing of about this many bytes or more is rewritten on another thread (the
-        /// records that come meanwhile follow it into the new journal); smaller ones at once.
-        int64_t backgroundCompactBytes = int64_t(4) << 20;
+        CompactionPolicy compaction;
     };
 
     explicit JournalWriter(QString folder);
@@ -82,72 +68,57 @@ public:
     /// True while the journal cannot be written.
     bool failed() const { return m_broken; }
     /// The first failure, once: true and its message the first time it is asked after it.
-    bool takeFailure(QString& message);
+    bool takeFailure(QString& message) { return m_failure.take(message); }
 
-    QString path() const { return m_path; }
+    QString path() const { return m_file.path(); }
     /// True after a save until the next change: there is no journal file meanwhile.
     bool waitingAfterSave() const { return m_afterSave; }
-    /// True when the snapshot staged by the last save is written (or there is none).
-    bool stagedSnapshotReady() const;
     /// The state as journaled.
     const DrawingInfo& info() const { return m_info; }
-    int64_t journalBytes() const { return m_fileBytes; }
+    int64_t journalBytes() const { return m_file.size(); }
     int compactions() const { return m_compactions; }
     int syncRequests() const { return m_syncRequests; }
 
 private:
-    struct StagedSnapshot {
-        int fd = -1; // the snapshot's descriptor, at its end; -1 when it failed
-        int64_t size = 0;
-        QString error;
-    };
-    static StagedSnapshot stageSnapshot(Script script, DrawingInfo info, QString temp);
-    // A snapshot written beside the journal on the serial queue.
-    struct Staging {
+    // A new journal written beside the journal on the serial queue.
+    struct Aside {
         Task task;
-        std::shared_ptr<StagedSnapshot> result;
+        std::shared_ptr<JournalFile::NewFile> result;
+        bool isValid() const { return task.isValid(); }
         // Waits for it and takes what it left.
-        StagedSnapshot take();
+        JournalFile::NewFile take();
     };
-    Staging stageAside(const Script& script);
+    Aside writeAside(const Script& script);
 
     int64_t now() const;
-    bool ensureLocked();
     // Writes the encoded records; when broken, a snapshot instead once the retry is due.
     void commit(const Script* script);
-    void compactIfLarge(const Script& script);
-    // The whole state as one snapshot, written beside the journal, synced and renamed over it:
-    // the new journal's descriptor, or -1 with the reason (the old journal stays as it was).
-    int writeSnapshot(const Script& script, int64_t& size, QString& reason);
-    void adopt(int fd, int64_t size);
+    void compactIfDue(const Script& script);
+    // The journal replaced by a snapshot: appends go on from its end.
+    void resumed();
     // A snapshot as the journal; broken when it cannot be written.
     bool rewrite(const Script& script);
     // rewrite, but while broken only when a retry is due.
     void resync(const Script& script);
     void fail(const QString& reason);
-    void report(const QString& reason); // the first failure is kept for takeFailure
     void maybeSync();
-    void closeFile();
-    void setBackground(const QString& path, const QImage& picture);
     void dropBackground();
     void checkBackgroundFile(bool force);
     // Copies the background picture into m_info when its file no longer gives it back; true
     // when it made a copy.
     bool copyBackgroundIfChanged(bool force);
-    // The first change after a save: the staged snapshot becomes the journal.
+    // The first change after a save: the journal written aside becomes the journal.
     void resumeAfterSave();
-    // Waits for a staged snapshot and throws it away.
-    void dropStagedSnapshot();
+    // Waits for the journal written aside after a save and throws it away.
+    void dropAfterSave();
     // The drawing equals its files: no journal until the next change, which resumes from a
-    // snapshot of script written meanwhile on another thread.
+    // snapshot of script written meanwhile on the serial queue.
     void stageCleanPoint(const Script& script);
-    // The rewrite of the journal written on another thread takes its place, with the records
+    // The rewrite written on the serial queue takes the journal's place, with the records
     // committed since, once it is written.
     void finishCompaction();
     // Waits for a rewrite under way and throws it away (the journal as it is stays).
     void dropCompaction();
-    // Waits for a snapshot written beside the journal and throws it away.
-    void discardStaged(Staging& staged);
     void measure(const Script& script); // sizes the lines as they are now
     int64_t liveBytes() const;          // about what a snapshot would take
     void transformed(const Script& script, const std::vector<std::string>& ops, QSize canvas);
@@ -156,37 +127,25 @@ private:
                 const QImage& background);
     void saved(const Script& script, const QString& fileName);
 
-    QString m_folder;
     Options m_options;
-    QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
-    int m_fd = -1;
+    JournalFile m_file;
     bool m_started = false;
     bool m_afterSave = false; // saved: no journal file until the next change
-    Staging m_staged;
-    Staging m_compaction;        // valid while a rewrite is written beside it
+    Aside m_afterSaveJournal;
+    Aside m_compaction;          // valid while a rewrite is written beside it
     QByteArray m_compactionTail; // the records committed since it began
 
     DrawingInfo m_info;
     int64_t m_lineBytes = 0;     // the journaled lines in a snapshot, about
-    int64_t m_fileBytes = 0;     // the journal's size
     int64_t m_transformWork = 0; // lines the replay rewrites for the transforms journaled
     int m_compactions = 0;
-
-    QImage m_bgPixels; // the live background, kept to copy it when its file changes
-    bool m_bgFileKnown = false;
-    int64_t m_bgFileSize = 0;
-    int64_t m_bgFileTime = 0;
-    int64_t m_lastBgCheck = 0;
-
+    BackgroundWatch m_background;
     RecordEncoder m_enc;
 
     bool m_broken = false;
     int64_t m_nextRetry = 0;
     int64_t m_nextCompaction = 0;
-    QString m_failure;
-    bool m_failureReported = false;
-    bool m_failurePending = false;
+    FailureReport m_failure;
 
     bool m_unsynced = false;
     int64_t m_lastSync = 0;

@@ -134,7 +134,7 @@ TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
     QTemporaryDir dir;
     FakeClock clock;
     JournalWriter::Options options = clock.options();
-    options.transformSlackLines = 1000;
+    options.compaction.transformSlackLines = 1000;
     Session s(dir.filePath("journals"), options);
     for (int i = 0; i < 60; ++i) s.stroke();
     const int lines = s.script().count();
@@ -155,8 +155,8 @@ TEST(JournalWriter, LargeDrawingsAreFoldedBesideTheWindow) {
     QTemporaryDir dir;
     FakeClock clock;
     JournalWriter::Options options = clock.options();
-    options.transformSlackLines = 100;
-    options.backgroundCompactBytes = 0; // every rewrite in the background
+    options.compaction.transformSlackLines = 100;
+    options.compaction.backgroundBytes = 0; // every rewrite in the background
     Session s(dir.filePath("journals"), options);
     for (int i = 0; i < 40; ++i) s.stroke();
     for (int i = 0; i < 30; ++i) {
@@ -272,7 +272,7 @@ TEST(JournalWriter, CompactionThatCannotBeWrittenKeepsTheJournalGoing) {
     QTemporaryDir dir;
     FakeClock clock;
     JournalWriter::Options options = clock.options();
-    options.compactSlackBytes = 2048;
+    options.compaction.slackBytes = 2048;
     Session s(dir.filePath("journals"), options);
     for (int i = 0; i < 5; ++i) s.stroke();
     ASSERT_TRUE(QDir().mkdir(s.writer.path() + ".tmp")); // no snapshot can be put there
