@@ -10,11 +10,19 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
-packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-    qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev
-    zlib1g-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    desktop-file-utils appstream dpkg-dev gzip liblz4-dev)
+# What builds the programs; each command adds what it needs beyond that.
+packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+    libgl-dev libvulkan-dev libgif-dev libimagequant-dev libwebp-dev zlib1g-dev liblz4-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gzip)
+# What the programs load at run time: image formats, Qt's translations, fonts for every
+# language (the package's dependencies and recommendations).
+runtime_packages=(qt6-image-formats-plugins qt6-translations-l10n fonts-dejavu-core
+    fonts-noto-cjk)
+# Debian's build flags, dpkg-shlibdeps and file (CPack finds the programs with it).
+package_packages=(dpkg-dev file)
+# The tests, the benchmarks, the format check and the checks of the installed tree and package.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-14 git
+    desktop-file-utils appstream lintian fontconfig)
 
 install_missing() {
     local missing=()
@@ -48,7 +56,8 @@ format_check() {
 # libFuzzer's coverage on everything, in its own folder. Leaks fail, but for the third-party
 # ones listed in tests/lsan_suppressions.txt.
 configure_sanitize() {
-    packages+=(clang-14 libclang-rt-14-dev)
+    packages+=("${runtime_packages[@]}" "${package_packages[@]}" "${test_packages[@]}" clang-14
+        libclang-rt-14-dev)
     install_missing
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -70,11 +79,13 @@ cmd="${1:-}"
 shift || true
 case "$cmd" in
 run)
+    packages+=("${runtime_packages[@]}")
     install_missing
     configure_and_build build/release Release OFF
     exec build/release/crayonix "$@"
     ;;
 test)
+    packages+=("${runtime_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
     install_missing
     echo "== format check"
     format_check
@@ -107,8 +118,13 @@ fuzz)
     done
     ;;
 package)
+    packages+=("${package_packages[@]}")
     install_missing
-    configure_and_build build/package Release OFF -DCMAKE_INSTALL_PREFIX=/usr
+    # Debian's build flags with every hardening feature, as a Debian package build sets them
+    # (CMake reads no CPPFLAGS: they go with the compiler's flags).
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    configure_and_build build/package Release OFF -DCMAKE_INSTALL_PREFIX=/usr \
+        -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
     cd build/package
     cpack -G DEB
     ls -l "$here"/build/package/crayonix_*.deb
