@@ -48,8 +48,9 @@ public:
         /// The journal is rewritten when it is larger than 3 times the drawing plus this...
         int64_t compactSlackBytes = 256 * 1024;
         /// ...or when its transforms would make the replay rewrite more lines than this (a
-        /// transform replays at a few microseconds a line; rewriting costs far less).
-        int64_t transformSlackLines = 50000;
+        /// transform replays at a few microseconds a line; rewriting costs far less). Well
+        /// under what a replay accepts, for the transforms that come while a rewrite waits.
+        int64_t transformSlackLines = TransformSlackLines / 4;
         /// A drawing of about this many bytes or more is rewritten on another thread (the
         /// records that come meanwhile follow it into the new journal); smaller ones at once.
         int64_t backgroundCompactBytes = int64_t(4) << 20;
