@@ -105,8 +105,9 @@ sanitize)
 fuzz)
     seconds="${1:-60}"
     configure_sanitize
-    cmake --build build/sanitize --parallel "$(nproc)" --target crayonix_fuzz_script crayonix_fuzz_picture
-    for target in script picture; do
+    cmake --build build/sanitize --parallel "$(nproc)" --target crayonix_fuzz_script \
+        crayonix_fuzz_picture crayonix_fuzz_journal
+    for target in script picture journal; do
         # New inputs go to the build folder; the seeds in fuzz/corpus stay as they are.
         corpus="build/sanitize/fuzz/corpus-$target" findings="build/sanitize/fuzz/findings-$target/"
         mkdir -p "$corpus" "$findings"
