@@ -64,7 +64,8 @@ configure_sanitize() {
     cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
         -DCMAKE_CXX_COMPILER=clang++-14 -DCRAYONIX_FUZZ=ON "${launcher[@]}" >/dev/null
     export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
-    export LSAN_OPTIONS="suppressions=$here/tests/lsan_suppressions.txt:print_suppressions=0"
+    # Quoted: the sanitizers cut their options at spaces, and the checkout's path may have some.
+    export LSAN_OPTIONS="suppressions='$here/tests/lsan_suppressions.txt':print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
 
