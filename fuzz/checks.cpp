@@ -236,7 +236,12 @@ std::string checkReplay(std::string_view bytes) {
         int64_t(canvas.width()) * canvas.height() <= RestoredPixels) {
         Editor e(Script(), 1, 1);
         recovery::restoreDrawing(e.drawing, recovered);
-        if (e.drawing.image().size() != canvas) return "the restored canvas is not the journal's";
+        // A side of 0 (a window narrowed to nothing) comes back as the engine's smallest, 1.
+        const QSize restored = e.drawing.image().size();
+        if (restored != canvas.expandedTo(QSize(1, 1)))
+            return "the restored canvas is " + std::to_string(restored.width()) + "x" +
+                   std::to_string(restored.height()) + ", not the journal's " +
+                   std::to_string(canvas.width()) + "x" + std::to_string(canvas.height());
     }
     return {};
 }
