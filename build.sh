@@ -10,11 +10,19 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
-packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-    qt6-svg-dev qt6-image-formats-plugins libgl-dev libvulkan-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format-14 libgif-dev libimagequant-dev libwebp-dev
-    zlib1g-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    desktop-file-utils appstream dpkg-dev gzip liblz4-dev)
+# What builds the programs; each command adds what it needs beyond that.
+packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+    libgl-dev libvulkan-dev libgif-dev libimagequant-dev libwebp-dev zlib1g-dev liblz4-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gzip)
+# What the programs load at run time: image formats, Qt's translations, fonts for every
+# language (the package's dependencies and recommendations).
+runtime_packages=(qt6-image-formats-plugins qt6-translations-l10n fonts-dejavu-core
+    fonts-noto-cjk)
+# Debian's build flags, dpkg-shlibdeps and file (CPack finds the programs with it).
+package_packages=(dpkg-dev file)
+# The tests, the benchmarks, the format check and the checks of the installed tree and package.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format-14 git
+    desktop-file-utils appstream lintian fontconfig)
 
 install_missing() {
     local missing=()
@@ -48,14 +56,16 @@ format_check() {
 # libFuzzer's coverage on everything, in its own folder. Leaks fail, but for the third-party
 # ones listed in tests/lsan_suppressions.txt.
 configure_sanitize() {
-    packages+=(clang-14 libclang-rt-14-dev)
+    packages+=("${runtime_packages[@]}" "${package_packages[@]}" "${test_packages[@]}" clang-14
+        libclang-rt-14-dev)
     install_missing
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
         -DCMAKE_CXX_COMPILER=clang++-14 -DCRAYONIX_FUZZ=ON "${launcher[@]}" >/dev/null
     export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
-    export LSAN_OPTIONS="suppressions=$here/tests/lsan_suppressions.txt:print_suppressions=0"
+    # Quoted: the sanitizers cut their options at spaces, and the checkout's path may have some.
+    export LSAN_OPTIONS="suppressions='$here/tests/lsan_suppressions.txt':print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
 
@@ -70,11 +80,13 @@ cmd="${1:-}"
 shift || true
 case "$cmd" in
 run)
+    packages+=("${runtime_packages[@]}")
     install_missing
     configure_and_build build/release Release OFF
     exec build/release/app/crayonix "$@"
     ;;
 test)
+    packages+=("${runtime_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
     install_missing
     echo "== format check"
     format_check
@@ -94,8 +106,9 @@ sanitize)
 fuzz)
     seconds="${1:-60}"
     configure_sanitize
-    cmake --build build/sanitize --parallel "$(nproc)" --target crayonix_fuzz_script crayonix_fuzz_picture
-    for target in script picture; do
+    cmake --build build/sanitize --parallel "$(nproc)" --target crayonix_fuzz_script \
+        crayonix_fuzz_picture crayonix_fuzz_journal
+    for target in script picture journal; do
         # New inputs go to the build folder; the seeds in fuzz/corpus stay as they are.
         corpus="build/sanitize/fuzz/corpus-$target" findings="build/sanitize/fuzz/findings-$target/"
         mkdir -p "$corpus" "$findings"
@@ -107,8 +120,13 @@ fuzz)
     done
     ;;
 package)
+    packages+=("${package_packages[@]}")
     install_missing
-    configure_and_build build/package Release OFF -DCMAKE_INSTALL_PREFIX=/usr
+    # Debian's build flags with every hardening feature, as a Debian package build sets them
+    # (CMake reads no CPPFLAGS: they go with the compiler's flags).
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    configure_and_build build/package Release OFF -DCMAKE_INSTALL_PREFIX=/usr \
+        -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
     cd build/package
     cpack -G DEB
     ls -l "$here"/build/package/crayonix_*.deb

@@ -248,10 +248,12 @@ void MainWindow::OSInit(bool macOS) {
 QString MainWindow::toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
                                 bool macOS) {
     if (shortcuts.isEmpty() || hint.isEmpty()) return hint;
-    QString keys = shortcuts.first().toString(QKeySequence::PortableText);
+    // The keys as the keyboard names them in the user's language ("Strg+O" in German).
+    QString keys = shortcuts.first().toString(QKeySequence::NativeText);
     if (macOS)
         keys = StrArrayReplace(
-            keys, {QStringLiteral("Ctrl+"), QStringLiteral("Alt+"), QStringLiteral("Meta+")},
+            shortcuts.first().toString(QKeySequence::PortableText),
+            {QStringLiteral("Ctrl+"), QStringLiteral("Alt+"), QStringLiteral("Meta+")},
             {QStringLiteral("Command+"), QStringLiteral("Option+"), QStringLiteral("Control+")});
     return hint + QStringLiteral(" (") + keys + QLatin1Char(')');
 }

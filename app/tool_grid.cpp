@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace crayonix {
 
 ToolGrid::ToolGrid(int columns, QWidget* parent) : QWidget(parent), m_columns(columns) {}
@@ -59,14 +61,37 @@ void TitleBar::addRight(QWidget* widget) {
     m_right->addWidget(widget);
 }
 
+QRect TitleBar::captionRect() const {
+    const int left = m_left->isEmpty() ? 0 : m_left->geometry().right() + 1;
+    const int right = m_right->isEmpty() ? width() : m_right->geometry().left();
+    return QRect(left, 0, std::max(0, right - left), height());
+}
+
+QFont TitleBar::captionFont() const {
+    QFont f = font();
+    f.setBold(true);
+    // A caption wider than its room (a long translation, a large desktop font) is drawn
+    // smaller rather than running under the pictures or past the edges.
+    const int room = captionRect().width();
+    if (room <= 0) return f;
+    const bool points = f.pointSizeF() > 0; // else the font is sized in pixels
+    for (int step = 0; step < 64 && QFontMetrics(f).horizontalAdvance(m_caption) > room; ++step) {
+        if (points && f.pointSizeF() > 1)
+            f.setPointSizeF(f.pointSizeF() * 0.97);
+        else if (!points && f.pixelSize() > 1)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            break;
+    }
+    return f;
+}
+
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(TitleGreen));
-    QFont f = font();
-    f.setBold(true);
-    painter.setFont(f);
+    painter.setFont(captionFont());
     painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, m_caption);
+    painter.drawText(captionRect(), Qt::AlignCenter, m_caption);
 }
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {

@@ -42,6 +42,12 @@ public:
     void addLeft(QWidget* widget);
     void addRight(QWidget* widget);
     QString caption() const { return m_caption; }
+    /// Where the caption is centred: between the widgets on the left and those on the right,
+    /// so that none covers it.
+    QRect captionRect() const;
+    /// The font the caption is drawn in: bold, and smaller when the caption is wider than its
+    /// room.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

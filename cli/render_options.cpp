@@ -208,6 +208,10 @@ Renders a Crayonix drawing script onto a white canvas exactly as the editor repl
   -h, --help        show this text
 
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 on bad arguments.
+
+A script has one command a line, for example Line(20,30,180,120:255:5); Ellipse, Stamp,
+Fill, Break and Slide are the others: every one, its words and an example are in the
+section SCRIPT LANGUAGE of the manual page, crayonix-render(1).
 )");
 }
 

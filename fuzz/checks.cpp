@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QPainter>
 #include <array>
+#include <zlib.h>
 
 #include "engine/canvas.h"
 #include "engine/document.h"
 #include "engine/picture_files.h"
 #include "engine/playback_schedule.h"
 #include "engine/replay.h"
+#include "recovery/journal_format.h"
+#include "recovery/restore.h"
 #include "transforms/transform_ops.h"
 
 namespace crayonix::fuzz {
@@ -173,6 +176,95 @@ std::string checkPicture(std::string_view input, const QString& folder) {
     if (again != canvas) return "the saved picture opens different";
     if (scriptAgain.lines() != script.lines()) return "the saved script reads back different";
     if (openedCanvas(again, scriptAgain) != canvas) return "the saved drawing opens different";
+    return {};
+}
+
+namespace {
+
+// The same bytes with each record's CRC-32 made right, walking the length fields.
+std::string withChecksumsMadeRight(std::string_view input) {
+    std::string out(input);
+    size_t at = recovery::HeaderSize;
+    while (out.size() >= at + recovery::RecordOverhead) {
+        const auto* p = reinterpret_cast<const unsigned char*>(out.data() + at);
+        const uint64_t length = p[0] | p[1] << 8 | p[2] << 16 | uint64_t(p[3]) << 24;
+        if (length > out.size() - at - recovery::RecordOverhead) break;
+        const size_t framed = 5 + static_cast<size_t>(length);
+        const auto sum =
+            static_cast<uint32_t>(::crc32(::crc32(0, nullptr, 0), p, static_cast<uInt>(framed)));
+        for (int i = 0; i < 4; ++i) out[at + framed + i] = static_cast<char>(sum >> (8 * i));
+        at += framed + 4;
+    }
+    return out;
+}
+
+// The picture files a journal names are not read: a name "WxH" (up to 64 x 64) stands for a
+// white picture of that size, any other for none.
+QImage standInPicture(const QString& path) {
+    const QStringList sides = path.split(u'x');
+    bool wide = false, high = false;
+    const int w = sides.size() == 2 ? sides[0].toInt(&wide) : 0;
+    const int h = sides.size() == 2 ? sides[1].toInt(&high) : 0;
+    if (!wide || !high || w < 1 || h < 1 || w > 64 || h > 64) return {};
+    QImage white(w, h, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+// Restored drawings are rendered on canvases up to this size; larger ones are only made.
+constexpr int64_t RestoredPixels = 256 * 256;
+
+std::string checkReplay(std::string_view bytes) {
+    const recovery::JournalReplay r =
+        recovery::replayJournal(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!r.valid) return {};
+    if (r.goodBytes > int64_t(bytes.size()) ||
+        r.damagedTail != (r.goodBytes != int64_t(bytes.size())))
+        return "the replay's end is not where its records end";
+    if (r.transformedLines > recovery::transformLineLimit(int64_t(bytes.size())))
+        return "the transforms rewrote more lines than the limit";
+    const recovery::DrawingInfo& info = r.state.info;
+    if (info.undoCount < 0 || info.undoCount > r.state.script.count())
+        return "the undo count is beyond the lines";
+    // Only a drawing worth the question is ever restored.
+    if (!r.state.worthRecovering()) return {};
+    const QSize canvas = info.canvas;
+    if (!canvas.isValid()) return "a drawing without a canvas";
+    if (canvas.width() > 0 && canvas.height() > 0 &&
+        (QImage(canvas.width(), 1, QImage::Format_RGB32).isNull() ||
+         QImage(1, canvas.height(), QImage::Format_RGB32).isNull()))
+        return "a canvas Qt cannot make";
+
+    const recovery::RecoveredDrawing recovered = recovery::recover(r.state, standInPicture);
+    if (const auto& bg = recovered.state.info.background) {
+        const QImage copy = QImage::fromData(bg->copy, "PNG");
+        if (!bg->copy.isEmpty() && (copy.isNull() || copy.size() != QSize(bg->width, bg->height) ||
+                                    recovery::PixelChecksum(copy) != bg->checksum))
+            return "a background kept with a copy that does not give it back";
+    }
+    if (recovered.background.isNull() == bool(recovered.state.info.background))
+        return "a background picture without its description, or the other way round";
+    if (recovered.background.isNull() &&
+        int64_t(canvas.width()) * canvas.height() <= RestoredPixels) {
+        Editor e(Script(), 1, 1);
+        recovery::restoreDrawing(e.document, recovered);
+        // A side of 0 (a window narrowed to nothing) comes back as the engine's smallest, 1.
+        const QSize restored = e.canvas.image().size();
+        if (restored != canvas.expandedTo(QSize(1, 1)))
+            return "the restored canvas is " + std::to_string(restored.width()) + "x" +
+                   std::to_string(restored.height()) + ", not the journal's " +
+                   std::to_string(canvas.width()) + "x" + std::to_string(canvas.height());
+    }
+    return {};
+}
+
+} // namespace
+
+std::string checkJournal(std::string_view input) {
+    std::string broken = checkReplay(input);
+    if (!broken.empty()) return "as it is: " + broken;
+    broken = checkReplay(withChecksumsMadeRight(input));
+    if (!broken.empty()) return "with its checksums made right: " + broken;
     return {};
 }
 

@@ -20,4 +20,10 @@ std::string checkScript(std::string_view input);
 std::string checkPicture(std::string_view input, const QString& folder);
 inline constexpr std::string_view PictureScriptSeparator = "\n--script--\n";
 
+/// Any bytes as a recovery journal, read as it is and again with every record's checksum made
+/// right (so that changed bytes reach the records): the replay stays within its limits, every
+/// canvas it gives can be made, a picture under the strokes comes back from a copy that decodes
+/// or from no copy at all, and the drawing restores onto a canvas of its size.
+std::string checkJournal(std::string_view input);
+
 } // namespace crayonix::fuzz

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "recovery/journal_format.h"
+
 namespace crayonix::recovery {
 
 /// When the journal is rewritten as one snapshot of the drawing. Records make a journal
@@ -13,8 +15,9 @@ struct CompactionPolicy {
     static constexpr int64_t Factor = 3;
     int64_t slackBytes = 256 * 1024;
     /// ...and its transforms may make the replay rewrite this many lines (a transform
-    /// replays at a few microseconds a line; rewriting costs far less).
-    int64_t transformSlackLines = 50000;
+    /// replays at a few microseconds a line; rewriting costs far less). Well under what a
+    /// replay accepts, for the transforms that come while a rewrite waits.
+    int64_t transformSlackLines = TransformSlackLines / 4;
     /// A drawing of about this many bytes or more is rewritten on another thread (the
     /// records that come meanwhile follow it into the new journal); smaller ones at once.
     int64_t backgroundBytes = int64_t(4) << 20;

@@ -76,8 +76,8 @@ public:
         return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     }
     QSize canvas() {
-        const int w = count();
-        const int h = count();
+        const int w = count(MaxCanvasSide);
+        const int h = count(MaxCanvasSide);
         if (int64_t(w) * h > MaxCanvasPixels) m_ok = false;
         return QSize(w, h);
     }
@@ -142,8 +142,9 @@ bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
     case RecordType::Append: {
         const int base = in.count();
         std::vector<std::string> lines = in.lines();
+        // Lines before any record gave the drawing a canvas would come back on none.
         if (!in.ok() || !in.atEnd() || base != script.count() || info.undoCount != 0 ||
-            lines.size() > size_t(std::numeric_limits<int>::max() - base))
+            !info.canvas.isValid() || lines.size() > size_t(std::numeric_limits<int>::max() - base))
             return false;
         for (std::string& l : lines) script.append(std::move(l));
         info.modified = true;
@@ -248,14 +249,24 @@ JournalReplay replayJournal(QByteArrayView data) {
         return r;
     }
     r.valid = true;
+    const int64_t lineLimit = transformLineLimit(static_cast<int64_t>(size));
     size_t at = HeaderSize;
     while (size - at >= RecordOverhead) {
         const uint32_t length = readU32(p + at);
         if (length > MaxRecordPayload || length > size - at - RecordOverhead) break;
         const size_t framed = 5 + size_t(length);
         if (crc(crc(0, nullptr, 0), p + at, framed) != readU32(p + at + framed)) break;
+        const auto type = static_cast<RecordType>(p[at + 4]);
+        // Checked before the lines change: many transforms of many lines would take the square
+        // of the journal's size.
+        const int64_t rewritten = type == RecordType::Transform ? r.state.script.count() : 0;
+        if (r.transformedLines + rewritten > lineLimit) {
+            r.overLimit = true;
+            break;
+        }
         PayloadReader in(p + at + 5, length);
-        if (!applyRecord(r.state, static_cast<RecordType>(p[at + 4]), in)) break;
+        if (!applyRecord(r.state, type, in)) break;
+        r.transformedLines += rewritten;
         at += framed + 4;
         ++r.records;
     }

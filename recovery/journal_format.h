@@ -40,8 +40,9 @@
 // opened without a script stays under the strokes only until the next full render.
 // The writer no longer writes Save: a save removes the journal, and the next change starts
 // again from a snapshot of the saved drawing. Readers still apply it.
-// A record that does not apply to the state before it (an append at the wrong line, an undo
-// count beyond the lines, an unknown transform) ends the replay like a damaged one.
+// A record that does not apply to the state before it (an append at the wrong line or before
+// any canvas, an undo count beyond the lines, an unknown transform, a canvas side longer than
+// MaxCanvasSide) ends the replay like a damaged one.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -50,6 +51,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,8 +69,19 @@ inline constexpr int RecordOverhead = 9; // length, type, checksum
 /// backed by bytes.
 inline constexpr uint32_t MaxRecordPayload = 1u << 30;
 /// The largest canvas the replay accepts, 2^28 pixels (1 GiB in RGB32; pictures are read with
-/// a quarter of that at most).
+/// a quarter of that at most)...
 inline constexpr int64_t MaxCanvasPixels = int64_t(1) << 28;
+/// ...and its longest side: the widest row QImage makes in RGB32 (its rows are counted in bits
+/// in an int), and no canvas side is longer than a picture's.
+inline constexpr int MaxCanvasSide = (std::numeric_limits<int>::max() - 31) / 32;
+/// Every transform record rewrites every line when it is replayed. A replay rewrites at most
+/// this many lines plus one for each byte of the journal, so reading a journal costs time in
+/// proportion to its size; the writer starts a journal anew long before
+/// (CompactionPolicy::transformSlackLines).
+inline constexpr int64_t TransformSlackLines = 200000;
+inline constexpr int64_t transformLineLimit(int64_t journalBytes) {
+    return TransformSlackLines + journalBytes;
+}
 
 enum class RecordType : uint8_t {
     Snapshot = 1,
@@ -116,19 +129,24 @@ struct JournalReplay {
     bool valid = false; // the header is a journal of this version
     bool newerVersion = false;
     JournalState state;
-    int records = 0;          // whole records applied
-    int64_t goodBytes = 0;    // where the last applied record ends
-    bool damagedTail = false; // bytes after goodBytes were cut, damaged or did not apply
+    int records = 0;              // whole records applied
+    int64_t goodBytes = 0;        // where the last applied record ends
+    bool damagedTail = false;     // bytes after goodBytes were cut, damaged or did not apply
+    int64_t transformedLines = 0; // lines the transform records rewrote
+    /// Stopped at a transform that would have rewritten more than transformLineLimit lines
+    /// (damagedTail too): no writer makes such a journal.
+    bool overLimit = false;
 };
 
 /// CRC-32 of the picture's pixels in RGB32, row by row (the background's fingerprint).
 uint32_t PixelChecksum(const QImage& picture);
 
-/// Replays journal bytes (header and records) up to the first record that is cut, damaged or
-/// does not apply. Allocates only for what the bytes hold: a length or count is checked against
-/// the bytes that are left before anything is made for it.
+/// Replays journal bytes (header and records) up to the first record that is cut, damaged,
+/// does not apply or goes past the transforms' limit. Allocates only for what the bytes hold: a
+/// length or count is checked against the bytes that are left before anything is made for it.
+/// Its time grows in proportion to the bytes. Pure: any thread may call it.
 JournalReplay replayJournal(QByteArrayView data);
-/// Reads and replays a journal file; invalid when it cannot be read.
+/// Reads and replays a journal file; invalid when it cannot be read. Any thread may call it.
 JournalReplay readJournalFile(const QString& path);
 
 /// Builds records into one buffer, each complete with its length and checksum.

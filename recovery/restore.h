@@ -19,12 +19,13 @@ QImage loadBackground(const Background& background, const PictureReader& read);
 
 /// A journal's drawing, ready to be put back.
 struct RecoveredDrawing {
-    JournalState state; // info.background reset when its picture was not found
+    JournalState state; // info.background reset when its picture was not found, its copy
+                        // emptied when that does not give the picture back
     QImage background;  // the picture under the strokes; null when there is none
     bool backgroundLost = false;
 };
 
-/// The state with its background picture loaded.
+/// The state with its background picture loaded. Widget-free: a worker thread may call it.
 RecoveredDrawing recover(JournalState state, const PictureReader& read);
 
 /// Puts the drawing into the document: script, undo count, canvas size, the background picture

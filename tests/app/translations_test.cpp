@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "about/about_window.h"
@@ -402,6 +403,102 @@ TEST(Translations, QtsOwnDialogsFollowTheLanguage) {
     installTranslations(QLocale::c());
     QMessageBox english(QMessageBox::Question, "", "", QMessageBox::Cancel);
     EXPECT_EQ(english.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+// ---- Fonts ------------------------------------------------------------------------------
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << " " << arguments.join(u' ').toStdString() << ": "
+        << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The characters the font files of a Debian package have glyphs for, as fontconfig sees them
+// (every face of every file: "20-7e a0-17f ...", hexadecimal).
+std::set<char32_t> coverageOf(const QString& package) {
+    std::set<char32_t> covered;
+    static const QRegularExpression fontFile(QStringLiteral("\\.(ttf|otf|ttc|otc)$"));
+    for (const QString& file : run("dpkg-query", {"-L", package}).split(u'\n')) {
+        if (!fontFile.match(file).hasMatch()) continue;
+        for (const QString& range : run("fc-query", {"--format=%{charset}\\n", file})
+                                        .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+            const QStringList ends = range.split(u'-');
+            const char32_t first = ends.first().toUInt(nullptr, 16);
+            const char32_t last = ends.last().toUInt(nullptr, 16);
+            for (char32_t c = first; c <= last; ++c) covered.insert(c);
+        }
+    }
+    return covered;
+}
+
+// Installed without anything else, the program must be readable in every language it ships:
+// every character of every translation has a glyph in a font of the packages the Debian
+// package depends on or recommends (Japanese and Chinese were empty boxes).
+TEST(Fonts, ThePackagedFontsHaveEveryCharacterOfEveryTranslation) {
+    std::set<char32_t> covered;
+    for (const char* package : {CRAYONIX_FONT_PACKAGES}) {
+        const std::set<char32_t> own = coverageOf(QString::fromLatin1(package));
+        EXPECT_FALSE(own.empty()) << package << " is not installed (./build.sh test installs it)";
+        covered.insert(own.begin(), own.end());
+    }
+    for (const QString& language : Languages) {
+        QString missing;
+        for (const auto& [key, message] :
+             readTs(QStringLiteral(CRAYONIX_TS_DIR "/crayonix_%1.ts").arg(language)))
+            for (char32_t c : message.translation.toUcs4())
+                if (c > 32 && !covered.count(c) && !missing.contains(QString::fromUcs4(&c, 1)))
+                    missing += QString::fromUcs4(&c, 1);
+        EXPECT_TRUE(missing.isEmpty()) << language.toStdString() << ": " << missing.toStdString();
+    }
+}
+
+// Tooltips name the keys as the keyboard does in the language: "Strg+O" in German.
+TEST(Translations, ToolTipsNameTheKeysInTheLanguage) {
+    NoTranslationsAfterwards restore;
+    const struct {
+        const char* language;
+        const char* keys;
+    } cases[] = {{"de", "(Strg+O)"}, {"en", "(Ctrl+O)"}};
+    for (const auto& c : cases) {
+        installTranslations(QLocale(QLatin1String(c.language)));
+        MainWindow window;
+        const QString tip = part<QAction>(window, "actOpen")->toolTip();
+        EXPECT_TRUE(tip.endsWith(QLatin1String(c.keys))) << c.language << ": " << tip.toStdString();
+    }
+}
+
+// Every caption fits between the pictures on its bar in every language, measured in the font
+// it is drawn in ("Stempel", "Tampon" and "Couleur" ran under the coloured dots), and that font
+// is at most a fifth smaller than the bar's.
+TEST(Translations, CaptionsFitBetweenThePicturesOfTheirBars) {
+    NoTranslationsAfterwards restore;
+    for (const QString& language : QStringList{"en"} + Languages) {
+        SCOPED_TRACE(language.toStdString());
+        installTranslations(QLocale(language));
+        MainWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<TitleBar*> bars = window.findChildren<TitleBar*>();
+        ASSERT_GE(bars.size(), 5);
+        for (const TitleBar* bar : bars) {
+            const std::string name = (bar->objectName() + u' ' + bar->caption()).toStdString();
+            const QRect room = bar->captionRect();
+            const QFont font = bar->captionFont();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(bar->caption()), room.width()) << name;
+            EXPECT_GE(QFontInfo(font).pixelSize(), 0.8 * QFontInfo(bar->font()).pixelSize())
+                << name;
+            for (const QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible()) {
+                    EXPECT_FALSE(child->geometry().intersects(room))
+                        << name << " under " << child->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

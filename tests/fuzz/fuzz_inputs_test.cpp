@@ -49,3 +49,13 @@ TEST(FuzzInputs, PicturesWithTheirScriptsKeepTheirInvariants) {
             << file.toStdString();
     }
 }
+
+TEST(FuzzInputs, JournalsKeepTheirInvariants) {
+    const QStringList files = inputsOf(QStringLiteral("journal"));
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        const QByteArray bytes = contents(file);
+        EXPECT_EQ(fuzz::checkJournal({bytes.constData(), size_t(bytes.size())}), "")
+            << file.toStdString();
+    }
+}

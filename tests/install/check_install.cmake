@@ -1,5 +1,7 @@
 # Installs the build into a temporary DESTDIR with the prefix /usr and checks the tree.
-#   cmake -DBINARY=<build folder> -DDEST=<empty folder to use> -P check_install.cmake
+#   cmake -DBINARY=<build folder> -DDEST=<empty folder to use> -DYEAR=<copyright year>
+#         -DMAKER=<copyright holder> -DDEB_VERSION=<package version> -P check_install.cmake
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 file(REMOVE_RECURSE ${DEST})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST}
                         ${CMAKE_COMMAND} --install ${BINARY} --prefix /usr
@@ -14,8 +16,11 @@ set(expected
     usr/bin/crayonix-render
     usr/share/applications/${id}.desktop
     usr/share/metainfo/${id}.metainfo.xml
+    usr/share/man/man1/crayonix.1.gz
     usr/share/man/man1/crayonix-render.1.gz
-    usr/share/doc/crayonix/copyright)
+    usr/share/doc/crayonix/copyright
+    usr/share/doc/crayonix/changelog.Debian.gz
+    usr/share/lintian/overrides/crayonix)
 set(sizes 16 24 32 48 64 128 256 512)
 foreach(size IN LISTS sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${id}.png)
@@ -117,11 +122,37 @@ if(failed OR NOT help MATCHES "crayonix-render")
     message(FATAL_ERROR "the installed crayonix-render --help failed: ${help}")
 endif()
 
-# The manual page unpacks and names the program.
-execute_process(COMMAND gzip -dc ${DEST}/usr/share/man/man1/crayonix-render.1.gz
-                RESULT_VARIABLE failed OUTPUT_VARIABLE page)
-if(failed OR NOT page MATCHES "\\.TH CRAYONIX-RENDER 1")
-    message(FATAL_ERROR "the manual page does not unpack")
+# The manual pages unpack and name their programs.
+foreach(program crayonix crayonix-render)
+    string(TOUPPER ${program} title)
+    execute_process(COMMAND gzip -dc ${DEST}/usr/share/man/man1/${program}.1.gz
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE page)
+    if(failed OR NOT page MATCHES "\\.TH ${title} 1 ")
+        message(FATAL_ERROR "the manual page of ${program} does not unpack")
+    endif()
+endforeach()
+
+# The copyright file is machine-readable, names the holder and year, and points to the common
+# licenses instead of holding the GPL's text.
+file(READ ${DEST}/usr/share/doc/crayonix/copyright copyright)
+foreach(line
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+        "Copyright: ${YEAR} ${MAKER}" "License: GPL-3+"
+        " version 3 can be found in \"/usr/share/common-licenses/GPL-3\".")
+    string(FIND "${copyright}" "${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the copyright file lacks \"${line}\"")
+    endif()
+endforeach()
+if(copyright MATCHES "TERMS AND CONDITIONS")
+    message(FATAL_ERROR "the copyright file holds the license's text")
+endif()
+
+# The changelog's entry is the package's version.
+execute_process(COMMAND gzip -dc ${DEST}/usr/share/doc/crayonix/changelog.Debian.gz
+                RESULT_VARIABLE failed OUTPUT_VARIABLE changelog)
+if(failed OR NOT changelog MATCHES "^crayonix \\(${DEB_VERSION}\\) ")
+    message(FATAL_ERROR "the changelog is not of ${DEB_VERSION}: ${changelog}")
 endif()
 
 # The desktop entry starts the installed program with one file and offers it for the
@@ -134,6 +165,23 @@ foreach(line "Exec=crayonix %f" "Icon=${id}"
         message(FATAL_ERROR "the desktop entry lacks \"${line}\"")
     endif()
 endforeach()
+# One main category, so that no menu lists the program twice.
+set(main_categories AudioVideo Audio Video Development Education Game Graphics Network Office
+    Science Settings System Utility)
+if(NOT entry MATCHES "\nCategories=([^\n]*)\n")
+    message(FATAL_ERROR "the desktop entry has no categories")
+endif()
+set(categories "${CMAKE_MATCH_1}") # a CMake list as it stands
+set(found_main)
+foreach(category IN LISTS categories)
+    if(category IN_LIST main_categories)
+        list(APPEND found_main ${category})
+    endif()
+endforeach()
+list(LENGTH found_main main_count)
+if(NOT main_count EQUAL 1)
+    message(FATAL_ERROR "the desktop entry has ${main_count} main categories: ${found_main}")
+endif()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)

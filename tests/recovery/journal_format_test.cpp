@@ -268,3 +268,108 @@ TEST(JournalFormat, HostileRecordsStopTheReplayQuickly) {
         EXPECT_TRUE(r.damagedTail);
     }
 }
+
+// A canvas of 2^26 x 1 passes the pixel count, but QImage makes no row that wide: restored, it
+// would be a null canvas. Each side is checked against the widest row Qt makes, in every record
+// that sets a size, and a record past it is refused like any damage.
+TEST(JournalFormat, CanvasSidesQtCannotMakeAreRefused) {
+    EXPECT_FALSE(QImage(MaxCanvasSide, 1, QImage::Format_RGB32).isNull());
+    EXPECT_TRUE(QImage(MaxCanvasSide + 1, 1, QImage::Format_RGB32).isNull());
+
+    Script two;
+    two.append("Break");
+    two.append("Line(1,2,3,4:0:1);");
+    const QString name = QStringLiteral("p.png");
+    const std::function<void(RecordEncoder&, QSize)> records[] = {
+        [&](RecordEncoder& e, QSize s) {
+            e.snapshot(two, DrawingInfo{0, s, name, {}, true});
+        },
+        [&](RecordEncoder& e, QSize s) { e.transform(s, "flip-h"); },
+        [&](RecordEncoder& e, QSize s) { e.clearDrawing(s, two); },
+        [&](RecordEncoder& e, QSize s) { e.open(s, name, std::nullopt, two); },
+        [&](RecordEncoder& e, QSize s) { e.resize(s); },
+        [&](RecordEncoder& e, QSize s) {
+            e.open(QSize(10, 10), name, Background{name, s.width(), s.height(), 0, {}}, two);
+        },
+    };
+    const struct {
+        QSize size;
+        bool accepted;
+    } sizes[] = {
+        {QSize(MaxCanvasSide, 1), true},      {QSize(1, MaxCanvasSide), true},
+        {QSize(1 << 26, 1), false},           {QSize(1, 1 << 26), false},
+        {QSize(MaxCanvasSide + 1, 2), false}, {QSize(2, MaxCanvasSide + 1), false},
+        {QSize(16384, 16384), true},
+    };
+    int kind = 0;
+    for (const auto& add : records) {
+        for (const auto& c : sizes) {
+            RecordEncoder enc;
+            enc.header();
+            enc.snapshot(two, DrawingInfo{0, QSize(10, 10), name, {}, true});
+            add(enc, c.size);
+            const JournalReplay r = replayJournal(enc.bytes());
+            EXPECT_EQ(r.records, c.accepted ? 2 : 1)
+                << kind << " " << c.size.width() << "x" << c.size.height();
+            EXPECT_EQ(r.damagedTail, !c.accepted);
+        }
+        ++kind;
+    }
+}
+
+// Every transform record rewrites every line: a journal of many lines and many transforms would
+// take the square of its size to read (5,000 lines and 1,000 turns: 22 s). The replay rewrites
+// at most a line per byte and a fixed slack, stops at the transform past that, and says so.
+TEST(JournalFormat, ManyTransformsOfManyLinesStopAtTheLimit) {
+    Script lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.append(lineText(i % 300, i % 200, 20 + i % 250, 30 + i % 170, 255, 3));
+    RecordEncoder enc;
+    enc.header();
+    enc.snapshot(lines, DrawingInfo{0, QSize(320, 240), {}, {}, true});
+    for (int i = 0; i < 1000; ++i) enc.transform(QSize(320, 240), "flip-h");
+    const int64_t limit = transformLineLimit(enc.bytes().size());
+    const JournalReplay r = replayJournal(enc.bytes());
+    ASSERT_TRUE(r.valid);
+    EXPECT_TRUE(r.overLimit);
+    EXPECT_TRUE(r.damagedTail);
+    EXPECT_EQ(r.records, 1 + limit / 1000);
+    EXPECT_EQ(r.transformedLines, limit / 1000 * 1000);
+    // What was read stands: an even number of flips gives the lines back.
+    if ((r.records - 1) % 2 == 0) EXPECT_EQ(r.state.script.lines(), lines.lines());
+
+    // Below the limit the same journal reads whole.
+    RecordEncoder few;
+    few.header();
+    few.snapshot(lines, DrawingInfo{0, QSize(320, 240), {}, {}, true});
+    for (int i = 0; i < 10; ++i) few.transform(QSize(320, 240), "flip-h");
+    const JournalReplay whole = replayJournal(few.bytes());
+    EXPECT_FALSE(whole.overLimit);
+    EXPECT_FALSE(whole.damagedTail);
+    EXPECT_EQ(whole.records, 11);
+    EXPECT_EQ(whole.transformedLines, 10000);
+}
+
+// Lines appended before any record gave the drawing a canvas would be restored onto an invalid
+// canvas: the append does not apply. Once a record sets the canvas, it does.
+TEST(JournalFormat, LinesBeforeAnyCanvasDoNotApply) {
+    Script two;
+    two.append("Break");
+    two.append("Line(1,2,3,4:0:1);");
+    RecordEncoder enc;
+    enc.header();
+    enc.append(0, two, 0);
+    JournalReplay r = replayJournal(enc.bytes());
+    EXPECT_EQ(r.records, 0);
+    EXPECT_TRUE(r.damagedTail);
+    EXPECT_FALSE(r.state.worthRecovering());
+
+    RecordEncoder resized;
+    resized.header();
+    resized.resize(QSize(40, 30));
+    resized.append(0, two, 0);
+    r = replayJournal(resized.bytes());
+    EXPECT_EQ(r.records, 2);
+    EXPECT_EQ(r.state.info.canvas, QSize(40, 30));
+    EXPECT_EQ(r.state.script.lines(), two.lines());
+}

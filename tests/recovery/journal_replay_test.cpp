@@ -226,3 +226,49 @@ TEST(JournalReplay, PictureThatChangedAfterTheCrashLeavesTheStrokesOnWhite) {
     EXPECT_EQ(back.recovered.state.script.lines(), s.script().lines());
     EXPECT_EQ(back.d.canvas.image().size(), QSize(280, 210));
 }
+
+// A copy of the picture under the strokes that does not decode (a journal crafted with good
+// checksums; the writer never makes one) counts as no copy: the picture comes from its file,
+// and the journal started from the restored drawing copies the picture again once its file
+// changes, so a second crash after that loses nothing.
+TEST(JournalReplay, DamagedCopyOfThePictureCountsAsNoCopy) {
+    QTemporaryDir dir(LastingFolderTemplate());
+    ASSERT_TRUE(dir.isValid());
+    FakeClock clock;
+    QString name;
+    QByteArray journal;
+    QImage drawn;
+    {
+        Session s(dir.filePath("journals"), clock.options());
+        runStep(s, "open-bare", dir.path(), name);
+        runStep(s, "stroke*2", dir.path(), name);
+        drawn = s.d.canvas.image();
+        QFile file(s.writer.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        recovery::RecordEncoder damaged;
+        damaged.backgroundCopy("not a picture");
+        journal = file.readAll() + damaged.bytes();
+    }
+    const JournalReplay r = recovery::replayJournal(journal);
+    ASSERT_FALSE(r.damagedTail);
+    ASSERT_TRUE(r.state.info.background);
+    EXPECT_EQ(r.state.info.background->copy, "not a picture");
+
+    const Restored back(r.state);
+    EXPECT_FALSE(back.recovered.backgroundLost);
+    EXPECT_EQ(back.d.canvas.image(), drawn);
+    ASSERT_TRUE(back.recovered.state.info.background);
+    EXPECT_TRUE(back.recovered.state.info.background->copy.isEmpty());
+
+    // Journaled anew as the window does after a restore; then the picture's file changes.
+    recovery::JournalWriter writer(dir.filePath("again"), clock.options());
+    recovery::DrawingInfo info = back.recovered.state.info;
+    info.modified = true;
+    writer.start(back.recovered.state.script, info, back.recovered.background);
+    WritePicture(name, 280, 210, 7);
+    clock.ms += 3000;
+    writer.syncIfDue();
+    const Restored again(readJournalFile(writer.path()).state); // after a second crash
+    EXPECT_FALSE(again.recovered.backgroundLost);
+    EXPECT_EQ(again.d.canvas.image(), drawn);
+}

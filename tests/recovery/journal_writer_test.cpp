@@ -148,6 +148,28 @@ TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
     test::ExpectJournalHolds(s);
 }
 
+// With its own slack, the writer starts anew long before a reader would stop at the
+// transforms' limit: however many transforms, its journal reads whole.
+TEST(JournalWriter, TransformsNeverReachTheReadersLimit) {
+    QTemporaryDir dir;
+    FakeClock clock;
+    Session s(dir.filePath("journals"), clock.options());
+    for (int i = 0; i < 200; ++i) s.stroke();
+    int64_t mostRewritten = 0;
+    for (int i = 0; i < 160; ++i) {
+        s.transform(i % 2 ? "flip-h" : "move:1,0");
+        if (i % 5 != 4) continue; // reading every journal would cost seconds
+        const JournalReplay r = readJournalFile(s.writer.path());
+        EXPECT_FALSE(r.overLimit) << i;
+        EXPECT_LE(r.transformedLines,
+                  JournalWriter::Options().compaction.transformSlackLines + s.script().count());
+        mostRewritten = std::max(mostRewritten, r.transformedLines);
+    }
+    EXPECT_GE(s.writer.compactions(), 1);
+    EXPECT_GT(mostRewritten, JournalWriter::Options().compaction.transformSlackLines / 2);
+    test::ExpectJournalHolds(s);
+}
+
 // A large drawing's journal is rewritten on another thread: until the rewrite takes its
 // place the journal holds everything, the records that came meanwhile follow it in, and a
 // save or open meanwhile leaves nothing of it behind.

@@ -173,10 +173,14 @@ inline void ExpectJournalHolds(Session& s, const QString& expectedName = QString
     EXPECT_EQ(back.d.canvas.image(), s.d.canvas.image());
 }
 
+/// Outside the temporary folder of the test process, wherever that and the build are
+/// (recovery_main.cpp).
+QString LastingRoot();
+
 /// A folder for pictures that the writer does not take for temporary ones (which it copies at
-/// once): in the working folder, the build's.
+/// once).
 inline QString LastingFolderTemplate() {
-    return QDir::current().filePath("recovery-test-XXXXXX");
+    return QDir(LastingRoot()).filePath("recovery-test-XXXXXX");
 }
 
 /// A picture file of w x h in several colours.
