@@ -387,10 +387,8 @@ void MainWindow::FormShow() {
     m_settings->restore();
     // Once the window is up: the recovery question first, then the picture named on the
     // command line.
-    QTimer::singleShot(0, this, [this] {
-        m_recovery->startUp();
-        m_files->openCommandLinePicture();
-    });
+    QTimer::singleShot(
+        0, this, [this] { m_recovery->startUp([this] { m_files->openCommandLinePicture(); }); });
 }
 
 void MainWindow::FormHide() {

@@ -11,6 +11,8 @@
 #include "recovery/journal_writer.h"
 #include "recovery/restore.h"
 
+#include <memory>
+
 namespace crayonix {
 
 using recovery::DrawingInfo;
@@ -36,7 +38,10 @@ WindowRecovery::WindowRecovery(const WindowRecoveryContext& context) : m_ctx(con
     connect(m_ctx.document, &Document::changed, this, &WindowRecovery::documentChanged);
 }
 
-WindowRecovery::~WindowRecovery() = default;
+WindowRecovery::~WindowRecovery() {
+    m_reading.cancel();
+    m_reading.wait(); // what it found lets go of the journals' locks
+}
 
 QString WindowRecovery::questionText() {
     return tr("Crayonix was closed before your drawing was saved. Bring it back?");
@@ -46,21 +51,66 @@ void WindowRecovery::documentChanged(const DocumentChange& change) {
     if (m_writer) m_writer->follow(*m_ctx.document, change);
 }
 
-void WindowRecovery::startUp() {
-    if (m_folder.isEmpty() || m_writer) return;
-    m_writer = std::make_unique<JournalWriter>(m_folder);
+void WindowRecovery::startUp(std::function<void()> then) {
+    if (m_folder.isEmpty() || m_startedUp) {
+        if (then) then();
+        return;
+    }
+    m_startedUp = true;
+    // A damaged journal may take a while to read: the window goes on meanwhile, without
+    // drawing, so that the question comes before anything worth keeping.
+    m_ctx.files->holdInput(true);
+    auto found = std::make_shared<std::vector<OrphanJournal>>();
+    m_reading = BackgroundWork::instance().run(
+        this,
+        [found, folder = m_folder](const CancelToken&) {
+            *found = recovery::findOrphanJournals(folder);
+        },
+        [this, found, then = std::move(then)] {
+            m_reading = Task();
+            m_ctx.files->holdInput(false);
+            m_writer = std::make_unique<JournalWriter>(m_folder);
+            if (!offer(*found)) {
+                const Document& document = *m_ctx.document;
+                m_writer->start(document.script(), DrawingInfo{document.undoCount(),
+                                                               document.canvasSize(),
+                                                               document.fileName(),
+                                                               {},
+                                                               document.isModified()});
+            }
+            found->clear(); // the journals not taken wait for the next start
+            if (then) then();
+        });
+}
+
+bool WindowRecovery::offer(std::vector<OrphanJournal>& found) {
     // Newest first; after a Yes the others wait for the next start.
-    std::vector<OrphanJournal> orphans = recovery::findOrphanJournals(m_folder);
-    for (OrphanJournal& orphan : orphans) {
-        if (m_ctx.fileOps->dialogs().askYesNo(questionText()) == FileDialogs::Answer::Yes) {
+    for (OrphanJournal& orphan : found) {
+        if (!orphan.isReadable()) {
+            offerUnreadable(orphan);
+            continue;
+        }
+        QString question = questionText();
+        if (orphan.replay().overLimit)
+            question += QStringLiteral("\n\n") + tr("Only the first part of it could be read.");
+        if (m_ctx.fileOps->dialogs().askYesNo(question) == FileDialogs::Answer::Yes) {
             restore(orphan);
-            return;
+            return true;
         }
         orphan.remove();
     }
-    const Document& document = *m_ctx.document;
-    m_writer->start(document.script(),
-                    DrawingInfo{0, document.canvasSize(), {}, {}, document.isModified()});
+    return false;
+}
+
+void WindowRecovery::offerUnreadable(OrphanJournal& orphan) {
+    const QString question =
+        tr("Crayonix was closed before a drawing was saved, but the copy it kept cannot be "
+           "read. Delete that copy?") +
+        QStringLiteral("\n\n") + QDir::toNativeSeparators(orphan.path());
+    if (m_ctx.fileOps->dialogs().askYesNo(question) == FileDialogs::Answer::Yes)
+        orphan.remove();
+    else
+        orphan.setAside(); // kept for whoever looks after the computer; not asked again
 }
 
 void WindowRecovery::restore(OrphanJournal& orphan) {

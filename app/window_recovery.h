@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/background_work.h"
 
 namespace crayonix {
 
@@ -38,9 +41,10 @@ public:
     /// journal at all. Set before the window shows.
     void setFolder(const QString& folder) { m_folder = folder; }
     const QString& folder() const { return m_folder; }
-    /// Once the window is up: offers the drawings of copies that ended without saving them,
-    /// newest first, and starts this copy's journal (with the drawing brought back, if any).
-    void startUp();
+    /// Once the window is up: reads the journals of copies that ended without saving their
+    /// drawings on a worker (drawing waits meanwhile), offers them newest first, starts this
+    /// copy's journal (with the drawing brought back, if any), then runs then.
+    void startUp(std::function<void()> then = {});
     /// From the window's timer: syncs what waits, and says once that the journal cannot be
     /// written (between strokes, never over another dialog).
     void tick();
@@ -54,11 +58,17 @@ public:
 
 private:
     void documentChanged(const DocumentChange& change);
+    // Asks about each journal found in turn; true when a drawing came back.
+    bool offer(std::vector<recovery::OrphanJournal>& found);
+    // Keeps or deletes a journal that cannot be read, as the user says.
+    void offerUnreadable(recovery::OrphanJournal& orphan);
     void restore(recovery::OrphanJournal& orphan);
 
     WindowRecoveryContext m_ctx;
     QString m_folder;
     std::unique_ptr<recovery::JournalWriter> m_writer;
+    bool m_startedUp = false;
+    Task m_reading; // the journals read at the start
 };
 
 /// The journals' folder: "recovery" in the user's data folder of the program.

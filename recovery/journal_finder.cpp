@@ -14,6 +14,7 @@ namespace {
 
 const QString LockSuffix = QStringLiteral(".lock");
 const QString TempSuffix = QStringLiteral(".tmp");
+const QString UnreadableSuffix = QStringLiteral(".unreadable");
 
 // The journal's lock when its owner is gone (a stale lock is taken over), else null.
 std::unique_ptr<QLockFile> takeOver(const QString& journal) {
@@ -41,6 +42,16 @@ void OrphanJournal::remove() {
     m_lock.reset();
 }
 
+bool OrphanJournal::setAside() {
+    if (m_path.isEmpty()) return false;
+    const QString aside = m_path + UnreadableSuffix;
+    QFile::remove(aside);
+    if (!QFile::rename(m_path, aside)) return false;
+    QFile::remove(m_path + TempSuffix);
+    m_lock.reset();
+    return true;
+}
+
 std::vector<OrphanJournal> findOrphanJournals(const QString& folder) {
     std::vector<OrphanJournal> found;
     const QDir dir(folder);
@@ -63,7 +74,8 @@ std::vector<OrphanJournal> findOrphanJournals(const QString& folder) {
         QFile::remove(path + TempSuffix); // a snapshot that never replaced the journal
         JournalReplay replay = readJournalFile(path);
         if (replay.newerVersion) continue;
-        if (!replay.valid || !replay.state.worthRecovering()) {
+        const bool unreadable = !replay.valid && file.size() >= HeaderSize;
+        if (!unreadable && (!replay.valid || !replay.state.worthRecovering())) {
             removeJournal(path);
             continue;
         }

@@ -28,8 +28,15 @@ public:
     const JournalReplay& replay() const { return m_replay; }
     QDateTime lastWritten() const { return m_written; }
 
+    /// Whether the journal could be read at all. One that cannot is offered too, for the user
+    /// to keep or delete.
+    bool isReadable() const { return m_replay.valid; }
+
     /// Deletes the journal: after its drawing was refused, or restored and journaled again.
     void remove();
+    /// Keeps an unreadable journal beside the others as "<journal>.unreadable", never offered
+    /// again; false when it cannot be renamed (it stays as it is).
+    bool setAside();
 
 private:
     QString m_path;
@@ -39,9 +46,11 @@ private:
 };
 
 /// The journals in the folder whose owner no longer runs (stale locks are taken over), newest
-/// first. Journals with nothing worth bringing back (saved, just opened or cleared, empty, or
-/// not readable as a journal at all) are deleted on the way; a journal of a newer version of
-/// the program is left alone. Journals whose owner still runs are neither offered nor touched.
+/// first, with those that cannot be read at all. Journals with nothing worth bringing back
+/// (saved, just opened or cleared, empty, shorter than a header) are deleted on the way; a
+/// journal of a newer version of the program is left alone. Journals whose owner still runs
+/// are neither offered nor touched. Reading is bounded by the journals' sizes, but may take a
+/// while: not on the window's thread.
 std::vector<OrphanJournal> findOrphanJournals(const QString& folder);
 
 } // namespace crayonix::recovery

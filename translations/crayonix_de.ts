@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix kann keine Kopie deines Bildes aufheben, um es zurückzuholen, falls es unerwartet geschlossen wird. Speichere dein Bild, damit es sicher ist.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Nur der erste Teil davon konnte gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix wurde geschlossen, bevor ein Bild gespeichert war, aber die aufgehobene Kopie kann nicht gelesen werden. Soll diese Kopie gelöscht werden?</translation>
+    </message>
 </context>
 </TS>

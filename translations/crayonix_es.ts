@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix no puede guardar una copia de tu dibujo para recuperarlo si se cierra de repente. Guarda tu dibujo para tenerlo a salvo.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Solo se pudo leer la primera parte.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix se cerró antes de guardar un dibujo, pero la copia que guardó no se puede leer. ¿Borrar esa copia?</translation>
+    </message>
 </context>
 </TS>

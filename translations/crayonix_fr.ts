@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix ne peut pas garder une copie de ton dessin pour le récupérer s’il se ferme sans prévenir. Enregistre ton dessin pour le garder à l’abri.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Seule la première partie a pu être lue.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix a été fermé avant qu'un dessin soit enregistré, mais la copie gardée ne peut pas être lue. Supprimer cette copie ?</translation>
+    </message>
 </context>
 </TS>

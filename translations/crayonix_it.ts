@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix non riesce a tenere una copia del tuo disegno per recuperarlo se si chiude all’improvviso. Salva il tuo disegno per tenerlo al sicuro.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>È stato possibile leggerne solo la prima parte.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix è stato chiuso prima che un disegno fosse salvato, ma la copia conservata non si può leggere. Eliminare quella copia?</translation>
+    </message>
 </context>
 </TS>

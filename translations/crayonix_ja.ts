@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix は、きゅうにとじたときにえをもどすためのコピーをのこせません。えをほぞんして、だいじにとっておいてね。</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>最初の部分だけを読み込めました。</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>絵を保存する前に Crayonix が閉じられましたが、残しておいたコピーを読み込めません。このコピーを削除しますか？</translation>
+    </message>
 </context>
 </TS>

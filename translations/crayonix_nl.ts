@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix kan geen kopie van je tekening bewaren om hem terug te halen als het onverwacht sluit. Sla je tekening op om hem veilig te bewaren.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Alleen het eerste deel kon worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix werd gesloten voordat een tekening was opgeslagen, maar de bewaarde kopie kan niet worden gelezen. Die kopie verwijderen?</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix nie może przechować kopii twojego rysunku, żeby go przywrócić, jeśli niespodziewanie się zamknie. Zapisz swój rysunek, żeby był bezpieczny.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Udało się odczytać tylko pierwszą część.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix został zamknięty, zanim rysunek został zapisany, ale zachowanej kopii nie można odczytać. Usunąć tę kopię?</translation>
+    </message>
 </context>
 </TS>

@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>O Crayonix não consegue guardar uma cópia do seu desenho para trazê-lo de volta se fechar de repente. Salve o seu desenho para mantê-lo seguro.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Só foi possível ler a primeira parte.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>O Crayonix foi fechado antes de um desenho ser salvo, mas a cópia guardada não pode ser lida. Apagar essa cópia?</translation>
+    </message>
 </context>
 </TS>

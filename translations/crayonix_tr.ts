@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix beklenmedik şekilde kapanırsa resmini geri getirmek için bir kopyasını saklayamıyor. Resmini güvende tutmak için kaydet.</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>Yalnızca ilk bölümü okunabildi.</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix bir resim kaydedilmeden kapandı, ancak sakladığı kopya okunamıyor. Bu kopya silinsin mi?</translation>
+    </message>
 </context>
 </TS>

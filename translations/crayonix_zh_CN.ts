@@ -409,5 +409,13 @@
         <source>Crayonix cannot keep a copy of your drawing to bring it back if it closes unexpectedly. Save your drawing to keep it safe.</source>
         <translation>Crayonix 无法保存你的画的备份，万一它意外关闭，就没法把画找回来。请保存你的画，让它安全。</translation>
     </message>
+    <message>
+        <source>Only the first part of it could be read.</source>
+        <translation>只能读取其中的第一部分。</translation>
+    </message>
+    <message>
+        <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
+        <translation>Crayonix 在图画保存之前就关闭了，但它保留的副本无法读取。要删除这个副本吗？</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "recovery/journal_format.h"
 #include "recovery/journal_writer.h"
 #include "recovery/restore.h"
+#include "tests/app/file_helpers.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
 #include "tools/canvas_view.h"
@@ -32,6 +33,7 @@ namespace {
 
 using crayonix::testing::part;
 using crayonix::testing::waitForTicks;
+using crayonix::testing::writeBytes;
 using Answer = FileDialogs::Answer;
 
 QImage readPictureFile(const QString& path) {
@@ -344,6 +346,64 @@ TEST_F(WindowRecoveryTest, NoLetsTheDrawingGo) {
     crash();
     start();
     EXPECT_EQ(dialogs.yesNoQuestions.size(), 1); // not asked again
+}
+
+// Whatever the folder holds, the window starts and asks. A journal that cannot be read is
+// named, then kept aside (No) or deleted (Yes), and not asked about again.
+TEST_F(WindowRecoveryTest, UnreadableJournalIsKeptOrDeletedAsTheUserSays) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString damaged = QDir(folder()).filePath("1-damaged.journal");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "deleted" : "kept");
+        QFile::remove(damaged + ".unreadable");
+        writeBytes(damaged, "not a journal, though long enough to be one");
+        dialogs.yesNoQuestions.clear();
+        dialogs.yesNoAnswers = {answer};
+        start();
+        ASSERT_EQ(dialogs.yesNoQuestions.size(), 1);
+        EXPECT_TRUE(dialogs.yesNoQuestions[0].startsWith(
+            "Crayonix was closed before a drawing was saved, but the copy it kept cannot be "
+            "read. Delete that copy?"));
+        EXPECT_TRUE(dialogs.yesNoQuestions[0].contains(QDir::toNativeSeparators(damaged)));
+        EXPECT_FALSE(QFile::exists(damaged));
+        EXPECT_EQ(QFile::exists(damaged + ".unreadable"), answer == Answer::No);
+        EXPECT_TRUE(document().script().empty());
+        crash();
+        start();
+        EXPECT_EQ(dialogs.yesNoQuestions.size(), 1);
+        ASSERT_TRUE(window->close());
+    }
+}
+
+// A journal whose transforms would take too long to read brings back its first part, and the
+// question says so.
+TEST_F(WindowRecoveryTest, JournalTooLongToReadBringsBackItsFirstPart) {
+    start();
+    for (int i = 0; i < 1000; ++i) {
+        document().beginStroke();
+        window->canvas().symmetry().line(10 + i % 50, 10, 60, 10 + i % 70, false);
+        document().endStroke();
+    }
+    const int lines = document().script().count();
+    ASSERT_GE(lines, 2000);
+    const QString lost = writer()->path();
+    const QSize canvas = canvasSize();
+    crash();
+    recovery::RecordEncoder rotations;
+    for (int i = 0; i < 400; ++i) rotations.transform(canvas, "flip-h");
+    QFile journal(lost);
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write(rotations.bytes());
+    journal.close();
+    ASSERT_TRUE(recovery::readJournalFile(lost).overLimit);
+
+    dialogs.yesNoAnswers = {Answer::Yes};
+    start();
+    ASSERT_EQ(dialogs.yesNoQuestions.size(), 1);
+    EXPECT_EQ(dialogs.yesNoQuestions[0],
+              WindowRecovery::questionText() + "\n\nOnly the first part of it could be read.");
+    EXPECT_EQ(document().script().count(), lines);
+    EXPECT_TRUE(document().isModified());
 }
 
 // The picture named on the command line is opened after the question; a drawing brought back

@@ -114,6 +114,7 @@ TEST(JournalFinder, LeftoversAreClearedAndNewerJournalsLeftAlone) {
         f.write(bytes);
     };
     write("empty.journal", {});
+    write("short.journal", "CRX");
     write("garbage.journal", "not a journal at all");
     write("newer.journal", QByteArray("CRXJRNL\x09", 8) + "whatever comes later");
     write("orphan.journal.tmp", "a snapshot that never replaced its journal");
@@ -122,9 +123,16 @@ TEST(JournalFinder, LeftoversAreClearedAndNewerJournalsLeftAlone) {
     ASSERT_TRUE(QFile::remove(started));
     write(QFileInfo(started).fileName() + ".tmp", "half a snapshot");
 
+    // What cannot be read is offered for the user to keep or delete; kept, it is set aside.
+    std::vector<OrphanJournal> found = findOrphanJournals(folder);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(QFileInfo(found[0].path()).fileName(), "garbage.journal");
+    EXPECT_FALSE(found[0].isReadable());
+    EXPECT_TRUE(found[0].setAside());
+    found.clear();
     EXPECT_TRUE(findOrphanJournals(folder).empty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
-              "newer.journal");
+              "garbage.journal.unreadable newer.journal");
 }
 
 // The newest journal is offered first.
