@@ -47,53 +47,53 @@ QString platformLine() {
     const QString os = QStringLiteral("Unix");
 #endif
     const QString bits = QT_POINTER_SIZE == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit");
-    return TfrmAbout::tr("for %1 %2", "operating system, 64-bit or 32-bit").arg(os, bits);
+    return AboutWindow::tr("for %1 %2", "operating system, 64-bit or 32-bit").arg(os, bits);
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFixedSize(W, H);
     setWindowOpacity(Opacity / 255.0);
     setModal(true);
     m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); }; // failure: nothing
 
-    imgBackground = new QLabel(this);
-    imgBackground->setGeometry(0, 0, W, H);
-    imgBackground->setScaledContents(true);
-    imgBackground->setPixmap(pictures::smallPicture(pictures::Small::AboutBackground));
+    backgroundPicture = new QLabel(this);
+    backgroundPicture->setGeometry(0, 0, W, H);
+    backgroundPicture->setScaledContents(true);
+    backgroundPicture->setPixmap(pictures::smallPicture(pictures::Small::AboutBackground));
 
-    lblAppTitle = textLabel(this, {59, 21, 416, 29}, Qt::AlignRight | Qt::AlignBottom);
-    QFont titleFont = lblAppTitle->font();
+    titleLabel = textLabel(this, {59, 21, 416, 29}, Qt::AlignRight | Qt::AlignBottom);
+    QFont titleFont = titleLabel->font();
     titleFont.setPixelSize(21);
-    lblAppTitle->setFont(titleFont);
+    titleLabel->setFont(titleFont);
 
-    lblVersion = textLabel(this, {275, 54, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
-    setTextColor(lblVersion, Navy);
-    QFont bold = lblVersion->font();
+    versionLabel = textLabel(this, {275, 54, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
+    setTextColor(versionLabel, Navy);
+    QFont bold = versionLabel->font();
     bold.setBold(true);
-    lblVersion->setFont(bold);
+    versionLabel->setFont(bold);
 
-    lblOS = textLabel(this, {275, 75, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
-    lblOS->setText(platformLine());
-    lblOwner = textLabel(this, {275, 96, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
+    systemLabel = textLabel(this, {275, 75, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
+    systemLabel->setText(platformLine());
+    ownerLabel = textLabel(this, {275, 96, 200, 16}, Qt::AlignRight | Qt::AlignVCenter);
 
-    lblBrowse1 = textLabel(this, {}, Qt::AlignRight | Qt::AlignVCenter);
-    lblBrowse1->setText(QString::fromLatin1(maker::WebAddress));
-    lblMail = textLabel(this, {}, Qt::AlignRight | Qt::AlignVCenter);
-    lblMail->setText(QString::fromLatin1(maker::MailAddress));
-    for (QLabel* link : {lblBrowse1, lblMail}) {
+    homepageLink = textLabel(this, {}, Qt::AlignRight | Qt::AlignVCenter);
+    homepageLink->setText(QString::fromLatin1(maker::WebAddress));
+    mailLink = textLabel(this, {}, Qt::AlignRight | Qt::AlignVCenter);
+    mailLink->setText(QString::fromLatin1(maker::MailAddress));
+    for (QLabel* link : {homepageLink, mailLink}) {
         link->setCursor(Qt::PointingHandCursor);
         setLinkHover(link, false);
     }
-    placeLink(lblBrowse1, 178);
-    placeLink(lblMail, 197);
+    placeLink(homepageLink, 178);
+    placeLink(mailLink, 197);
 
-    imgClose = new QLabel(this);
-    imgClose->setGeometry(476, 8, 16, 16);
-    imgClose->setPixmap(pictures::smallPicture(pictures::Small::AboutClose));
-    imgClose->setScaledContents(true);
-    imgClose->setCursor(Qt::PointingHandCursor);
-    imgClose->installEventFilter(this);
+    closeButton = new QLabel(this);
+    closeButton->setGeometry(476, 8, 16, 16);
+    closeButton->setPixmap(pictures::smallPicture(pictures::Small::AboutClose));
+    closeButton->setScaledContents(true);
+    closeButton->setCursor(Qt::PointingHandCursor);
+    closeButton->installEventFilter(this);
 
     actClose = new QAction(QStringLiteral("X"), this);
     actClose->setToolTip(tr("Close"));
@@ -103,12 +103,12 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     addAction(actClose);
 
     // The window can be dragged by its background and by any text on it.
-    for (QLabel* label :
-         {imgBackground, lblAppTitle, lblVersion, lblOS, lblOwner, lblBrowse1, lblMail})
+    for (QLabel* label : {backgroundPicture, titleLabel, versionLabel, systemLabel, ownerLabel,
+                          homepageLink, mailLink})
         label->installEventFilter(this);
 }
 
-QBitmap TfrmAbout::outlineMask() {
+QBitmap AboutWindow::outlineMask() {
     const int r = H / 8;
     QBitmap mask(W, H);
     mask.clear();
@@ -123,45 +123,45 @@ QBitmap TfrmAbout::outlineMask() {
     return mask;
 }
 
-void TfrmAbout::prepare(const QString& version, const QString& year) {
-    lblVersion->setVisible(!version.isEmpty());
-    lblVersion->setText(tr("version %1").arg(version));
-    lblOwner->setVisible(!year.isEmpty());
-    lblOwner->setText(tr("Copyright %1 %2", "year, maker").arg(year, QLatin1String(maker::Name)));
-    lblOS->setText(platformLine());
-    imgClose->show();
+void AboutWindow::prepare(const QString& version, const QString& year) {
+    versionLabel->setVisible(!version.isEmpty());
+    versionLabel->setText(tr("version %1").arg(version));
+    ownerLabel->setVisible(!year.isEmpty());
+    ownerLabel->setText(tr("Copyright %1 %2", "year, maker").arg(year, QLatin1String(maker::Name)));
+    systemLabel->setText(platformLine());
+    closeButton->show();
 }
 
-void TfrmAbout::placeLink(QLabel* link, int top) {
+void AboutWindow::placeLink(QLabel* link, int top) {
     link->adjustSize();
     link->move(440 - link->width(), top);
 }
 
-void TfrmAbout::setLinkHover(QLabel* link, bool hover) {
+void AboutWindow::setLinkHover(QLabel* link, bool hover) {
     setTextColor(link, hover ? Blue : Navy);
     QFont font = link->font();
     font.setUnderline(hover);
     link->setFont(font);
 }
 
-void TfrmAbout::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
     m_dragging = false;
     m_dragMoved = false;
     m_dragStart = {};
     QString title = QGuiApplication::applicationDisplayName();
-    lblAppTitle->setText(title.isEmpty() ? QStringLiteral("Crayonix") : title);
+    titleLabel->setText(title.isEmpty() ? QStringLiteral("Crayonix") : title);
     setMask(outlineMask());
     QDialog::showEvent(event);
 }
 
-bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label) return QDialog::eventFilter(watched, event);
-    const bool isLink = label == lblBrowse1 || label == lblMail;
+    const bool isLink = label == homepageLink || label == mailLink;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
-        if (label == imgClose) return true;
+        if (label == closeButton) return true;
         m_dragging = true;
         m_dragMoved = false;
         m_dragStart = me->position().toPoint();
@@ -180,7 +180,7 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(event);
         const bool inside = label->rect().contains(me->position().toPoint());
-        if (label == imgClose) {
+        if (label == closeButton) {
             if (inside && me->button() == Qt::LeftButton) actClose->trigger();
             return true;
         }
@@ -188,8 +188,8 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
         m_dragging = false;
         // A drag that started on a link moves the window without opening the link.
         if (isLink && clicked && me->button() == Qt::LeftButton && m_openUrl) {
-            if (label == lblBrowse1) m_openUrl(QUrl(QString::fromLatin1(maker::WebAddress)));
-            if (label == lblMail)
+            if (label == homepageLink) m_openUrl(QUrl(QString::fromLatin1(maker::WebAddress)));
+            if (label == mailLink)
                 m_openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(maker::MailAddress)));
         }
         return true;
@@ -207,8 +207,8 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void About(const QString& version, const QString& year, QWidget* parent,
-           const std::function<void(TfrmAbout&)>& beforeShow) {
-    auto window = std::make_unique<TfrmAbout>(parent);
+           const std::function<void(AboutWindow&)>& beforeShow) {
+    auto window = std::make_unique<AboutWindow>(parent);
     window->prepare(version, year);
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) window->move(screen->availableGeometry().center() - window->rect().center());

@@ -23,14 +23,14 @@ inline constexpr const char* MailAddress = "support@velmora.example";
 QString platformLine();
 
 /// The borderless, pill-shaped, slightly translucent about window.
-class TfrmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int W = 500;
     static constexpr int H = 250;
     static constexpr int Opacity = 225;
 
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     /// The window's outline: a half circle on the left, rounded corners on the right.
     static QBitmap outlineMask();
@@ -40,14 +40,14 @@ public:
     /// Opens links; the system's default handler unless replaced (tests).
     void setUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
-    QLabel* lblAppTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblOS = nullptr;
-    QLabel* lblOwner = nullptr;
-    QLabel* lblBrowse1 = nullptr;
-    QLabel* lblMail = nullptr;
-    QLabel* imgBackground = nullptr;
-    QLabel* imgClose = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* systemLabel = nullptr;
+    QLabel* ownerLabel = nullptr;
+    QLabel* homepageLink = nullptr;
+    QLabel* mailLink = nullptr;
+    QLabel* backgroundPicture = nullptr;
+    QLabel* closeButton = nullptr;
     QAction* actClose = nullptr;
 
 protected:
@@ -67,6 +67,6 @@ private:
 /// Shows the about window modally and releases it once closed.
 /// beforeShow, when given, runs on the prepared window just before it is shown (tests).
 void About(const QString& version, const QString& year, QWidget* parent = nullptr,
-           const std::function<void(TfrmAbout&)>& beforeShow = {});
+           const std::function<void(AboutWindow&)>& beforeShow = {});
 
 } // namespace crayonix

@@ -13,18 +13,16 @@ using H = ActionHandler;
 using T = ToolBarId;
 
 constexpr const char* HandlerNames[] = {
-    "actPenNormalExecute", "actPenClockExecute", "actPenCornerExecute",  "actPenPaintExecute",
-    "actPenLineExecute",   "actPenRectExecute",  "actPenEllipseExecute", "actPenTriangleExecute",
-    "actPenStampExecute",  "actMirrorExecute",   "actUndoExecute",       "actClearColorExecute",
-    "actClearExecute",     "actMoveLeftExecute", "actMoveRightExecute",  "actMoveUpExecute",
-    "actMoveDownExecute",  "actCenterExecute",   "actZoomInExecute",     "actZoomOutExecute",
-    "actFlipHExecute",     "actFlipVExecute",    "actRotateLeftExecute", "actRotateRightExecute",
-    "actInvertExecute",    "actOpenExecute",     "actSaveExecute",       "actPlayExecute",
-    "actPauseExecute",     "actStopExecute",     "actSlideExecute",      "actSaveAnimationExecute"};
+    "PenNormal",  "PenClock",     "PenCorner", "PenPaint", "PenLine",    "PenRect",
+    "PenEllipse", "PenTriangle",  "PenStamp",  "Mirror",   "Undo",       "ClearColor",
+    "Clear",      "MoveLeft",     "MoveRight", "MoveUp",   "MoveDown",   "Center",
+    "ZoomIn",     "ZoomOut",      "FlipH",     "FlipV",    "RotateLeft", "RotateRight",
+    "Invert",     "Open",         "Save",      "Play",     "Pause",      "Stop",
+    "Slide",      "SaveAnimation"};
 static_assert(std::size(HandlerNames) == ActionHandlerCount);
 
-constexpr const char* ToolBarNames[] = {"ToolBar1", "tlbStamp", "tlbMirror",
-                                        "tlbEdit",  "ToolBar7", "ToolBar6"};
+constexpr const char* ToolBarNames[] = {"penBar",  "stampBar", "mirrorBar",
+                                        "editBar", "fileBar",  "playBar"};
 static_assert(std::size(ToolBarNames) == static_cast<int>(ToolBarId::Count));
 
 ActionEntry plain(ActionId id, const char* name, const char* caption, int icon,
@@ -45,7 +43,7 @@ ActionEntry plain(ActionId id, const char* name, const char* caption, int icon,
 ActionEntry pen(ActionId id, const char* name, const char* caption, int icon, const char* shortcut,
                 H handler, PenMode mode, int position) {
     ActionEntry a = plain(id, name, caption, icon, {QString::fromLatin1(shortcut)}, handler,
-                          {{T::ToolBar1, position}});
+                          {{T::Pens, position}});
     a.group = RadioGroup::Pens;
     a.penMode = mode;
     return a;
@@ -60,22 +58,22 @@ std::vector<ActionEntry> makeTable() {
     using P = PenMode;
     std::vector<ActionEntry> t;
     t.push_back(pen(A::PenNormal, "actPenNormal", QT_TRANSLATE_NOOP("Actions", "Normal Pen"), 0,
-                    "Ctrl+1", H::actPenNormalExecute, P::Normal, 0));
+                    "Ctrl+1", H::PenNormal, P::Normal, 0));
     t.back().checked = true;
     t.push_back(pen(A::PenClock, "actPenClock", QT_TRANSLATE_NOOP("Actions", "Clock Pen"), 1,
-                    "Ctrl+2", H::actPenClockExecute, P::Clock, 1));
+                    "Ctrl+2", H::PenClock, P::Clock, 1));
     t.push_back(pen(A::PenCorner, "actPenCorner", QT_TRANSLATE_NOOP("Actions", "Corner Pen"), 2,
-                    "Ctrl+3", H::actPenCornerExecute, P::Corner, 2));
+                    "Ctrl+3", H::PenCorner, P::Corner, 2));
     t.push_back(pen(A::PenPaint, "actPenPaint", QT_TRANSLATE_NOOP("Actions", "Paint"), 3, "Ctrl+4",
-                    H::actPenPaintExecute, P::Paint, 3));
+                    H::PenPaint, P::Paint, 3));
     t.push_back(pen(A::PenLine, "actPenLine", QT_TRANSLATE_NOOP("Actions", "Line"), 39, "Ctrl+5",
-                    H::actPenLineExecute, P::Line, 4));
+                    H::PenLine, P::Line, 4));
     t.push_back(pen(A::PenRect, "actPenRect", QT_TRANSLATE_NOOP("Actions", "Rectangle"), 40,
-                    "Ctrl+6", H::actPenRectExecute, P::Rectangle, 5));
+                    "Ctrl+6", H::PenRect, P::Rectangle, 5));
     t.push_back(pen(A::PenEllipse, "actPenEllipse", QT_TRANSLATE_NOOP("Actions", "Ellipse"), 41,
-                    "Ctrl+7", H::actPenEllipseExecute, P::Ellipse, 6));
+                    "Ctrl+7", H::PenEllipse, P::Ellipse, 6));
     t.push_back(pen(A::PenTriangle, "actPenTriangle", QT_TRANSLATE_NOOP("Actions", "Triangle"), 42,
-                    "Ctrl+8", H::actPenTriangleExecute, P::Triangle, 7));
+                    "Ctrl+8", H::PenTriangle, P::Triangle, 7));
 
     // Stamps: the icon index is the stamp index the handler selects.
     for (int i = 0; i < 20; ++i) {
@@ -86,9 +84,9 @@ std::vector<ActionEntry> makeTable() {
         a.icon = i;
         a.group = RadioGroup::Pens;
         a.category = QStringLiteral("Stamp");
-        a.handler = H::actPenStampExecute;
+        a.handler = H::PenStamp;
         a.penMode = P::Stamp;
-        a.places = {{T::tlbStamp, i}};
+        a.places = {{T::Stamps, i}};
         t.push_back(a);
     }
 
@@ -101,8 +99,8 @@ std::vector<ActionEntry> makeTable() {
         a.tag = MirrorTags[i];
         a.group = RadioGroup::Mirrors;
         a.category = QStringLiteral("Mirror");
-        a.handler = H::actMirrorExecute;
-        a.places = {{T::tlbMirror, i}};
+        a.handler = H::Mirror;
+        a.places = {{T::Mirrors, i}};
         if (i == 0) {
             a.caption = a.hint = QStringLiteral(QT_TRANSLATE_NOOP("Actions", "Off"));
             a.checked = true;
@@ -112,60 +110,60 @@ std::vector<ActionEntry> makeTable() {
 
     // The edit bar's order differs from the list's.
     t.push_back(plain(A::Undo, "actUndo", QT_TRANSLATE_NOOP("Actions", "Undo"), 20, {"Ctrl+Z"},
-                      H::actUndoExecute, {{T::tlbEdit, 0}}));
+                      H::Undo, {{T::Edit, 0}}));
     t.push_back(plain(A::Redo, "actRedo", QT_TRANSLATE_NOOP("Actions", "Redo"), 21,
-                      {"Ctrl+Shift+Z"}, H::actUndoExecute, {{T::tlbEdit, 1}}));
+                      {"Ctrl+Shift+Z"}, H::Undo, {{T::Edit, 1}}));
     t.push_back(plain(A::ClearColor, "actClearColor",
-                      QT_TRANSLATE_NOOP("Actions", "Clear with Color"), 38, {},
-                      H::actClearColorExecute, {{T::tlbEdit, 2}}));
+                      QT_TRANSLATE_NOOP("Actions", "Clear with Color"), 38, {}, H::ClearColor,
+                      {{T::Edit, 2}}));
     t.push_back(plain(A::Clear, "actClear", QT_TRANSLATE_NOOP("Actions", "Clear All"), 22,
-                      {"Ctrl+Del"}, H::actClearExecute, {{T::tlbEdit, 3}, {T::ToolBar7, 0}}));
+                      {"Ctrl+Del"}, H::Clear, {{T::Edit, 3}, {T::File, 0}}));
     t.push_back(plain(A::MoveLeft, "actMoveLeft", QT_TRANSLATE_NOOP("Actions", "Move Left"), 23,
-                      {"Ctrl+Left"}, H::actMoveLeftExecute, {{T::tlbEdit, 4}}));
+                      {"Ctrl+Left"}, H::MoveLeft, {{T::Edit, 4}}));
     t.push_back(plain(A::MoveRight, "actMoveRight", QT_TRANSLATE_NOOP("Actions", "Move Right"), 24,
-                      {"Ctrl+Right"}, H::actMoveRightExecute, {{T::tlbEdit, 5}}));
+                      {"Ctrl+Right"}, H::MoveRight, {{T::Edit, 5}}));
     t.push_back(plain(A::MoveUp, "actMoveUp", QT_TRANSLATE_NOOP("Actions", "Move Up"), 25,
-                      {"Ctrl+Up"}, H::actMoveUpExecute, {{T::tlbEdit, 6}}));
+                      {"Ctrl+Up"}, H::MoveUp, {{T::Edit, 6}}));
     t.push_back(plain(A::MoveDown, "actMoveDown", QT_TRANSLATE_NOOP("Actions", "Move Down"), 26,
-                      {"Ctrl+Down"}, H::actMoveDownExecute, {{T::tlbEdit, 7}}));
+                      {"Ctrl+Down"}, H::MoveDown, {{T::Edit, 7}}));
     t.push_back(plain(A::Center, "actCenter", QT_TRANSLATE_NOOP("Actions", "Move to Center"), 46,
-                      {}, H::actCenterExecute, {{T::tlbEdit, 15}}));
+                      {}, H::Center, {{T::Edit, 15}}));
     // "=" and "+" share a key; either one answers.
     t.push_back(plain(A::ZoomIn, "actZoomIn", QT_TRANSLATE_NOOP("Actions", "Zoom In"), 27,
-                      {"Ctrl+=", "Ctrl++"}, H::actZoomInExecute, {{T::tlbEdit, 10}}));
+                      {"Ctrl+=", "Ctrl++"}, H::ZoomIn, {{T::Edit, 10}}));
     t.push_back(plain(A::ZoomOut, "actZoomOut", QT_TRANSLATE_NOOP("Actions", "Zoom Out"), 28,
-                      {"Ctrl+-"}, H::actZoomOutExecute, {{T::tlbEdit, 11}}));
+                      {"Ctrl+-"}, H::ZoomOut, {{T::Edit, 11}}));
     t.push_back(plain(A::FlipH, "actFlipH", QT_TRANSLATE_NOOP("Actions", "Flip Horizontal"), 29, {},
-                      H::actFlipHExecute, {{T::tlbEdit, 8}}));
+                      H::FlipH, {{T::Edit, 8}}));
     t.push_back(plain(A::FlipV, "actFlipV", QT_TRANSLATE_NOOP("Actions", "Flip Vertical"), 30, {},
-                      H::actFlipVExecute, {{T::tlbEdit, 9}}));
+                      H::FlipV, {{T::Edit, 9}}));
     t.push_back(plain(A::RotateLeft, "actRotateLeft", QT_TRANSLATE_NOOP("Actions", "Rotate Left"),
-                      44, {"Shift+Left"}, H::actRotateLeftExecute, {{T::tlbEdit, 12}},
+                      44, {"Shift+Left"}, H::RotateLeft, {{T::Edit, 12}},
                       QT_TRANSLATE_NOOP("Actions", "Rotate Left (2 degrees, 45 with Shift)")));
     t.push_back(plain(A::RotateRight, "actRotateRight",
                       QT_TRANSLATE_NOOP("Actions", "Rotate Right"), 45, {"Shift+Right"},
-                      H::actRotateRightExecute, {{T::tlbEdit, 13}},
+                      H::RotateRight, {{T::Edit, 13}},
                       QT_TRANSLATE_NOOP("Actions", "Rotate Right (2 degrees, 45 with Shift)")));
     t.push_back(plain(A::Invert, "actInvert", QT_TRANSLATE_NOOP("Actions", "Invert Colors"), 43, {},
-                      H::actInvertExecute, {{T::tlbEdit, 14}}));
+                      H::Invert, {{T::Edit, 14}}));
     t.push_back(plain(A::Open, "actOpen", QT_TRANSLATE_NOOP("Actions", "Open"), 31, {"Ctrl+O"},
-                      H::actOpenExecute, {{T::ToolBar7, 1}}));
+                      H::Open, {{T::File, 1}}));
     t.push_back(plain(A::Save, "actSave", QT_TRANSLATE_NOOP("Actions", "Save"), 32, {"Ctrl+S"},
-                      H::actSaveExecute, {{T::ToolBar7, 2}}));
-    t.push_back(plain(A::Play, "actPlay", QT_TRANSLATE_NOOP("Actions", "Play"), 33, {},
-                      H::actPlayExecute, {{T::ToolBar6, 0}}));
-    t.push_back(plain(A::Pause, "actPause", QT_TRANSLATE_NOOP("Actions", "Pause"), 34, {},
-                      H::actPauseExecute, {{T::ToolBar6, 1}}));
+                      H::Save, {{T::File, 2}}));
+    t.push_back(plain(A::Play, "actPlay", QT_TRANSLATE_NOOP("Actions", "Play"), 33, {}, H::Play,
+                      {{T::Play, 0}}));
+    t.push_back(plain(A::Pause, "actPause", QT_TRANSLATE_NOOP("Actions", "Pause"), 34, {}, H::Pause,
+                      {{T::Play, 1}}));
     t.back().visible = false;
-    t.push_back(plain(A::Stop, "actStop", QT_TRANSLATE_NOOP("Actions", "Stop"), 35, {},
-                      H::actStopExecute, {{T::ToolBar6, 2}}));
+    t.push_back(plain(A::Stop, "actStop", QT_TRANSLATE_NOOP("Actions", "Stop"), 35, {}, H::Stop,
+                      {{T::Play, 2}}));
     t.back().visible = false;
     t.push_back(plain(A::Slide, "actSlide", QT_TRANSLATE_NOOP("Actions", "Add Frame"), 37, {},
-                      H::actSlideExecute, {{T::ToolBar6, 3}}));
+                      H::Slide, {{T::Play, 3}}));
     // Stays during playback: what is playing can be saved at once (the whole drawing).
     t.push_back(plain(A::SaveAnimation, "actSaveAnimation",
                       QT_TRANSLATE_NOOP("Actions", "Save Animation"), 47, {"Ctrl+Shift+S"},
-                      H::actSaveAnimationExecute, {{T::ToolBar6, 4}}));
+                      H::SaveAnimation, {{T::Play, 4}}));
 
     // What would change or read the drawing waits for long work on it; Clear and Open stay
     // (they drop that work), and so do the tools.

@@ -83,47 +83,47 @@ inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
 
 /// The handlers the actions run; several actions may share one.
 enum class ActionHandler : int {
-    actPenNormalExecute,
-    actPenClockExecute,
-    actPenCornerExecute,
-    actPenPaintExecute,
-    actPenLineExecute,
-    actPenRectExecute,
-    actPenEllipseExecute,
-    actPenTriangleExecute,
-    actPenStampExecute,
-    actMirrorExecute,
-    actUndoExecute,
-    actClearColorExecute,
-    actClearExecute,
-    actMoveLeftExecute,
-    actMoveRightExecute,
-    actMoveUpExecute,
-    actMoveDownExecute,
-    actCenterExecute,
-    actZoomInExecute,
-    actZoomOutExecute,
-    actFlipHExecute,
-    actFlipVExecute,
-    actRotateLeftExecute,
-    actRotateRightExecute,
-    actInvertExecute,
-    actOpenExecute,
-    actSaveExecute,
-    actPlayExecute,
-    actPauseExecute,
-    actStopExecute,
-    actSlideExecute,
-    actSaveAnimationExecute,
+    PenNormal,
+    PenClock,
+    PenCorner,
+    PenPaint,
+    PenLine,
+    PenRect,
+    PenEllipse,
+    PenTriangle,
+    PenStamp,
+    Mirror,
+    Undo,
+    ClearColor,
+    Clear,
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    Center,
+    ZoomIn,
+    ZoomOut,
+    FlipH,
+    FlipV,
+    RotateLeft,
+    RotateRight,
+    Invert,
+    Open,
+    Save,
+    Play,
+    Pause,
+    Stop,
+    Slide,
+    SaveAnimation,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);
-/// The handler's name, "actUndoExecute".
+/// The handler's name, "Undo".
 QString handlerName(ActionHandler handler);
 
 /// The tool bars made of action buttons.
-enum class ToolBarId : int { ToolBar1, tlbStamp, tlbMirror, tlbEdit, ToolBar7, ToolBar6, Count };
-/// The tool bar's component name, "tlbEdit".
+enum class ToolBarId : int { Pens, Stamps, Mirrors, Edit, File, Play, Count };
+/// The tool bar's component name, "editBar".
 QString toolBarName(ToolBarId bar);
 
 /// Which image list an action's icon comes from.

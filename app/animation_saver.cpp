@@ -41,7 +41,7 @@ DialogPlace AnimationSaver::proposedPlace() const {
     return {info.absolutePath(), info.dir().filePath(info.completeBaseName() + u'.' + m_suffix)};
 }
 
-void AnimationSaver::actSaveAnimationExecute() {
+void AnimationSaver::start() {
     if (isRunning()) { // the action is disabled meanwhile; a queued trigger only shows it
         showProgress();
         return;
@@ -93,7 +93,7 @@ void AnimationSaver::start(AnimationJob job, const QString& path) {
         [this] { finish(false); });
 
     m_progress = new QProgressDialog(m_ctx.dialogParent);
-    m_progress->setObjectName(QStringLiteral("dlgSaveAnimationProgress"));
+    m_progress->setObjectName(QStringLiteral("saveAnimationProgress"));
     m_progress->setWindowTitle(QCoreApplication::applicationName());
     m_progress->setLabelText(tr("Saving the animation %1").arg(QFileInfo(path).fileName()));
     m_progress->setCancelButtonText(tr("Cancel"));

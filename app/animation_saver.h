@@ -41,7 +41,7 @@ public:
     /// Cancels a running export and waits for it.
     ~AnimationSaver() override;
 
-    void actSaveAnimationExecute();
+    void start();
 
     bool isRunning() const { return m_task.isValid(); }
     /// Stops a running export and waits for it; no file is written, nothing is shown.

@@ -25,9 +25,9 @@ public:
 
     /// The save question (warning, Yes/No/Cancel); a box dismissed otherwise is Cancel.
     virtual Answer askSaveChanges() = 0;
-    /// dlgOpenPicture: the chosen file, or "" when cancelled.
+    /// openPictureDialog: the chosen file, or "" when cancelled.
     virtual QString chooseOpenFile(const DialogPlace& place, const QString& filter) = 0;
-    /// dlgSavePicture (asks before overwriting): the chosen file, or "" when cancelled.
+    /// savePictureDialog (asks before overwriting): the chosen file, or "" when cancelled.
     virtual QString chooseSaveFile(const DialogPlace& place, const QString& filter) = 0;
     /// The save dialog of an animation (asks before overwriting): a name without extension
     /// gets the chosen filter's. The chosen file, or "" when cancelled.

@@ -17,11 +17,10 @@ HistoryWiring::HistoryWiring(const HistoryContext& context, QObject* parent)
                                         });
 
     FrameStrip* strip = m_ctx.frameStrip;
-    connect(strip, &FrameStrip::areaMouseDown, this, [this] { m_frames->addFrame(); });
-    connect(strip, &FrameStrip::thumbnailMouseDown, this,
-            [this](int tag) { m_frames->press(tag); });
+    connect(strip, &FrameStrip::areaPressed, this, [this] { m_frames->addFrame(); });
+    connect(strip, &FrameStrip::thumbnailPressed, this, [this](int tag) { m_frames->press(tag); });
     // Every release ends the preview, over the thumbnail or not.
-    connect(strip, &FrameStrip::thumbnailMouseUp, this, [this](int tag, int, int, int x, int y) {
+    connect(strip, &FrameStrip::thumbnailReleased, this, [this](int tag, int, int, int x, int y) {
         m_frames->release();
         // The press took the readied preview; still over the thumbnail, the next press
         // finds it readied again once the release is shown.

@@ -85,14 +85,14 @@ constexpr bool IsMacOS =
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_canvas(m_document, m_tools, m_stamps, m_random),
       m_replay(m_document, m_canvas, m_frames), m_input(m_document, m_canvas, m_tools, *this) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("mainWindow"));
     m_replay.setBackgroundLines(BackgroundLines);
     m_sinceActivity.start();
 
     buildActions();
     buildLayout();
     wireHistory();
-    FormCreate();
+    setUpWindow();
     wirePanels();
     wireFiles();
     wireRecovery();
@@ -103,7 +103,7 @@ MainWindow::MainWindow(QWidget* parent)
     // A render reaches the screen at once, as one change.
     connect(&m_replay, &Replay::canvasChanged, this, [this] {
         repaintCanvas();
-        m_pnbMain->update();
+        m_canvasOverlay->update();
     });
 
     setWindowIcon(pictures::appIcon());
@@ -137,9 +137,9 @@ void MainWindow::wireHistory() {
     ctx.player.pause = action(ActionId::Pause);
     ctx.player.stop = action(ActionId::Stop);
     ctx.player.addFrame = action(ActionId::Slide);
-    ctx.player.positionBar = m_scbPlayPos;
-    ctx.frameStrip = m_scbSlide;
-    ctx.frameStripHandle = m_pnbSlide;
+    ctx.player.positionBar = m_playPositionBar;
+    ctx.frameStrip = m_frameStrip;
+    ctx.frameStripHandle = m_frameStripHandle;
     m_history = new HistoryWiring(ctx, this);
     connect(&player(), &Player::repaintCanvas, this, &MainWindow::repaintCanvas);
     connect(&player(), &Player::stopped, this, [this] {
@@ -156,11 +156,11 @@ void MainWindow::wireFiles() {
     files.settings = &m_tools;
     files.dialogParent = this;
     files.canvasContext = this;
-    files.canvasArea = m_scbMain;
-    files.canvasView = m_imgMain;
-    files.overlay = m_pnbMain;
-    files.frameStrip = m_scbSlide;
-    files.frameStripHandle = m_pnbSlide;
+    files.canvasArea = m_canvasArea;
+    files.canvasView = m_canvasView;
+    files.overlay = m_canvasOverlay;
+    files.frameStrip = m_frameStrip;
+    files.frameStripHandle = m_frameStripHandle;
     files.panels = m_panels;
     files.stopPlayback = [this] { player().shutdown(); };
     files.setIgnoreMouse = [this](bool ignore) { m_input.state().ignoreMouse = ignore; };
@@ -183,11 +183,11 @@ void MainWindow::wireFiles() {
     settings.canvas = this;
     settings.panels = m_panels;
     settings.actions = m_actions.get();
-    settings.chbMirrorLines = m_chbMirrorLines;
-    settings.speMirrorCount = m_speMirrorCount;
-    settings.chbMirrorDouble = m_chbMirrorDouble;
-    settings.btnMirrorOk = m_btnMirrorOk;
-    settings.trbBlend = m_trbBlend;
+    settings.mirrorLinesBox = m_mirrorLinesBox;
+    settings.mirrorCountBox = m_mirrorCountBox;
+    settings.mirrorDoubleBox = m_mirrorDoubleBox;
+    settings.mirrorOkButton = m_mirrorOkButton;
+    settings.transparencySlider = m_transparencySlider;
     m_settings = std::make_unique<WindowSettings>(settings);
 }
 
@@ -200,10 +200,10 @@ void MainWindow::wireRecovery() {
     m_recovery = std::make_unique<WindowRecovery>(recovery);
 }
 
-// ---- FormCreate --------------------------------------------------------------------------
+// ---- setUpWindow --------------------------------------------------------------------------
 
-void MainWindow::FormCreate() {
-    OSInit(IsMacOS);
+void MainWindow::setUpWindow() {
+    adaptToMacOS(IsMacOS);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -220,15 +220,15 @@ void MainWindow::FormCreate() {
 
     // Drawn from the generator's fixed initial state: the same colours on every run.
     for (int& color : m_randomColors) {
-        const int b = m_random.R(200) + 50;
-        const int g = m_random.R(200) + 50;
-        const int r = m_random.R(200) + 50;
+        const int b = m_random.bounded(200) + 50;
+        const int g = m_random.bounded(200) + 50;
+        const int r = m_random.bounded(200) + 50;
         color = r + g * 256 + b * 65536;
     }
     m_random.seedFromClock();
 }
 
-void MainWindow::OSInit(bool macOS) {
+void MainWindow::adaptToMacOS(bool macOS) {
     if (!macOS) return;
     // The first top-level item becomes the application menu.
     QMenuBar* bar = menuBar();
@@ -239,9 +239,9 @@ void MainWindow::OSInit(bool macOS) {
     for (const ActionEntry& entry : actionTable()) {
         QAction* a = action(entry.id);
         a->setProperty("hint",
-                       StrArrayReplace(a->property("hint").toString(),
-                                       {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
-                                       {QStringLiteral("Command+"), QStringLiteral("Option+")}));
+                       replaceEach(a->property("hint").toString(),
+                                   {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
+                                   {QStringLiteral("Command+"), QStringLiteral("Option+")}));
     }
 }
 
@@ -251,7 +251,7 @@ QString MainWindow::toolTipText(const QString& hint, const QList<QKeySequence>& 
     // The keys as the keyboard names them in the user's language ("Strg+O" in German).
     QString keys = shortcuts.first().toString(QKeySequence::NativeText);
     if (macOS)
-        keys = StrArrayReplace(
+        keys = replaceEach(
             shortcuts.first().toString(QKeySequence::PortableText),
             {QStringLiteral("Ctrl+"), QStringLiteral("Alt+"), QStringLiteral("Meta+")},
             {QStringLiteral("Command+"), QStringLiteral("Option+"), QStringLiteral("Control+")});
@@ -278,39 +278,36 @@ void MainWindow::bindHandlers() {
         m_tools.penMode = actionEntry(sender).penMode;
         action(sender)->setChecked(true);
     };
-    for (H pen : {H::actPenNormalExecute, H::actPenClockExecute, H::actPenCornerExecute,
-                  H::actPenPaintExecute, H::actPenLineExecute, H::actPenRectExecute,
-                  H::actPenEllipseExecute, H::actPenTriangleExecute})
+    for (H pen : {H::PenNormal, H::PenClock, H::PenCorner, H::PenPaint, H::PenLine, H::PenRect,
+                  H::PenEllipse, H::PenTriangle})
         actions.bind(pen, selectPen);
-    actions.bind(H::actPenStampExecute, [this](ActionId sender) {
+    actions.bind(H::PenStamp, [this](ActionId sender) {
         selectStamp(m_tools, actionEntry(sender).icon);
         action(sender)->setChecked(true);
     });
-    actions.bind(H::actMirrorExecute, [this](ActionId sender) {
+    actions.bind(H::Mirror, [this](ActionId sender) {
         applyMirrorTag(m_tools, actionEntry(sender).tag);
         repaintOverlay();
         action(sender)->setChecked(true);
     });
 
     // One handler for both: the sender says which.
-    actions.bind(H::actUndoExecute, [this](ActionId sender) {
+    actions.bind(H::Undo, [this](ActionId sender) {
         if (sender == ActionId::Undo)
             m_document.undo();
         else
             m_document.redo();
     });
-    actions.bind(H::actPlayExecute, [this](ActionId) { player().play(); });
-    actions.bind(H::actPauseExecute, [this](ActionId) { player().togglePause(); });
-    actions.bind(H::actStopExecute, [this](ActionId) { player().stop(); });
-    actions.bind(H::actSlideExecute, [this](ActionId) { m_history->frames().addFrame(); });
+    actions.bind(H::Play, [this](ActionId) { player().play(); });
+    actions.bind(H::Pause, [this](ActionId) { player().togglePause(); });
+    actions.bind(H::Stop, [this](ActionId) { player().stop(); });
+    actions.bind(H::Slide, [this](ActionId) { m_history->frames().addFrame(); });
 
-    actions.bind(H::actClearExecute, [this](ActionId) { m_files->fileOps().clearAll(); });
-    actions.bind(H::actClearColorExecute,
-                 [this](ActionId) { m_files->fileOps().clearWithColor(); });
-    actions.bind(H::actOpenExecute, [this](ActionId) { m_files->fileOps().openWithDialog(); });
-    actions.bind(H::actSaveExecute, [this](ActionId) { m_files->fileOps().save(); });
-    actions.bind(H::actSaveAnimationExecute,
-                 [this](ActionId) { m_animation->actSaveAnimationExecute(); });
+    actions.bind(H::Clear, [this](ActionId) { m_files->fileOps().clearAll(); });
+    actions.bind(H::ClearColor, [this](ActionId) { m_files->fileOps().clearWithColor(); });
+    actions.bind(H::Open, [this](ActionId) { m_files->fileOps().openWithDialog(); });
+    actions.bind(H::Save, [this](ActionId) { m_files->fileOps().save(); });
+    actions.bind(H::SaveAnimation, [this](ActionId) { m_animation->start(); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.
@@ -324,42 +321,42 @@ void MainWindow::bindHandlers() {
         const int step = shiftHeld() ? 100 : 10;
         transform("move:" + std::to_string(dx * step) + ',' + std::to_string(dy * step));
     };
-    actions.bind(H::actMoveLeftExecute, [move](ActionId) { move(-1, 0); });
-    actions.bind(H::actMoveRightExecute, [move](ActionId) { move(1, 0); });
-    actions.bind(H::actMoveUpExecute, [move](ActionId) { move(0, -1); });
-    actions.bind(H::actMoveDownExecute, [move](ActionId) { move(0, 1); });
-    actions.bind(H::actCenterExecute, [transform](ActionId) { transform("center"); });
+    actions.bind(H::MoveLeft, [move](ActionId) { move(-1, 0); });
+    actions.bind(H::MoveRight, [move](ActionId) { move(1, 0); });
+    actions.bind(H::MoveUp, [move](ActionId) { move(0, -1); });
+    actions.bind(H::MoveDown, [move](ActionId) { move(0, 1); });
+    actions.bind(H::Center, [transform](ActionId) { transform("center"); });
     const auto zoom = [transform, this](int normal, int large) {
         transform("zoom:" + std::to_string(shiftHeld() ? large : normal));
     };
-    actions.bind(H::actZoomInExecute, [zoom](ActionId) { zoom(11, 20); });
-    actions.bind(H::actZoomOutExecute, [zoom](ActionId) { zoom(9, 5); });
-    actions.bind(H::actFlipHExecute, [transform](ActionId) { transform("flip-h"); });
-    actions.bind(H::actFlipVExecute, [transform](ActionId) { transform("flip-v"); });
+    actions.bind(H::ZoomIn, [zoom](ActionId) { zoom(11, 20); });
+    actions.bind(H::ZoomOut, [zoom](ActionId) { zoom(9, 5); });
+    actions.bind(H::FlipH, [transform](ActionId) { transform("flip-h"); });
+    actions.bind(H::FlipV, [transform](ActionId) { transform("flip-v"); });
     const auto rotate = [transform, this](int sign) {
         transform("rotate:" + std::to_string(sign * (shiftHeld() ? 45 : 2)));
     };
-    actions.bind(H::actRotateLeftExecute, [rotate](ActionId) { rotate(-1); });
-    actions.bind(H::actRotateRightExecute, [rotate](ActionId) { rotate(1); });
-    actions.bind(H::actInvertExecute, [transform](ActionId) { transform("invert"); });
+    actions.bind(H::RotateLeft, [rotate](ActionId) { rotate(-1); });
+    actions.bind(H::RotateRight, [rotate](ActionId) { rotate(1); });
+    actions.bind(H::Invert, [transform](ActionId) { transform("invert"); });
 
     actions.requireAllBound();
 }
 
 // ---- Window events -----------------------------------------------------------------------
 
-void MainWindow::FormResize() {
+void MainWindow::followWindowSize() {
     if (!m_resizeAttached || !m_document.script().empty()) return;
-    m_document.resize(m_scbMain->size());
-    m_imgMain->move(0, 0);
+    m_document.resize(m_canvasArea->size());
+    m_canvasView->move(0, 0);
     updateCanvas();
     // The overlay follows at once rather than at the next tick: the mirror centre is its centre.
-    m_pnbMain->setGeometry(m_imgMain->geometry());
+    m_canvasOverlay->setGeometry(m_canvasView->geometry());
 }
 
-void MainWindow::FormKeyDown(int shift) {
+void MainWindow::shiftChanged(int shift) {
     m_input.state().shift = shift;
-    m_pnbMain->repaint();
+    m_canvasOverlay->repaint();
 }
 
 void MainWindow::documentChanged(const DocumentChange& change) {
@@ -378,12 +375,12 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     default:
         // Rendered again: the whole picture, perhaps of a new size.
         repaintCanvas();
-        m_pnbMain->update();
+        m_canvasOverlay->update();
         break;
     }
 }
 
-void MainWindow::FormShow() {
+void MainWindow::firstShow() {
     m_settings->restore();
     // Once the window is up: the recovery question first, then the picture named on the
     // command line.
@@ -391,14 +388,14 @@ void MainWindow::FormShow() {
         0, this, [this] { m_recovery->startUp([this] { m_files->openCommandLinePicture(); }); });
 }
 
-void MainWindow::FormHide() {
+void MainWindow::storeSettings() {
     m_settings->store();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        firstShow();
     }
     QMainWindow::showEvent(event);
 }
@@ -410,7 +407,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     m_animation->cancelAndWait(); // closing stops an unfinished animation; no file is left
     m_replay.cancelRender();
-    FormHide();
+    storeSettings();
     m_recovery->finish();
     QMainWindow::closeEvent(event);
 }
@@ -476,34 +473,34 @@ void MainWindow::keyPreview(QObject* watched, QKeyEvent* key) {
     const KeySeen seen{key, key->type(), key->key(), shift, key->timestamp()};
     if (seen == m_lastKey) return; // the same event again, one parent up
     m_lastKey = seen;
-    FormKeyDown(shift);
+    shiftChanged(shift);
 }
 
 void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
     const bool resized = event->type() == QEvent::Resize;
-    if (watched == m_scbMain) {
+    if (watched == m_canvasArea) {
         if (resized) {
             noteActivity();
-            FormResize();
+            followWindowSize();
         }
         return;
     }
-    if (watched != m_imgMain && watched != m_pnbMain) return;
+    if (watched != m_canvasView && watched != m_canvasOverlay) return;
     noteActivity();
-    if (resized && watched == m_pnbMain)
-        m_canvas.symmetry().setOverlaySize(m_pnbMain->width(), m_pnbMain->height());
+    if (resized && watched == m_canvasOverlay)
+        m_canvas.symmetry().setOverlaySize(m_canvasOverlay->width(), m_canvasOverlay->height());
     // The scroll box's content covers both.
-    const QRect r = m_imgMain->geometry() | m_pnbMain->geometry();
+    const QRect r = m_canvasView->geometry() | m_canvasOverlay->geometry();
     m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
 }
 
-void MainWindow::tmrPaintTimer() {
-    m_imgMain->syncSize(); // the view is always the size of its picture
-    m_pnbMain->setGeometry(m_imgMain->geometry());
-    const int ow = m_pnbMain->width(), oh = m_pnbMain->height();
-    const int sw = m_scbMain->width(), sh = m_scbMain->height();
-    m_scbPlayPos->setGeometry(50, std::min(oh, sh) - 50, std::max(0, std::min(ow, sw) - 100),
-                              m_scbPlayPos->height());
+void MainWindow::paintTick() {
+    m_canvasView->syncSize(); // the view is always the size of its picture
+    m_canvasOverlay->setGeometry(m_canvasView->geometry());
+    const int ow = m_canvasOverlay->width(), oh = m_canvasOverlay->height();
+    const int sw = m_canvasArea->width(), sh = m_canvasArea->height();
+    m_playPositionBar->setGeometry(50, std::min(oh, sh) - 50, std::max(0, std::min(ow, sw) - 100),
+                                   m_playPositionBar->height());
     m_input.state().ignoreMouse = false;
 }
 
@@ -511,8 +508,8 @@ void MainWindow::noteActivity() {
     m_sinceActivity.start();
     if (!m_idle) return;
     m_idle = false;
-    m_tmrPaint->setInterval(TickInterval); // restarts it when running
-    m_tmrMain->setInterval(TickInterval);
+    m_paintTimer->setInterval(TickInterval); // restarts it when running
+    m_tickTimer->setInterval(TickInterval);
 }
 
 void MainWindow::idleCheck() {
@@ -520,65 +517,65 @@ void MainWindow::idleCheck() {
     // Nothing the ticks keep in place can change without an event, and every event puts
     // them back to 10 ms: a slower beat meanwhile saves the wake-ups of an idle window.
     m_idle = true;
-    m_tmrPaint->setInterval(IdleInterval);
-    m_tmrMain->setInterval(IdleInterval);
+    m_paintTimer->setInterval(IdleInterval);
+    m_tickTimer->setInterval(IdleInterval);
 }
 
-void MainWindow::tmrMainTimer() {
+void MainWindow::tick() {
     idleCheck();
-    m_pnlMirror->move(m_pnlMirror->x(), m_pnlTitleMirror->y() + m_pnlTitleMirror->height());
-    m_imgColorRandomF->setVisible(m_tools.foreground == MultiColor);
+    m_mirrorPanel->move(m_mirrorPanel->x(), m_mirrorPanelTitle->y() + m_mirrorPanelTitle->height());
+    m_multiColorSwatch->setVisible(m_tools.foreground == MultiColor);
     m_recovery->tick();
 }
 
 void MainWindow::paintOverlay(QPainter& painter) {
     OverlayView view;
-    view.width = m_pnbMain->width();
-    view.height = m_pnbMain->height();
-    view.viewportHeight = m_scbMain->height();
+    view.width = m_canvasOverlay->width();
+    view.height = m_canvasOverlay->height();
+    view.viewportHeight = m_canvasArea->height();
     // The swatch shows the colour under the pointer on the palette or, while grabbing, on the
     // canvas; never over a dialog, nor while the paint timer is only held for another reason
     // (the mouse lock of opening a picture).
-    view.swatchMode = !m_tmrPaint->isActive() &&
+    view.swatchMode = !m_paintTimer->isActive() &&
                       (m_panels->colors().pointerOverPalette() || m_input.state().grabbing) &&
                       !QApplication::activeModalWidget();
-    view.showLines = m_chbMirrorLines->isChecked();
-    view.pointer = m_pnbMain->pointerPosition();
+    view.showLines = m_mirrorLinesBox->isChecked();
+    view.pointer = m_canvasOverlay->pointerPosition();
     view.canvasPenWidth = m_canvas.pen().penWidth;
     crayonix::paintOverlay(painter, m_tools, m_input.state(), view);
 }
 
-void MainWindow::pnbMainMouseMove(int shift, int x, int y) {
+void MainWindow::overlayMouseMove(int shift, int x, int y) {
     if (!m_pressRefused) m_input.move(true, shift, x, y);
     // The play-position bar shows during playback, near the bottom of the visible canvas.
-    const bool show = y > std::min(m_scbMain->height(), m_pnbMain->height()) - 100 &&
+    const bool show = y > std::min(m_canvasArea->height(), m_canvasOverlay->height()) - 100 &&
                       !action(ActionId::Play)->isVisible();
-    m_scbPlayPos->setVisible(show);
+    m_playPositionBar->setVisible(show);
 }
 
 // ---- CanvasContext -----------------------------------------------------------------------
 
 void MainWindow::repaintCanvas() {
-    m_imgMain->syncSize();
+    m_canvasView->syncSize();
     const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_imgMain->repaint(changed);
+    if (!changed.isEmpty()) m_canvasView->repaint(changed);
 }
 
 void MainWindow::updateCanvas() {
-    m_imgMain->syncSize();
+    m_canvasView->syncSize();
     const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_imgMain->update(changed);
+    if (!changed.isEmpty()) m_canvasView->update(changed);
 }
 
 void MainWindow::repaintOverlay() {
-    m_pnbMain->repaint();
+    m_canvasOverlay->repaint();
 }
 
 void MainWindow::repaintGauges() {
-    m_pnbPenWidth->repaint();
-    m_pnbPenNoise->repaint();
-    m_shpColorF->update();
-    m_shpColorB->update();
+    m_penWidthGauge->repaint();
+    m_noiseGauge->repaint();
+    m_foregroundSwatch->update();
+    m_backgroundSwatch->update();
 }
 
 void MainWindow::refreshLastThumbnail() {
@@ -587,9 +584,9 @@ void MainWindow::refreshLastThumbnail() {
 
 void MainWindow::setPaintTimerRunning(bool running) {
     if (running)
-        m_tmrPaint->start();
+        m_paintTimer->start();
     else
-        m_tmrPaint->stop();
+        m_paintTimer->stop();
 }
 
 // ---- Background renders ------------------------------------------------------------------
@@ -604,8 +601,8 @@ void MainWindow::holdInput(bool held) {
     const bool before = m_availability->isBusy();
     m_availability->setBusy(held);
     if (m_availability->isBusy() == before) return;
-    m_scbSlide->setEnabled(!held);
-    m_scbPlayPos->setEnabled(!held);
+    m_frameStrip->setEnabled(!held);
+    m_playPositionBar->setEnabled(!held);
     if (held)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     else

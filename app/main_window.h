@@ -73,7 +73,7 @@ public:
     Panels& panels() { return *m_panels; }
     /// Open, save, clear, dropped files and the command line.
     WindowFiles& files() { return *m_files; }
-    /// The settings file FormShow reads and FormHide writes.
+    /// The settings file firstShow reads and storeSettings writes.
     WindowSettings& settings() { return *m_settings; }
     /// Save Animation and the picture under the drawing.
     AnimationSaver& animation() { return *m_animation; }
@@ -85,13 +85,13 @@ public:
                                bool macOS);
 
     // ---- Window events -------------------------------------------------------------
-    /// FormResize: a blank white canvas the size of scbMain while the script is empty.
-    void FormResize();
-    /// Attach (true) or detach FormResize: an opened picture keeps its size.
+    /// followWindowSize: a blank white canvas the size of canvasArea while the script is empty.
+    void followWindowSize();
+    /// Attach (true) or detach followWindowSize: an opened picture keeps its size.
     void setResizeAttached(bool attached) { m_resizeAttached = attached; }
     bool resizeAttached() const { return m_resizeAttached; }
-    void tmrPaintTimer();
-    void tmrMainTimer();
+    void paintTick();
+    void tick();
     /// The ticks' interval: 10 ms, or IdleInterval after 2 s without any event.
     static constexpr int TickInterval = 10;
     static constexpr int IdleInterval = 250;
@@ -114,8 +114,8 @@ public:
     void holdInput(bool held);
 
 protected:
-    /// The window's own events in one place: FormShow the first time it shows,
-    /// FormCloseQuery and FormHide when it closes, the end of playback when it hides on
+    /// The window's own events in one place: firstShow the first time it shows,
+    /// FormCloseQuery and storeSettings when it closes, the end of playback when it hides on
     /// request, FormDropFiles after a drop.
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -123,7 +123,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     /// Every event of the application passes here first (key preview): the activity that
-    /// wakes the ticks, the keys that set FShift, and the canvas widgets' sizes.
+    /// wakes the ticks, the keys that set the shift state, and the canvas widgets' sizes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -136,8 +136,8 @@ private:
     void buildMirrorPanel(QWidget* column);
     ToolGrid* buildToolBar(ToolBarId bar, int columns, int height);
     void wireHistory();
-    void FormCreate();
-    void OSInit(bool macOS);
+    void setUpWindow();
+    void adaptToMacOS(bool macOS);
     void wirePanels();
     void wireFiles();
     void wireRecovery();
@@ -145,17 +145,17 @@ private:
     void bindHandlers();
     QAction* action(ActionId id) const;
 
-    void FormShow();
-    void FormHide();
-    void FormKeyDown(int shift);
+    void firstShow();
+    void storeSettings();
+    void shiftChanged(int shift);
     /// What follows the document in the window: the canvas view, the strip, the next undo.
     void documentChanged(const DocumentChange& change);
     /// The key preview: every key event of this window, whichever control has the focus.
     void keyPreview(QObject* watched, QKeyEvent* event);
-    /// imgMain, pnbMain or scbMain changed its size or place.
+    /// canvasView, canvasOverlay or canvasArea changed its size or place.
     void canvasGeometryChanged(QObject* watched, QEvent* event);
     void paintOverlay(QPainter& painter);
-    void pnbMainMouseMove(int shift, int x, int y);
+    void overlayMouseMove(int shift, int x, int y);
     bool shiftHeld() const { return m_input.state().shiftHeld(); }
     /// repaintCanvas, at the next paint rather than at once.
     void updateCanvas();
@@ -193,32 +193,32 @@ private:
     };
     KeySeen m_lastKey;
 
-    CanvasView* m_imgMain = nullptr;
-    OverlayWidget* m_pnbMain = nullptr;
+    CanvasView* m_canvasView = nullptr;
+    OverlayWidget* m_canvasOverlay = nullptr;
     QWidget* m_canvasHost = nullptr;
-    QScrollArea* m_scbMain = nullptr;
+    QScrollArea* m_canvasArea = nullptr;
     QWidget* m_panel3 = nullptr;
-    FrameStrip* m_scbSlide = nullptr;
-    SlideHandle* m_pnbSlide = nullptr;
-    QScrollBar* m_scbPlayPos = nullptr;
-    QTimer* m_tmrPaint = nullptr;
-    QTimer* m_tmrMain = nullptr;
-    QFrame* m_pnlMirror = nullptr;
-    QWidget* m_pnlTitleMirror = nullptr;
-    QCheckBox* m_chbMirrorLines = nullptr;
-    QCheckBox* m_chbMirrorDouble = nullptr;
-    QSpinBox* m_speMirrorCount = nullptr;
-    QPushButton* m_btnMirror = nullptr;
-    QPushButton* m_btnMirrorOk = nullptr;
-    QPushButton* m_btnMirrorCancel = nullptr;
-    ImageBox* m_imgColor = nullptr;
-    ImageBox* m_imgColorRandomF = nullptr;
-    PaintBox* m_shpColorF = nullptr;
-    PaintBox* m_shpColorB = nullptr;
-    PaintBox* m_pnbPenWidth = nullptr;
-    PaintBox* m_pnbPenNoise = nullptr;
-    QSlider* m_trbBlend = nullptr;
-    LinkLabel* m_lblAbout = nullptr;
+    FrameStrip* m_frameStrip = nullptr;
+    SlideHandle* m_frameStripHandle = nullptr;
+    QScrollBar* m_playPositionBar = nullptr;
+    QTimer* m_paintTimer = nullptr;
+    QTimer* m_tickTimer = nullptr;
+    QFrame* m_mirrorPanel = nullptr;
+    QWidget* m_mirrorPanelTitle = nullptr;
+    QCheckBox* m_mirrorLinesBox = nullptr;
+    QCheckBox* m_mirrorDoubleBox = nullptr;
+    QSpinBox* m_mirrorCountBox = nullptr;
+    QPushButton* m_mirrorButton = nullptr;
+    QPushButton* m_mirrorOkButton = nullptr;
+    QPushButton* m_mirrorCancelButton = nullptr;
+    ImageBox* m_palette = nullptr;
+    ImageBox* m_multiColorSwatch = nullptr;
+    PaintBox* m_foregroundSwatch = nullptr;
+    PaintBox* m_backgroundSwatch = nullptr;
+    PaintBox* m_penWidthGauge = nullptr;
+    PaintBox* m_noiseGauge = nullptr;
+    QSlider* m_transparencySlider = nullptr;
+    LinkLabel* m_aboutLink = nullptr;
     Panels* m_panels = nullptr;
 };
 

@@ -37,30 +37,31 @@ void MainWindow::wirePanels() {
 
     Panels::Widgets w;
     w.window = this;
-    w.scbMain = m_scbMain;
-    w.pnbMain = m_pnbMain;
-    w.imgColor = m_imgColor;
-    w.imgColorRandom = child("imgColorRandom");
-    w.imgColorGrab = child("imgColorGrab");
-    w.imgColorSwitch = child("imgColorSwitch");
-    w.imgColorRandomF = m_imgColorRandomF;
-    w.shpColorF = m_shpColorF;
-    w.shpColorB = m_shpColorB;
-    w.pnbPenWidth = m_pnbPenWidth;
-    w.pnbPenNoise = m_pnbPenNoise;
-    w.trbBlend = m_trbBlend;
-    w.imgStampRandom = child("imgStampRandom");
+    w.canvasArea = m_canvasArea;
+    w.canvasOverlay = m_canvasOverlay;
+    w.palette = m_palette;
+    w.randomColorsButton = child("randomColorsButton");
+    w.pickColorButton = child("pickColorButton");
+    w.swapColorsButton = child("swapColorsButton");
+    w.multiColorSwatch = m_multiColorSwatch;
+    w.foregroundSwatch = m_foregroundSwatch;
+    w.backgroundSwatch = m_backgroundSwatch;
+    w.penWidthGauge = m_penWidthGauge;
+    w.noiseGauge = m_noiseGauge;
+    w.transparencySlider = m_transparencySlider;
+    w.randomStampsButton = child("randomStampsButton");
     w.actPenStamp01 = action(ActionId::PenStamp01);
-    w.mirror = {
-        m_pnlMirror, m_speMirrorCount, m_chbMirrorDouble, m_chbMirrorLines,
-        m_btnMirror, m_btnMirrorOk,    m_btnMirrorCancel, m_actions->group(RadioGroup::Mirrors)};
-    w.stamp = fold("tlbStamp", "imgStampPlus", "imgStampMinus");
-    w.mirrorFold = fold("tlbMirror", "imgMirrorPlus", "imgMirrorMinus");
-    w.edit = fold("tlbEdit", "imgEditPlus", "imgEditMinus");
+    w.mirror = {m_mirrorPanel,        m_mirrorCountBox,
+                m_mirrorDoubleBox,    m_mirrorLinesBox,
+                m_mirrorButton,       m_mirrorOkButton,
+                m_mirrorCancelButton, m_actions->group(RadioGroup::Mirrors)};
+    w.stamp = fold("stampBar", "stampMore", "stampLess");
+    w.mirrorFold = fold("mirrorBar", "mirrorMore", "mirrorLess");
+    w.edit = fold("editBar", "editMore", "editLess");
     m_panels = new Panels(m_tools, m_input.state(), *this, w, m_randomColors, this);
     m_panels->colors().showPalettePicture();
 
-    connect(m_lblAbout, &LinkLabel::clicked, this,
+    connect(m_aboutLink, &LinkLabel::clicked, this,
             [this] { About(QLatin1String(Version), QLatin1String(CopyrightYear), this); });
 }
 

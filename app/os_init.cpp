@@ -2,7 +2,7 @@
 
 namespace crayonix {
 
-QString StrArrayReplace(QString text, const QStringList& search, const QStringList& replace) {
+QString replaceEach(QString text, const QStringList& search, const QStringList& replace) {
     const qsizetype n = std::min(search.size(), replace.size());
     for (qsizetype i = 0; i < n; ++i) {
         const QString& from = search[i];

@@ -19,28 +19,28 @@ public:
 
     enum class Panel { Stamp, Mirror, Edit };
 
-    // Mirror: chbMirrorLines, speMirrorCount, chbMirrorDouble, btnMirrorOk.
+    // Mirror: mirrorLinesBox, mirrorCountBox, mirrorDoubleBox, mirrorOkButton.
     virtual bool mirrorLines() const = 0;
     virtual void setMirrorLines(bool on) = 0;
-    virtual int mirrorCount() const = 0;              // FMirrorCount
-    virtual void setCustomMirrorCount(int count) = 0; // speMirrorCount
-    virtual bool mirrorRotateOnly() const = 0;        // FMirrorRotateOnly
-    virtual void setMirrorDouble(bool on) = 0;        // chbMirrorDouble
-    virtual void clickMirrorOk() = 0;                 // btnMirrorOkClick
+    virtual int mirrorCount() const = 0;
+    virtual void setCustomMirrorCount(int count) = 0; // mirrorCountBox
+    virtual bool mirrorRotateOnly() const = 0;
+    virtual void setMirrorDouble(bool on) = 0; // mirrorDoubleBox
+    virtual void clickMirrorOk() = 0;          // mirrorOkClicked
     // The More/Less panels: expanded when "More" is hidden.
     virtual bool panelExpanded(Panel panel) const = 0;
     virtual void setPanelExpanded(Panel panel, bool expanded) = 0; // the Plus/Minus click
-    virtual int transparency() const = 0;                          // trbBlend
+    virtual int transparency() const = 0;                          // transparencySlider
     virtual void setTransparency(int position) = 0;
     // The check-actions of the two radio groups, in action-list order.
     virtual QStringList checkActionNames() const = 0;
     virtual bool actionChecked(const QString& name) const = 0;
     virtual void executeAction(const QString& name) = 0;
     // Pen.
-    virtual int colorF() const = 0;
-    virtual void setColorF(int color) = 0;
-    virtual int colorB() const = 0;
-    virtual void setColorB(int color) = 0;
+    virtual int foregroundColor() const = 0;
+    virtual void setForegroundColor(int color) = 0;
+    virtual int backgroundColor() const = 0;
+    virtual void setBackgroundColor(int color) = 0;
     virtual double penWidth() const = 0;
     virtual void setPenWidth(double width) = 0;
     virtual int noise() const = 0;
@@ -103,9 +103,9 @@ QString installedProgramMark();
 /// The location for this program (QStandardPaths::AppConfigLocation as configDir).
 SettingsLocation settingsLocation();
 
-/// FormShow's part: reads the file (when it exists) and restores it.
+/// firstShow's part: reads the file (when it exists) and restores it.
 void loadSettings(const SettingsLocation& where, SettingsHost& host);
-/// FormHide's part: writes the settings, keeping the other keys of the file. A file that
+/// storeSettings's part: writes the settings, keeping the other keys of the file. A file that
 /// cannot be written changes nothing and reports nothing; the result is for tests.
 bool saveSettings(const SettingsLocation& where, const SettingsHost& host);
 

@@ -15,7 +15,7 @@ ToolGrid::ToolGrid(int columns, QWidget* parent) : QWidget(parent), m_columns(co
 
 QToolButton* ToolGrid::addAction(QAction* action) {
     auto* button = new QToolButton(this);
-    button->setObjectName(QStringLiteral("btn_") + action->objectName());
+    button->setObjectName(action->objectName() + QStringLiteral("Button"));
     button->setFixedSize(ButtonSize, ButtonSize);
     button->setIconSize(QSize(32, 32));
     button->setAutoRaise(true);

@@ -58,7 +58,7 @@ private:
     QHBoxLayout* m_right;
 };
 
-/// lblAbout: a green label underlined while the pointer is over it.
+/// aboutLink: a green label underlined while the pointer is over it.
 class LinkLabel : public QWidget {
     Q_OBJECT
 public:

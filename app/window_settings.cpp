@@ -47,11 +47,11 @@ void WindowSettings::colorsChanged() {
 }
 
 bool WindowSettings::mirrorLines() const {
-    return m_ctx.chbMirrorLines->isChecked();
+    return m_ctx.mirrorLinesBox->isChecked();
 }
 
 void WindowSettings::setMirrorLines(bool on) {
-    m_ctx.chbMirrorLines->setChecked(on);
+    m_ctx.mirrorLinesBox->setChecked(on);
 }
 
 int WindowSettings::mirrorCount() const {
@@ -59,7 +59,7 @@ int WindowSettings::mirrorCount() const {
 }
 
 void WindowSettings::setCustomMirrorCount(int count) {
-    m_ctx.speMirrorCount->setValue(count);
+    m_ctx.mirrorCountBox->setValue(count);
 }
 
 bool WindowSettings::mirrorRotateOnly() const {
@@ -67,11 +67,11 @@ bool WindowSettings::mirrorRotateOnly() const {
 }
 
 void WindowSettings::setMirrorDouble(bool on) {
-    m_ctx.chbMirrorDouble->setChecked(on);
+    m_ctx.mirrorDoubleBox->setChecked(on);
 }
 
 void WindowSettings::clickMirrorOk() {
-    m_ctx.btnMirrorOk->click();
+    m_ctx.mirrorOkButton->click();
 }
 
 bool WindowSettings::panelExpanded(Panel panel) const {
@@ -83,12 +83,12 @@ void WindowSettings::setPanelExpanded(Panel panel, bool expanded) {
 }
 
 int WindowSettings::transparency() const {
-    return m_ctx.trbBlend->value();
+    return m_ctx.transparencySlider->value();
 }
 
 void WindowSettings::setTransparency(int position) {
-    m_ctx.trbBlend->setValue(position);
-    m_ctx.panels->trbBlendChange(position); // also when the position does not change
+    m_ctx.transparencySlider->setValue(position);
+    m_ctx.panels->transparencyChanged(position); // also when the position does not change
 }
 
 QStringList WindowSettings::checkActionNames() const {
@@ -107,20 +107,20 @@ void WindowSettings::executeAction(const QString& name) {
     if (const ActionEntry* entry = findAction(name)) m_ctx.actions->action(entry->id)->trigger();
 }
 
-int WindowSettings::colorF() const {
+int WindowSettings::foregroundColor() const {
     return m_ctx.settings->foreground;
 }
 
-void WindowSettings::setColorF(int color) {
+void WindowSettings::setForegroundColor(int color) {
     m_ctx.settings->foreground = color;
     colorsChanged();
 }
 
-int WindowSettings::colorB() const {
+int WindowSettings::backgroundColor() const {
     return m_ctx.settings->background;
 }
 
-void WindowSettings::setColorB(int color) {
+void WindowSettings::setBackgroundColor(int color) {
     m_ctx.settings->background = color;
     colorsChanged();
 }

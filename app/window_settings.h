@@ -24,24 +24,24 @@ struct WindowSettingsContext {
     CanvasContext* canvas = nullptr; // repaints the gauges
     Panels* panels = nullptr;        // More/Less, transparency, palette, swatches
     const ActionList* actions = nullptr;
-    QCheckBox* chbMirrorLines = nullptr;
-    QSpinBox* speMirrorCount = nullptr;
-    QCheckBox* chbMirrorDouble = nullptr;
-    QAbstractButton* btnMirrorOk = nullptr;
-    QSlider* trbBlend = nullptr;
+    QCheckBox* mirrorLinesBox = nullptr;
+    QSpinBox* mirrorCountBox = nullptr;
+    QCheckBox* mirrorDoubleBox = nullptr;
+    QAbstractButton* mirrorOkButton = nullptr;
+    QSlider* transparencySlider = nullptr;
 };
 
-/// The settings file on the window's tool panels, colours, pen and bounds: FormShow reads
-/// it, FormHide writes it.
+/// The settings file on the window's tool panels, colours, pen and bounds: firstShow reads
+/// it, storeSettings writes it.
 class WindowSettings : public SettingsHost {
 public:
     explicit WindowSettings(const WindowSettingsContext& context);
 
-    /// Where FormShow reads and FormHide writes the settings; none: no settings file.
+    /// Where firstShow reads and storeSettings writes the settings; none: no settings file.
     void setLocation(std::optional<SettingsLocation> where) { m_location = where; }
-    /// FormShow's part: every key restored.
+    /// firstShow's part: every key restored.
     void restore();
-    /// FormHide's part: every key written.
+    /// storeSettings's part: every key written.
     void store();
 
     bool mirrorLines() const override;
@@ -58,10 +58,10 @@ public:
     QStringList checkActionNames() const override;
     bool actionChecked(const QString& name) const override;
     void executeAction(const QString& name) override;
-    int colorF() const override;
-    void setColorF(int color) override;
-    int colorB() const override;
-    void setColorB(int color) override;
+    int foregroundColor() const override;
+    void setForegroundColor(int color) override;
+    int backgroundColor() const override;
+    void setBackgroundColor(int color) override;
     double penWidth() const override;
     void setPenWidth(double width) override;
     int noise() const override;

@@ -25,10 +25,10 @@ QImage paletteImage(int index);
 
 /// The small pictures of the panels and the about window.
 enum class Small {
-    MultiColor,          // imgStampRandom, imgColorRandom (50 wide)
-    MultiColorIndicator, // imgColorRandomF (24 x 24)
-    GrabColor,           // imgColorGrab
-    ColorSwitch,         // imgColorSwitch (10 x 10)
+    MultiColor,          // randomStampsButton, randomColorsButton (50 wide)
+    MultiColorIndicator, // multiColorSwatch (24 x 24)
+    GrabColor,           // pickColorButton
+    ColorSwitch,         // swapColorsButton (10 x 10)
     More,
     Less,
     AboutBackground, // 500 x 250

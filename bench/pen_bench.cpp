@@ -82,7 +82,7 @@ void qpainterEllipseOutline(QPainter& p, std::vector<QPoint>& points, int w, int
         const double fx = x + ox, fy = y + oy;
         const double d = std::max({0.0, -fx, fx - (w - 1), -fy, fy - (h - 1)}) - 1;
         if (d <= reach) {
-            const QPoint q{x + RoundHalfEven(ox), y + RoundHalfEven(oy)};
+            const QPoint q{x + roundHalfEven(ox), y + roundHalfEven(oy)};
             if (points.size() < 2 || points.back() != q || points[points.size() - 2] != q)
                 points.push_back(q);
             ++i;

@@ -134,8 +134,8 @@ void BM_BarePainterBaseline(benchmark::State& st) {
                 for (long i = 0; i <= n; ++i) {
                     const double t = i * (2 * M_PI / n), h = f[2] * std::cos(t),
                                  g = f[3] * std::sin(t);
-                    poly.emplace_back(f[0] + RoundHalfEven(h * ca + g * sa),
-                                      f[1] + RoundHalfEven(g * ca - h * sa));
+                    poly.emplace_back(f[0] + roundHalfEven(h * ca + g * sa),
+                                      f[1] + roundHalfEven(g * ca - h * sa));
                 }
                 p.drawPolyline(poly.data(), int(poly.size()));
                 break;

@@ -184,7 +184,7 @@ using RowSpans = PenRaster::RowSpans;
 
 // The target and the pen. Thick pens work in half pixels: pixel (x, y) samples the point
 // (2x + o, 2y + o) and ends lie on even numbers, with the pen's radius R = w.
-struct Frame {
+struct PenSetup {
     uchar* bits;
     qsizetype bytesPerLine;
     int w, h;
@@ -245,7 +245,7 @@ struct Frame {
 };
 
 // The one-pixel line: per column (or row) of the major axis, the nearest pixel.
-template <class I> void thinLine(const Frame& f, I x1, I y1, I x2, I y2) {
+template <class I> void thinLine(const PenSetup& f, I x1, I y1, I x2, I y2) {
     I dx = x2 - x1, dy = y2 - y1;
     if (dx == 0 && dy == 0) {
         f.plot(int64_t(std::clamp<I>(x1, -1, f.w)), int64_t(std::clamp<I>(y1, -1, f.h)));
@@ -279,7 +279,7 @@ template <class I> void thinLine(const Frame& f, I x1, I y1, I x2, I y2) {
 }
 
 // Widens [l, r] by the chord of the disc of radius R at (cx, cy) on row v (half pixels).
-template <class I> inline void discChord(const Frame& f, I cx, I cy, I v, I& l, I& r) {
+template <class I> inline void discChord(const PenSetup& f, I cx, I cy, I v, I& l, I& r) {
     const I dv = v - cy;
     if (dv < -I(f.R) || dv > I(f.R)) return;
     const I m = f.chord[size_t(absolute(dv))];
@@ -293,7 +293,7 @@ template <class I> inline void discChord(const Frame& f, I cx, I cy, I v, I& l, 
 // whose sample point lies within R of A, of B, or of the segment between them (the strip of
 // half width R along it, between the perpendiculars at A and B). The capsule is convex, so
 // the pieces of a row overlap and their hull is its span.
-template <class I> void capsule(const Frame& f, I ax, I ay, I bx, I by) {
+template <class I> void capsule(const PenSetup& f, I ax, I ay, I bx, I by) {
     const I R = f.R, o = f.o;
     I y0 = ceilHalf<I>(std::min(ay, by) - R - o), y1 = floorHalf<I>(std::max(ay, by) + R - o);
     const I x0 = ceilHalf<I>(std::min(ax, bx) - R - o), x1 = floorHalf<I>(std::max(ax, bx) + R - o);
@@ -354,14 +354,14 @@ struct Strip {
     int64_t dx, dy, len2, m, crossBase, slabBase, o, last;
     double crossInv, slabInv;
 
-    [[gnu::noinline]] Strip(int64_t ax, int64_t ay, int64_t dx_, int64_t dy_, int64_t R, int64_t o_,
-                            int64_t last_)
-        : dx(dx_), dy(dy_), len2(dx * dx + dy * dy),
+    [[gnu::noinline]] Strip(int64_t ax, int64_t ay, int64_t toBx, int64_t toBy, int64_t R,
+                            int64_t offset, int64_t lastX)
+        : dx(toBx), dy(toBy), len2(dx * dx + dy * dy),
           m(R * R <= (int64_t(1) << 52) / len2 ? isqrtSmall(R * R * len2)
                                                : isqrt(UWide(R * R) * UWide(len2))),
-          crossBase((o_ - ax) * dy + ay * dx), // cross at row v: crossBase - v dx + 2 dy x
-          slabBase((o_ - ax) * dx - ay * dy),  // dot at row v: slabBase + v dy + 2 dx x
-          o(o_), last(last_), crossInv(dy != 0 ? 1.0 / double(2 * std::abs(dy)) : 0),
+          crossBase((offset - ax) * dy + ay * dx), // cross at row v: crossBase - v dx + 2 dy x
+          slabBase((offset - ax) * dx - ay * dy),  // dot at row v: slabBase + v dy + 2 dx x
+          o(offset), last(lastX), crossInv(dy != 0 ? 1.0 / double(2 * std::abs(dy)) : 0),
           slabInv(dx != 0 ? 1.0 / double(2 * std::abs(dx)) : 0) {}
 
     // The strip's piece of row y (first > second: none).
@@ -538,7 +538,7 @@ bool chordRowsJoined(const NearRows& c, int64_t first, int64_t last, int64_t h) 
 // point where a side of the strip touches those discs, which happens only on the rows the
 // side spans. Only those rows need the strip; elsewhere the span is the hull of the two end
 // chords, read from the pen's table of chords per row.
-void capsuleNear(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+void capsuleNear(const PenSetup& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     const int64_t R = f.R, o = f.o, last = f.w - 1;
     const int64_t top = ceilHalf<int64_t>(2 * std::min(y1, y2) - R - o);
     const int64_t bottom = floorHalf<int64_t>(2 * std::max(y1, y2) + R - o);
@@ -707,7 +707,7 @@ void joinRows(const NearRows& c, const int32_t* L, const int32_t* R, int64_t fir
 }
 
 // The corners c[0..n-1] of a run (target pixels).
-void thickRun(const Frame& f, const PenPoint* c, size_t n) {
+void thickRun(const PenSetup& f, const PenPoint* c, size_t n) {
     const int64_t R = f.R, o = f.o, K = R / 2, last = f.w - 1;
     int64_t ymin = c[0].y, ymax = c[0].y, xmin = c[0].x, xmax = c[0].x;
     for (size_t i = 1; i < n; ++i) {
@@ -799,7 +799,7 @@ void thickRun(const Frame& f, const PenPoint* c, size_t n) {
 }
 
 // One segment in target pixels.
-void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+void segment(const PenSetup& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     const auto near = [](int64_t v) { return v >= -NearRange && v <= NearRange; };
     const bool small =
         near(x1) && near(y1) && near(x2) && near(y2) && f.w <= NearRange && f.h <= NearRange;
@@ -815,25 +815,25 @@ void segment(const Frame& f, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     }
 }
 
-Frame frameOf(const PenTarget& t, int width, const PenRaster::Tables& d, QRgb pixel,
-              RowSpans* spans) {
+PenSetup setupOf(const PenTarget& t, int width, const PenRaster::Tables& d, QRgb pixel,
+                 RowSpans* spans) {
     const int64_t k = int64_t(d.lo.size() / 2);
-    return Frame{t.bits,
-                 t.bytesPerLine,
-                 t.width,
-                 t.height,
-                 width,
-                 width,
-                 1 - width % 2,
-                 d.chord.data(),
-                 d.lo.data() + k,
-                 d.hi.data() + k,
-                 d.pastLo.data() + k,
-                 d.pastHi.data() + k,
-                 d.slack,
-                 k,
-                 pixel,
-                 spans};
+    return PenSetup{t.bits,
+                    t.bytesPerLine,
+                    t.width,
+                    t.height,
+                    width,
+                    width,
+                    1 - width % 2,
+                    d.chord.data(),
+                    d.lo.data() + k,
+                    d.hi.data() + k,
+                    d.pastLo.data() + k,
+                    d.pastHi.data() + k,
+                    d.slack,
+                    k,
+                    pixel,
+                    spans};
 }
 
 } // namespace
@@ -896,7 +896,7 @@ void PenRaster::setPen(int width, QRgb pixel) {
 
 void PenRaster::line(const PenTarget& t, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     if (!t.bits || t.width <= 0 || t.height <= 0) return;
-    segment(frameOf(t, m_width, m_tables, m_pixel, nullptr), x1 - t.left, y1 - t.top, x2 - t.left,
+    segment(setupOf(t, m_width, m_tables, m_pixel, nullptr), x1 - t.left, y1 - t.top, x2 - t.left,
             y2 - t.top);
 }
 
@@ -910,7 +910,7 @@ void PenRaster::polyline(const PenTarget& t, const PenPoint* p, size_t count) {
             spans->right.resize(size_t(t.height), -NoSpan);
         }
     }
-    const Frame f = frameOf(t, m_width, m_tables, m_pixel, spans);
+    const PenSetup f = setupOf(t, m_width, m_tables, m_pixel, spans);
     std::vector<PenPoint>& q = m_relative; // the corners in target pixels
     q.resize(count);
     for (size_t i = 0; i < count; ++i) q[i] = {p[i].x - t.left, p[i].y - t.top};
@@ -984,7 +984,7 @@ void PenRaster::ellipse(const PenTarget& t, int x, int y, int rx, int ry, int an
                                             std::max(top - fy, fy - bottom)) -
                                        1;
         if (d <= reach) {
-            const PenPoint p{int64_t(x) + RoundHalfEven(ox), int64_t(y) + RoundHalfEven(oy)};
+            const PenPoint p{int64_t(x) + roundHalfEven(ox), int64_t(y) + roundHalfEven(oy)};
             if (m_corners.empty() || m_corners.back() != p) m_corners.push_back(p);
             ++i;
         } else {

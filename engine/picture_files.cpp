@@ -68,7 +68,7 @@ QString openPictureFilter() {
         .arg(patterns.join(u' '));
 }
 
-int FTypeIndex(const QString& fileName, const QString& types) {
+bool hasPictureType(const QString& fileName, const QString& types) {
     const QString name = QFileInfo(fileName).fileName();
     static const QRegularExpression separators(QStringLiteral("[,;]"));
     for (const QString& piece : types.split(separators)) {
@@ -77,16 +77,16 @@ int FTypeIndex(const QString& fileName, const QString& types) {
         const QRegularExpression mask(
             QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.") + type),
             QRegularExpression::CaseInsensitiveOption);
-        if (mask.match(name).hasMatch()) return 0;
+        if (mask.match(name).hasMatch()) return true;
     }
-    return -1;
+    return false;
 }
 
 QString firstDroppedPicture(const QStringList& fileNames) {
     const qsizetype n = std::min<qsizetype>(fileNames.size(), 51);
     for (qsizetype i = 0; i < n; ++i) {
         const QString& name = fileNames[i];
-        if (QFileInfo(name).isFile() && FTypeIndex(name) == 0) return name;
+        if (QFileInfo(name).isFile() && hasPictureType(name)) return name;
     }
     return {};
 }
@@ -94,7 +94,7 @@ QString firstDroppedPicture(const QStringList& fileNames) {
 QString commandLinePicture(const QStringList& arguments) {
     if (arguments.size() < 2) return {};
     const QString& first = arguments[1];
-    return FTypeIndex(first) == 0 ? first : QString();
+    return hasPictureType(first) ? first : QString();
 }
 
 QString scriptFileFor(const QString& picture) {

@@ -22,9 +22,9 @@ inline constexpr char DefaultPictureSuffix[] = "bmp";
 /// The open dialog's filters: every format the image plugins read, then all files.
 QString openPictureFilter();
 
-/// FTypeIndex: 0 when the file name (without folder) matches "*." + one of the types
-/// (split at commas and semicolons, trimmed, case ignored), else -1.
-int FTypeIndex(const QString& fileName, const QString& types = QLatin1String(AcceptedTypes));
+/// Whether the file name (without folder) matches "*." + one of the types (split at commas and
+/// semicolons, trimmed, case ignored).
+bool hasPictureType(const QString& fileName, const QString& types = QLatin1String(AcceptedTypes));
 /// The first existing file of an accepted type among the first 51 names, or "".
 QString firstDroppedPicture(const QStringList& fileNames);
 /// The first argument (after the program's name) when it has an accepted type, or "".

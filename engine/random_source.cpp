@@ -6,7 +6,7 @@
 
 namespace crayonix {
 
-int RandomSource::R(int n) {
+int RandomSource::bounded(int n) {
     if (n <= 0) return 0;
     return static_cast<int>(m_engine() % static_cast<uint64_t>(n));
 }
@@ -17,7 +17,8 @@ void RandomSource::seedFromClock() {
 }
 
 int randomPenColor(RandomSource& random) {
-    const int red = 5 + random.R(250), green = 5 + random.R(250), blue = 5 + random.R(250);
+    const int red = 5 + random.bounded(250), green = 5 + random.bounded(250),
+              blue = 5 + random.bounded(250);
     return makeColor(red, green, blue);
 }
 

@@ -13,7 +13,7 @@ public:
     virtual ~RandomSource() = default;
 
     /// Uniform integer 0..n-1; 0 when n <= 0.
-    virtual int R(int n);
+    virtual int bounded(int n);
     void seed(uint64_t value) { m_engine.seed(value); }
     void seedFromClock();
 

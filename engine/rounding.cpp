@@ -5,7 +5,7 @@
 
 namespace crayonix {
 
-int32_t RoundHalfEven(long double v) {
+int32_t roundHalfEven(long double v) {
     if (std::isnan(v)) return 0;
     constexpr long double lo = std::numeric_limits<int32_t>::min();
     constexpr long double hi = std::numeric_limits<int32_t>::max();

@@ -256,7 +256,7 @@ int readIntField(std::string_view word, int def) {
         }
     }
     long double v = 0;
-    return readNumber(w, v) ? RoundHalfEven(v) : def;
+    return readNumber(w, v) ? roundHalfEven(v) : def;
 }
 
 int readColorField(std::string_view word, int def) {

@@ -42,8 +42,8 @@ void Symmetry::mirrorCopies(long double* points, int pointCount, DrawCopy drawCo
     for (int i = 0; i < 2 * c; ++i) {
         if (!m_settings.mirrorRotateOnly || i % 2 == 0) drawCopy(i);
         const double theta = (i * step + 270.0) * Pi / 180.0;
-        const int ax = cx + RoundHalfEven(std::cos(theta) * third);
-        const int ay = cy + RoundHalfEven(std::sin(theta) * third);
+        const int ax = cx + roundHalfEven(std::cos(theta) * third);
+        const int ay = cy + roundHalfEven(std::sin(theta) * third);
         for (int k = 0; k < pointCount; ++k)
             reflectPoint(points[2 * k], points[2 * k + 1], cx, cy, ax, ay);
     }
@@ -55,14 +55,14 @@ void Symmetry::line(double x1, double y1, double x2, double y2, bool noise) {
     if (noise && m_settings.noise > 7) {
         const int k = m_settings.noise / 2 - 3;
         for (long double& v : pts) {
-            const int plus = m_random.R(k);
-            v = plus + v - m_random.R(k);
+            const int plus = m_random.bounded(k);
+            v = plus + v - m_random.bounded(k);
         }
     }
     const Pen pen = m_pen.pen();
     mirrorCopies(pts, 2, [&](int) {
-        const int ax = RoundHalfEven(pts[0]), ay = RoundHalfEven(pts[1]);
-        const int bx = RoundHalfEven(pts[2]), by = RoundHalfEven(pts[3]);
+        const int ax = roundHalfEven(pts[0]), ay = roundHalfEven(pts[1]);
+        const int bx = roundHalfEven(pts[2]), by = roundHalfEven(pts[3]);
         m_raster.drawLine(ax, ay, bx, by, pen);
         m_document.recordLine(lineText(ax, ay, bx, by, pen.color, pen.width));
     });
@@ -72,15 +72,15 @@ void Symmetry::ellipse(double x1, double y1, double x2, double y2) {
     Raster::Batch batch(m_raster);
     long double centre[2] = {(static_cast<long double>(x1) + x2) / 2,
                              (static_cast<long double>(y1) + y2) / 2};
-    const int rx = RoundHalfEven(std::fabs(static_cast<long double>(x2) - x1) / 2);
-    const int ry = RoundHalfEven(std::fabs(static_cast<long double>(y2) - y1) / 2);
+    const int rx = roundHalfEven(std::fabs(static_cast<long double>(x2) - x1) / 2);
+    const int ry = roundHalfEven(std::fabs(static_cast<long double>(y2) - y1) / 2);
     const int count = m_settings.mirrorCount;
     const double step = count > 0 ? 360.0 / (2.0 * count) : 0;
     const Pen pen = m_pen.pen();
     mirrorCopies(centre, 1, [&](int i) {
         const int turn = i % 2 == 0 ? i : i - 1;
-        const int angle = count > 0 ? RoundHalfEven(180.0 - turn * step) : 0;
-        const int x = RoundHalfEven(centre[0]), y = RoundHalfEven(centre[1]);
+        const int angle = count > 0 ? roundHalfEven(180.0 - turn * step) : 0;
+        const int x = roundHalfEven(centre[0]), y = roundHalfEven(centre[1]);
         m_raster.drawEllipse(x, y, rx, ry, angle, pen);
         m_document.recordLine(ellipseText(x, y, rx, ry, angle, pen.color, pen.width));
     });
@@ -93,18 +93,18 @@ void Symmetry::stamp(double x, double y, int index, bool noise) {
     const int noiseLevel = m_settings.noise;
     if (noise && noiseLevel > 0) {
         for (long double& v : pt) {
-            const int plus = m_random.R(2 * noiseLevel);
-            v = plus + v - m_random.R(2 * noiseLevel);
+            const int plus = m_random.bounded(2 * noiseLevel);
+            v = plus + v - m_random.bounded(2 * noiseLevel);
         }
-        const int r = m_random.R(noiseLevel);
-        const int base = std::min(RoundHalfEven(m_settings.penWidth + 10), 40);
-        size = r + base - m_random.R(noiseLevel);
+        const int r = m_random.bounded(noiseLevel);
+        const int base = std::min(roundHalfEven(m_settings.penWidth + 10), 40);
+        size = r + base - m_random.bounded(noiseLevel);
     } else {
-        size = RoundHalfEven(m_settings.penWidth + 10);
+        size = roundHalfEven(m_settings.penWidth + 10);
     }
     size = std::clamp(size, 5, 50);
     mirrorCopies(pt, 1, [&](int) {
-        const int sx = RoundHalfEven(pt[0]), sy = RoundHalfEven(pt[1]);
+        const int sx = roundHalfEven(pt[0]), sy = roundHalfEven(pt[1]);
         m_raster.drawStamp(sx, sy, index, size);
         m_document.recordLine(stampText(sx, sy, index, size));
     });
@@ -116,7 +116,7 @@ void Symmetry::fill(double x, double y) {
     long double pt[2] = {x, y};
     const int color = m_pen.penColor;
     mirrorCopies(pt, 1, [&](int) {
-        const int fx = RoundHalfEven(pt[0]), fy = RoundHalfEven(pt[1]);
+        const int fx = roundHalfEven(pt[0]), fy = roundHalfEven(pt[1]);
         m_raster.fill(fx, fy, color);
         m_document.recordLine(fillText(fx, fy, color));
     });

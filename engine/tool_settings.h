@@ -42,7 +42,7 @@ struct ToolSettings {
     int background = White;
 
     /// The pen width wherever a whole number of pixels is needed.
-    int roundedPenWidth() const { return RoundHalfEven(penWidth); }
+    int roundedPenWidth() const { return roundHalfEven(penWidth); }
 };
 
 } // namespace crayonix

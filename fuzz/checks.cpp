@@ -239,7 +239,7 @@ std::string checkReplay(std::string_view bytes) {
     if (const auto& bg = recovered.state.info.background) {
         const QImage copy = QImage::fromData(bg->copy, "PNG");
         if (!bg->copy.isEmpty() && (copy.isNull() || copy.size() != QSize(bg->width, bg->height) ||
-                                    recovery::PixelChecksum(copy) != bg->checksum))
+                                    recovery::pixelChecksum(copy) != bg->checksum))
             return "a background kept with a copy that does not give it back";
     }
     if (recovered.background.isNull() == bool(recovered.state.info.background))

@@ -15,7 +15,7 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 
 Thumbnail::Thumbnail(int tag, QWidget* parent)
     : QWidget(parent), m_tag(tag), m_picture(Width, Height, QImage::Format_RGB32) {
-    setObjectName(QStringLiteral("imgSlide%1").arg(tag));
+    setObjectName(QStringLiteral("frameThumbnail%1").arg(tag));
     setFixedSize(Width, Height);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -50,7 +50,7 @@ void Thumbnail::mouseReleaseEvent(QMouseEvent* event) {
 
 FrameStrip::FrameStrip(const FrameList& frames, QWidget* parent)
     : QScrollArea(parent), m_frames(frames), m_content(new QWidget) {
-    setObjectName(QStringLiteral("scbSlide"));
+    setObjectName(QStringLiteral("frameStrip"));
     setFixedHeight(StripHeight);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -86,8 +86,8 @@ void FrameStrip::addThumbnail(const QImage& picture) {
     auto* thumb = new Thumbnail(count(), m_content);
     const int left = m_thumbnails.empty() ? 0 : m_thumbnails.back()->x() + Thumbnail::Width + Gap;
     thumb->move(left, 0);
-    connect(thumb, &Thumbnail::mouseDown, this, &FrameStrip::thumbnailMouseDown);
-    connect(thumb, &Thumbnail::mouseUp, this, &FrameStrip::thumbnailMouseUp);
+    connect(thumb, &Thumbnail::mouseDown, this, &FrameStrip::thumbnailPressed);
+    connect(thumb, &Thumbnail::mouseUp, this, &FrameStrip::thumbnailReleased);
     connect(thumb, &Thumbnail::entered, this, &FrameStrip::thumbnailEntered);
     m_thumbnails.push_back(thumb);
     resizeContent();
@@ -115,12 +115,12 @@ void FrameStrip::removeFrom(int first) {
 
 void FrameStrip::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit areaMouseDown(buttonOrdinal(event->button()),
-                       shiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    emit areaPressed(buttonOrdinal(event->button()),
+                     shiftState(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 SlideHandle::SlideHandle(FrameStrip& strip, QWidget* parent) : QWidget(parent), m_strip(strip) {
-    setObjectName(QStringLiteral("pnbSlide"));
+    setObjectName(QStringLiteral("frameStripHandle"));
     setFixedHeight(HandleHeight);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);

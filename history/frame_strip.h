@@ -55,13 +55,13 @@ public:
     Thumbnail* thumbnail(int index) const { return m_thumbnails.at(index); }
 
 signals:
-    /// imgSlideMouseDown / imgSlideMouseUp: a press or release on thumbnail number tag.
-    void thumbnailMouseDown(int tag, int button, int shift, int x, int y);
-    void thumbnailMouseUp(int tag, int button, int shift, int x, int y);
+    /// thumbnailPressed / thumbnailReleased: a press or release on thumbnail number tag.
+    void thumbnailPressed(int tag, int button, int shift, int x, int y);
+    void thumbnailReleased(int tag, int button, int shift, int x, int y);
     /// The pointer came over thumbnail number tag.
     void thumbnailEntered(int tag);
     /// A press on the strip outside the thumbnails.
-    void areaMouseDown(int button, int shift, int x, int y);
+    void areaPressed(int button, int shift, int x, int y);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -79,14 +79,14 @@ private:
     std::vector<Thumbnail*> m_thumbnails;
 };
 
-/// pnbSlide: the 10 px handle above the strip; a click shows or hides the strip.
+/// frameStripHandle: the 10 px handle above the strip; a click shows or hides the strip.
 class SlideHandle : public QWidget {
     Q_OBJECT
 public:
     static constexpr int HandleHeight = 10;
 
     SlideHandle(FrameStrip& strip, QWidget* parent = nullptr);
-    /// pnbSlideClick: shows the strip when hidden, hides it when shown.
+    /// frameStripHandleClicked: shows the strip when hidden, hides it when shown.
     void toggleStrip();
 
 protected:

@@ -229,7 +229,7 @@ bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
 
 } // namespace
 
-uint32_t PixelChecksum(const QImage& picture) {
+uint32_t pixelChecksum(const QImage& picture) {
     const QImage rgb = picture.format() == QImage::Format_RGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);

@@ -102,14 +102,14 @@ struct Background {
     QString path;
     int width = 0;
     int height = 0;
-    uint32_t checksum = 0; // PixelChecksum of the picture
+    uint32_t checksum = 0; // pixelChecksum of the picture
     QByteArray copy;       // PNG; empty while the path can give the picture back
     bool operator==(const Background&) const = default;
 };
 
 /// Everything the journal keeps beside the script.
 struct DrawingInfo {
-    int undoCount = 0; // FUndoCount
+    int undoCount = 0; // the undone lines at the end of the script
     QSize canvas;
     QString fileName; // the name the drawing is saved under (the save dialog's)
     std::optional<Background> background;
@@ -139,7 +139,7 @@ struct JournalReplay {
 };
 
 /// CRC-32 of the picture's pixels in RGB32, row by row (the background's fingerprint).
-uint32_t PixelChecksum(const QImage& picture);
+uint32_t pixelChecksum(const QImage& picture);
 
 /// Replays journal bytes (header and records) up to the first record that is cut, damaged,
 /// does not apply or goes past the transforms' limit. Allocates only for what the bytes hold: a

@@ -331,7 +331,7 @@ void JournalWriter::opened(const Script& script, QSize canvas, const QString& fi
         return;
     }
     m_info.background = Background{
-        fileName, background.width(), background.height(), PixelChecksum(background), {}};
+        fileName, background.width(), background.height(), pixelChecksum(background), {}};
     // The document's picture; the canvas draws on a copy of its own.
     m_background.watch(*m_info.background, background, now());
     m_enc.open(canvas, fileName, m_info.background, script);

@@ -6,7 +6,7 @@ namespace {
 
 bool matches(const QImage& picture, const Background& bg) {
     return !picture.isNull() && picture.width() == bg.width && picture.height() == bg.height &&
-           PixelChecksum(picture) == bg.checksum;
+           pixelChecksum(picture) == bg.checksum;
 }
 
 QImage fromCopy(const Background& bg) {

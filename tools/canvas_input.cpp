@@ -98,7 +98,7 @@ void CanvasInput::move(bool continued, int shift, int x, int y) {
             case PenMode::Stamp: {
                 int index = m_settings.stampIndex;
                 if (m_settings.stampMultiColor)
-                    index = (m_settings.stampIndex / 4) * 4 + m_canvas.random().R(4);
+                    index = (m_settings.stampIndex / 4) * 4 + m_canvas.random().bounded(4);
                 draw.stamp(x, y, index, noise);
                 break;
             }

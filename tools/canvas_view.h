@@ -6,7 +6,7 @@
 
 namespace crayonix {
 
-/// imgMain: shows the canvas picture at 0,0, sized to it, unscaled.
+/// canvasView: shows the canvas picture at 0,0, sized to it, unscaled.
 class CanvasView : public QWidget {
     Q_OBJECT
 public:

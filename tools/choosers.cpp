@@ -50,21 +50,21 @@ MirrorPanelController::MirrorPanelController(ToolSettings& settings, const Widge
     m_w.count->setRange(0, MirrorCountMax);
     if (m_w.toggle)
         connect(m_w.toggle, &QAbstractButton::clicked, this,
-                &MirrorPanelController::btnMirrorClick);
-    connect(m_w.ok, &QAbstractButton::clicked, this, &MirrorPanelController::btnMirrorOkClick);
+                &MirrorPanelController::mirrorButtonClicked);
+    connect(m_w.ok, &QAbstractButton::clicked, this, &MirrorPanelController::mirrorOkClicked);
     connect(m_w.cancel, &QAbstractButton::clicked, this,
-            &MirrorPanelController::btnMirrorCancelClick);
-    connect(m_w.lines, &QCheckBox::toggled, this, &MirrorPanelController::chbMirrorLinesChange);
+            &MirrorPanelController::mirrorCancelClicked);
+    connect(m_w.lines, &QCheckBox::toggled, this, &MirrorPanelController::mirrorLinesChanged);
 }
 
-void MirrorPanelController::btnMirrorClick() {
+void MirrorPanelController::mirrorButtonClicked() {
     m_w.panel->setVisible(!m_w.panel->isVisible());
     if (m_w.panel->isVisible()) m_w.panel->raise();
     m_w.count->setValue(m_settings.mirrorCount);
     m_w.doubled->setChecked(!m_settings.mirrorRotateOnly);
 }
 
-void MirrorPanelController::btnMirrorOkClick() {
+void MirrorPanelController::mirrorOkClicked() {
     // A custom setting never shows as a preset, even when it equals one.
     uncheckAll(m_w.mirrorGroup);
     m_w.count->interpretText();
@@ -74,11 +74,11 @@ void MirrorPanelController::btnMirrorOkClick() {
     m_w.panel->hide();
 }
 
-void MirrorPanelController::btnMirrorCancelClick() {
+void MirrorPanelController::mirrorCancelClicked() {
     m_w.panel->hide();
 }
 
-void MirrorPanelController::chbMirrorLinesChange() {
+void MirrorPanelController::mirrorLinesChanged() {
     if (m_repaintOverlay) m_repaintOverlay();
 }
 

@@ -36,28 +36,28 @@ void uncheckAll(QActionGroup* group);
 /// two rows (70) when collapsed.
 int toolBarHeight(int buttonCount, bool expanded);
 
-/// The custom mirror panel pnlMirror: "#" toggles it, OK applies count and "Double",
+/// The custom mirror panel mirrorPanel: "#" toggles it, OK applies count and "Double",
 /// Cancel only hides it, "Show Lines" acts at once.
 class MirrorPanelController : public QObject {
     Q_OBJECT
 public:
     struct Widgets {
-        QWidget* panel = nullptr;            // pnlMirror
-        QSpinBox* count = nullptr;           // speMirrorCount
-        QCheckBox* doubled = nullptr;        // chbMirrorDouble
-        QCheckBox* lines = nullptr;          // chbMirrorLines
-        QAbstractButton* toggle = nullptr;   // btnMirror ("#")
-        QAbstractButton* ok = nullptr;       // btnMirrorOk
-        QAbstractButton* cancel = nullptr;   // btnMirrorCancel
+        QWidget* panel = nullptr;            // mirrorPanel
+        QSpinBox* count = nullptr;           // mirrorCountBox
+        QCheckBox* doubled = nullptr;        // mirrorDoubleBox
+        QCheckBox* lines = nullptr;          // mirrorLinesBox
+        QAbstractButton* toggle = nullptr;   // mirrorButton ("#")
+        QAbstractButton* ok = nullptr;       // mirrorOkButton
+        QAbstractButton* cancel = nullptr;   // mirrorCancelButton
         QActionGroup* mirrorGroup = nullptr; // the sixteen mirror actions
     };
     MirrorPanelController(ToolSettings& settings, const Widgets& widgets,
                           std::function<void()> repaintOverlay, QObject* parent = nullptr);
 
-    void btnMirrorClick();
-    void btnMirrorOkClick();
-    void btnMirrorCancelClick();
-    void chbMirrorLinesChange();
+    void mirrorButtonClicked();
+    void mirrorOkClicked();
+    void mirrorCancelClicked();
+    void mirrorLinesChanged();
 
 private:
     ToolSettings& m_settings;
@@ -72,9 +72,9 @@ public:
     /// The bar gets the fixed height toolBarHeight gives for its buttons.
     ToolBarFolder(QWidget* toolBar, QWidget* more, QWidget* less, int buttonCount,
                   QObject* parent = nullptr);
-    /// imgXxxPlusClick.
+    /// moreClicked.
     void expand();
-    /// imgXxxMinusClick.
+    /// lessClicked.
     void collapse();
     bool expanded() const;
 

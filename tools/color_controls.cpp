@@ -49,7 +49,7 @@ QRgb ColorControls::pixel(QPoint pos, QSize control) const {
     return m_palette.pixel(paletteMap(pos, control, m_palette.size()));
 }
 
-void ColorControls::paletteMouseDown(int button, QPoint pos, QSize control) {
+void ColorControls::palettePressed(int button, QPoint pos, QSize control) {
     const int c = fromRgb(pixel(pos, control));
     if (button == ButtonLeft) setForeground(c);
     if (button == ButtonRight) setBackground(c);
@@ -57,7 +57,7 @@ void ColorControls::paletteMouseDown(int button, QPoint pos, QSize control) {
     colorsChanged();
 }
 
-void ColorControls::paletteDblClick() {
+void ColorControls::paletteDoubleClicked() {
     ++m_paletteIndex;
     if (m_paletteIndex >= pictures::PaletteCount || m_paletteIndex < 0) m_paletteIndex = 0;
     showPalettePicture();
@@ -70,7 +70,7 @@ void ColorControls::paletteMouseEnter() {
     m_context.repaintOverlay();
 }
 
-void ColorControls::paletteMouseMove(QPoint pos, QSize control) {
+void ColorControls::paletteHovered(QPoint pos, QSize control) {
     m_input.grabbedColor = fromRgb(pixel(pos, control));
     m_context.repaintOverlay();
 }
@@ -81,7 +81,7 @@ void ColorControls::paletteMouseLeave() {
     m_context.repaintOverlay();
 }
 
-void ColorControls::randomClick() {
+void ColorControls::randomColorsClicked() {
     const bool wasGrabbing = m_input.grabbing;
     m_settings.foreground = MultiColor;
     m_input.grabbing = false;
@@ -93,13 +93,13 @@ void ColorControls::randomClick() {
     colorsChanged();
 }
 
-void ColorControls::grabClick() {
+void ColorControls::pickColorClicked() {
     m_input.grabbing = !m_input.grabbing;
     m_context.setPaintTimerRunning(!m_input.grabbing);
     m_context.repaintOverlay();
 }
 
-void ColorControls::switchClick() {
+void ColorControls::swapColorsClicked() {
     const int oldF = m_settings.foreground;
     m_settings.foreground = m_settings.background;
     m_settings.background = oldF < 0 ? 0 : oldF;

@@ -31,15 +31,16 @@ public:
     virtual ~ColorContext() = default;
     /// Repaint the width and noise gauges (they are drawn in the foreground colour).
     virtual void repaintGauges() = 0;
-    /// Repaint the colour swatches (shpColorF, shpColorB, the multi-colour indicator).
+    /// Repaint the colour swatches (foregroundSwatch, backgroundSwatch, the multi-colour
+    /// indicator).
     virtual void repaintSwatches() = 0;
     /// Repaint the overlay at once.
     virtual void repaintOverlay() = 0;
-    /// Start or stop tmrPaint; while stopped the overlay shows the colour swatch.
+    /// Start or stop paintTimer; while stopped the overlay shows the colour swatch.
     virtual void setPaintTimerRunning(bool running) = 0;
-    /// Give the overlay the size of the canvas scroll box (scbMain).
+    /// Give the overlay the size of the canvas scroll box (canvasArea).
     virtual void fitOverlayToViewport() = 0;
-    /// The palette picture changed: show it in imgColor.
+    /// The palette picture changed: show it in palette.
     virtual void paletteChanged(const QImage& picture) = 0;
     /// Run the colour dialog modally with initial preset; the chosen colour, or nothing.
     virtual std::optional<int> chooseColor(int initial) = 0;
@@ -52,7 +53,7 @@ class ColorControls {
 public:
     ColorControls(ToolSettings& settings, InputState& input, ColorContext& context);
 
-    /// The picture shown in imgColor (256 x 270).
+    /// The picture shown in palette (256 x 270).
     const QImage& palette() const { return m_palette; }
     /// Which of the palette pictures is shown (the settings file keeps it).
     int paletteIndex() const { return m_paletteIndex; }
@@ -62,23 +63,23 @@ public:
     /// picture as it was.
     void showPalettePicture();
 
-    /// imgColorMouseDown: button is a MouseButton; pos on a control of size control.
-    void paletteMouseDown(int button, QPoint pos, QSize control);
-    /// imgColorDblClick: the next palette picture.
-    void paletteDblClick();
+    /// palettePressed: button is a MouseButton; pos on a control of size control.
+    void palettePressed(int button, QPoint pos, QSize control);
+    /// paletteDoubleClicked: the next palette picture.
+    void paletteDoubleClicked();
     void paletteMouseEnter();
-    void paletteMouseMove(QPoint pos, QSize control);
+    void paletteHovered(QPoint pos, QSize control);
     void paletteMouseLeave();
     /// Between paletteMouseEnter and paletteMouseLeave: the overlay's swatch belongs here.
     bool pointerOverPalette() const { return m_overPalette; }
 
-    /// imgColorRandomClick: multi-colour on.
-    void randomClick();
-    /// imgColorGrabClick: colour grab on or off.
-    void grabClick();
-    /// imgColorSwitchClick: swap the colours.
-    void switchClick();
-    /// shpColorFMouseUp / shpColorBMouseUp: the colour dialog for one square.
+    /// randomColorsClicked: multi-colour on.
+    void randomColorsClicked();
+    /// pickColorClicked: colour grab on or off.
+    void pickColorClicked();
+    /// swapColorsClicked: swap the colours.
+    void swapColorsClicked();
+    /// foregroundSwatchReleased / backgroundSwatchReleased: the colour dialog for one square.
     void colorDialog(bool foreground);
 
     /// Sets the foreground colour (ends multi-colour when c is a real colour).

@@ -42,7 +42,7 @@ void paintGaugeMarker(QPainter& painter, int w, int m) {
 }
 
 int penWidthMarkerRow(double penWidth) {
-    return RoundHalfEven(10.0L * penWidth) + 10;
+    return roundHalfEven(10.0L * penWidth) + 10;
 }
 
 void paintPenWidth(QPainter& painter, int w, int h, double penWidth, int colorF,

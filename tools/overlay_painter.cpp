@@ -43,18 +43,18 @@ void paintShapePreview(QPainter& painter, const ToolSettings& settings, const In
     // Copy 0 of the commit: its ellipse has the box's rounded centre and radii.
     if (shape.ellipse) {
         const Segment& b = shape.box;
-        const int cx = RoundHalfEven((static_cast<long double>(b.x1) + b.x2) / 2);
-        const int cy = RoundHalfEven((static_cast<long double>(b.y1) + b.y2) / 2);
-        const int rx = RoundHalfEven(std::fabs(static_cast<long double>(b.x2) - b.x1) / 2);
-        const int ry = RoundHalfEven(std::fabs(static_cast<long double>(b.y2) - b.y1) / 2);
+        const int cx = roundHalfEven((static_cast<long double>(b.x1) + b.x2) / 2);
+        const int cy = roundHalfEven((static_cast<long double>(b.y1) + b.y2) / 2);
+        const int rx = roundHalfEven(std::fabs(static_cast<long double>(b.x2) - b.x1) / 2);
+        const int ry = roundHalfEven(std::fabs(static_cast<long double>(b.y2) - b.y1) / 2);
         layer.ellipse(cx, cy, rx, ry, settings.mirrorCount > 0 ? 180 : 0);
     }
     for (int i = 0; i < shape.edgeCount; ++i) {
         const Segment& e = shape.edges[size_t(i)];
-        layer.line(RoundHalfEven(static_cast<long double>(e.x1)),
-                   RoundHalfEven(static_cast<long double>(e.y1)),
-                   RoundHalfEven(static_cast<long double>(e.x2)),
-                   RoundHalfEven(static_cast<long double>(e.y2)));
+        layer.line(roundHalfEven(static_cast<long double>(e.x1)),
+                   roundHalfEven(static_cast<long double>(e.y1)),
+                   roundHalfEven(static_cast<long double>(e.x2)),
+                   roundHalfEven(static_cast<long double>(e.y2)));
     }
     layer.paint(painter);
 }
@@ -84,7 +84,7 @@ void paintOverlay(QPainter& painter, const ToolSettings& settings, const InputSt
             painter.drawLine(cx, cy - r, cx, cy + r);
             break;
         default:
-            DrawAxis(painter, settings.mirrorCount, w, h);
+            drawAxis(painter, settings.mirrorCount, w, h);
             break;
         }
     }
@@ -95,14 +95,14 @@ void paintOverlay(QPainter& painter, const ToolSettings& settings, const InputSt
     }
 }
 
-void DrawAxis(QPainter& painter, int count, int width, int height) {
+void drawAxis(QPainter& painter, int count, int width, int height) {
     const int cx = width / 2, cy = height / 2;
     const long double radius = static_cast<long double>(height) / 3;
     for (int i = 0; i < count; ++i) {
         const long double a = (static_cast<long double>(i) * 360 / count + 270) *
                               std::numbers::pi_v<long double> / 180;
-        painter.drawLine(cx, cy, cx + RoundHalfEven(std::cos(a) * radius),
-                         cy + RoundHalfEven(std::sin(a) * radius));
+        painter.drawLine(cx, cy, cx + roundHalfEven(std::cos(a) * radius),
+                         cy + roundHalfEven(std::sin(a) * radius));
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace crayonix {
 
-/// pnbMain: the transparent box exactly over the canvas. It receives the canvas mouse
+/// canvasOverlay: the transparent box exactly over the canvas. It receives the canvas mouse
 /// events (moves too, with no button held) and paints the previews and guides through
 /// onPaint; it has no background of its own.
 class OverlayWidget : public PaintBox {

@@ -112,17 +112,17 @@ bool PaletteInput::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
-        m_controls.paletteMouseDown(buttonOrdinal(me->button()), me->position().toPoint(),
-                                    m_palette->size());
+        m_controls.palettePressed(buttonOrdinal(me->button()), me->position().toPoint(),
+                                  m_palette->size());
         return true;
     }
     case QEvent::MouseButtonDblClick: {
         // The second press of a double click picks from the old picture, then it changes.
         auto* me = static_cast<QMouseEvent*>(event);
-        m_controls.paletteMouseDown(buttonOrdinal(me->button()), me->position().toPoint(),
-                                    m_palette->size());
+        m_controls.palettePressed(buttonOrdinal(me->button()), me->position().toPoint(),
+                                  m_palette->size());
         if (me->button() == Qt::LeftButton) {
-            m_controls.paletteDblClick();
+            m_controls.paletteDoubleClicked();
             m_palette->update();
         }
         return true;
@@ -131,8 +131,8 @@ bool PaletteInput::eventFilter(QObject* watched, QEvent* event) {
         m_controls.paletteMouseEnter();
         return false;
     case QEvent::MouseMove:
-        m_controls.paletteMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint(),
-                                    m_palette->size());
+        m_controls.paletteHovered(static_cast<QMouseEvent*>(event)->position().toPoint(),
+                                  m_palette->size());
         return true;
     case QEvent::Leave:
         m_controls.paletteMouseLeave();

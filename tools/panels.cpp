@@ -19,26 +19,25 @@ Panels::Panels(ToolSettings& settings, InputState& input, CanvasContext& canvas,
     m_chooser = [this](int initial) { return ColorDialog::getColor(initial, m_w.window); };
 
     // Colour.
-    new PaletteInput(m_w.imgColor, m_colors, this);
-    onClick(m_w.imgColorRandom, [this] { m_colors.randomClick(); });
-    onClick(m_w.imgColorGrab, [this] { m_colors.grabClick(); });
-    onClick(m_w.imgColorSwitch, [this] { m_colors.switchClick(); });
-    onMouseUp(m_w.shpColorF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
-    onMouseUp(m_w.imgColorRandomF, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
-    onMouseUp(m_w.shpColorB, [this](Qt::MouseButton) { m_colors.colorDialog(false); });
-    for (QWidget* w : {m_w.imgColorRandom, m_w.imgColorGrab, m_w.imgColorSwitch, m_w.shpColorF,
-                       m_w.shpColorB, m_w.imgColorRandomF})
+    new PaletteInput(m_w.palette, m_colors, this);
+    onClick(m_w.randomColorsButton, [this] { m_colors.randomColorsClicked(); });
+    onClick(m_w.pickColorButton, [this] { m_colors.pickColorClicked(); });
+    onClick(m_w.swapColorsButton, [this] { m_colors.swapColorsClicked(); });
+    onMouseUp(m_w.foregroundSwatch, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
+    onMouseUp(m_w.multiColorSwatch, [this](Qt::MouseButton) { m_colors.colorDialog(true); });
+    onMouseUp(m_w.backgroundSwatch, [this](Qt::MouseButton) { m_colors.colorDialog(false); });
+    for (QWidget* w : {m_w.randomColorsButton, m_w.pickColorButton, m_w.swapColorsButton,
+                       m_w.foregroundSwatch, m_w.backgroundSwatch, m_w.multiColorSwatch})
         w->setCursor(Qt::PointingHandCursor);
 
     // Width, noise and transparency.
-    new GaugeController(m_w.pnbPenWidth, GaugeController::Kind::PenWidth, settings, randomColors,
+    new GaugeController(m_w.penWidthGauge, GaugeController::Kind::PenWidth, settings, randomColors,
                         this);
-    new GaugeController(m_w.pnbPenNoise, GaugeController::Kind::Noise, settings, randomColors,
-                        this);
-    connect(m_w.trbBlend, &QSlider::valueChanged, this, &Panels::trbBlendChange);
+    new GaugeController(m_w.noiseGauge, GaugeController::Kind::Noise, settings, randomColors, this);
+    connect(m_w.transparencySlider, &QSlider::valueChanged, this, &Panels::transparencyChanged);
 
     // Stamps and mirrors.
-    onClick(m_w.imgStampRandom, [this] {
+    onClick(m_w.randomStampsButton, [this] {
         chooseMultiColorStamps(m_settings, [this] {
             if (m_w.actPenStamp01) m_w.actPenStamp01->trigger();
         });
@@ -68,7 +67,7 @@ bool Panels::expanded(Bar bar) const {
     return folder(bar)->expanded();
 }
 
-void Panels::trbBlendChange(int position) {
+void Panels::transparencyChanged(int position) {
     applyBlend(m_w.window, position);
 }
 
@@ -78,14 +77,14 @@ void Panels::setColorPanel(int index) {
 
 void Panels::repaintGauges() {
     m_canvas.repaintGauges();
-    m_w.pnbPenWidth->repaint();
-    m_w.pnbPenNoise->repaint();
+    m_w.penWidthGauge->repaint();
+    m_w.noiseGauge->repaint();
 }
 
 void Panels::repaintSwatches() {
-    m_w.shpColorF->update();
-    m_w.shpColorB->update();
-    m_w.imgColorRandomF->setVisible(m_settings.foreground == MultiColor);
+    m_w.foregroundSwatch->update();
+    m_w.backgroundSwatch->update();
+    m_w.multiColorSwatch->setVisible(m_settings.foreground == MultiColor);
 }
 
 void Panels::repaintOverlay() {
@@ -97,13 +96,13 @@ void Panels::setPaintTimerRunning(bool running) {
 }
 
 void Panels::fitOverlayToViewport() {
-    m_w.pnbMain->resize(m_w.scbMain->size());
+    m_w.canvasOverlay->resize(m_w.canvasArea->size());
 }
 
 void Panels::paletteChanged(const QImage& picture) {
     // Keep the picture control's own copy in step for anyone reading it.
-    if (auto* box = qobject_cast<ImageBox*>(m_w.imgColor)) box->setPicture(picture);
-    m_w.imgColor->repaint();
+    if (auto* box = qobject_cast<ImageBox*>(m_w.palette)) box->setPicture(picture);
+    m_w.palette->repaint();
 }
 
 std::optional<int> Panels::chooseColor(int initial) {

@@ -30,19 +30,19 @@ public:
     };
     struct Widgets {
         QWidget* window = nullptr; // made see-through by the transparency bar
-        QWidget* scbMain = nullptr;
-        QWidget* pnbMain = nullptr;
-        QWidget* imgColor = nullptr;
-        QWidget* imgColorRandom = nullptr;
-        QWidget* imgColorGrab = nullptr;
-        QWidget* imgColorSwitch = nullptr;
-        QWidget* imgColorRandomF = nullptr;
-        QWidget* shpColorF = nullptr;
-        QWidget* shpColorB = nullptr;
-        QWidget* pnbPenWidth = nullptr;
-        QWidget* pnbPenNoise = nullptr;
-        QSlider* trbBlend = nullptr;
-        QWidget* imgStampRandom = nullptr;
+        QWidget* canvasArea = nullptr;
+        QWidget* canvasOverlay = nullptr;
+        QWidget* palette = nullptr;
+        QWidget* randomColorsButton = nullptr;
+        QWidget* pickColorButton = nullptr;
+        QWidget* swapColorsButton = nullptr;
+        QWidget* multiColorSwatch = nullptr;
+        QWidget* foregroundSwatch = nullptr;
+        QWidget* backgroundSwatch = nullptr;
+        QWidget* penWidthGauge = nullptr;
+        QWidget* noiseGauge = nullptr;
+        QSlider* transparencySlider = nullptr;
+        QWidget* randomStampsButton = nullptr;
         QAction* actPenStamp01 = nullptr;
         MirrorPanelController::Widgets mirror;
         Fold stamp, mirrorFold, edit;
@@ -59,11 +59,11 @@ public:
     /// More (true) or Less (false) on a bar.
     void setExpanded(Bar bar, bool expanded);
     bool expanded(Bar bar) const;
-    /// trbBlendChange.
-    void trbBlendChange(int position);
+    /// transparencyChanged.
+    void transparencyChanged(int position);
     /// The palette picture chosen from outside (settings): draw that one.
     void setColorPanel(int index);
-    /// The colour dialog used by shpColorF/shpColorB; tests put a scripted one in.
+    /// The colour dialog used by foregroundSwatch/backgroundSwatch; tests put a scripted one in.
     void setColorChooser(std::function<std::optional<int>(int initial)> chooser) {
         m_chooser = std::move(chooser);
     }

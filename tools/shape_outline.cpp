@@ -32,8 +32,8 @@ void constrainShape(PenMode mode, int startX, int startY, int& x, int& y) {
         for (int i = 0; i < 10; ++i) {
             const long double dx = static_cast<long double>(startX) - x;
             const long double dy = static_cast<long double>(startY) - y;
-            x = RoundHalfEven(static_cast<long double>(startX) +
-                              RoundHalfEven(0.5L * std::sqrt(dx * dx + dy * dy)));
+            x = roundHalfEven(static_cast<long double>(startX) +
+                              roundHalfEven(0.5L * std::sqrt(dx * dx + dy * dy)));
         }
         break;
     default:

@@ -123,8 +123,8 @@ bool centerShift(const Script& script, int undoCount, int width, int height, int
         x = y = 0;
         return false;
     }
-    x = RoundHalfEven((width - (minX + maxX)) * 0.5L);
-    y = RoundHalfEven((height - (minY + maxY)) * 0.5L);
+    x = roundHalfEven((width - (minX + maxX)) * 0.5L);
+    y = roundHalfEven((height - (minY + maxY)) * 0.5L);
     return true;
 }
 

@@ -249,6 +249,27 @@
     </message>
 </context>
 <context>
+    <name>crayonix::AboutWindow</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>para %1 %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::AnimationSaver</name>
     <message>
         <source>GIF animation (*.gif)</source>
@@ -376,27 +397,6 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
-    </message>
-</context>
-<context>
-    <name>crayonix::TfrmAbout</name>
-    <message>
-        <source>for %1 %2</source>
-        <comment>operating system, 64-bit or 32-bit</comment>
-        <translation>para %1 %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <translation>versión %1</translation>
-    </message>
-    <message>
-        <source>Copyright %1 %2</source>
-        <comment>year, maker</comment>
-        <translation>Copyright %1 %2</translation>
     </message>
 </context>
 <context>

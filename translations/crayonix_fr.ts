@@ -249,6 +249,27 @@
     </message>
 </context>
 <context>
+    <name>crayonix::AboutWindow</name>
+    <message>
+        <source>for %1 %2</source>
+        <comment>operating system, 64-bit or 32-bit</comment>
+        <translation>pour %1 %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <comment>year, maker</comment>
+        <translation>Copyright %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::AnimationSaver</name>
     <message>
         <source>GIF animation (*.gif)</source>
@@ -379,27 +400,6 @@
     </message>
 </context>
 <context>
-    <name>crayonix::TfrmAbout</name>
-    <message>
-        <source>for %1 %2</source>
-        <comment>operating system, 64-bit or 32-bit</comment>
-        <translation>pour %1 %2</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <translation>version %1</translation>
-    </message>
-    <message>
-        <source>Copyright %1 %2</source>
-        <comment>year, maker</comment>
-        <translation>Copyright %1 %2</translation>
-    </message>
-</context>
-<context>
     <name>crayonix::WindowRecovery</name>
     <message>
         <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Crayonix was closed before a drawing was saved, but the copy it kept cannot be read. Delete that copy?</source>
-        <translation>Crayonix a été fermé avant qu'un dessin soit enregistré, mais la copie gardée ne peut pas être lue. Supprimer cette copie ?</translation>
+        <translation>Crayonix a été fermé avant qu&apos;un dessin soit enregistré, mais la copie gardée ne peut pas être lue. Supprimer cette copie ?</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@ void BM_MirroredPenMove(benchmark::State& state) {
     auto window = openWindow();
     window->findChild<QAction*>(QStringLiteral("actMirror101"))->trigger();
     window->tools().penWidth = 19;
-    QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("pnbMain"));
+    QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("canvasOverlay"));
     send(overlay, QEvent::MouseButtonPress, pathPoint(0), Qt::LeftButton, Qt::LeftButton);
     int i = 1;
     for (auto _ : state) {
@@ -63,7 +63,7 @@ void BM_MirroredPenMove(benchmark::State& state) {
 
 void BM_CanvasRepaintBaseline(benchmark::State& state) {
     auto window = openWindow();
-    auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("imgMain"));
+    auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("canvasView"));
     for (auto _ : state) view->repaint();
 }
 
@@ -105,7 +105,7 @@ crayonix::Script strokesOn(int width, int height) {
 // alone, for scale).
 void BM_PlaybackStep(benchmark::State& state) {
     auto window = openWindow();
-    auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("imgMain"));
+    auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("canvasView"));
     crayonix::Canvas& canvas = window->canvas();
     crayonix::Document& document = window->document();
     document.restore(strokesOn(canvas.width(), canvas.height()), 0, canvas.size(), QImage(),

@@ -123,7 +123,7 @@ void BM_WindowStroke(benchmark::State& state) {
     QTemporaryDir dir;
     Window w(journal ? dir.filePath("journals") : QString(), drawingOf(int(state.range(1))));
     w.window->tools().noise = 0;
-    QWidget* overlay = w.window->findChild<QWidget*>(QStringLiteral("pnbMain"));
+    QWidget* overlay = w.window->findChild<QWidget*>(QStringLiteral("canvasOverlay"));
     std::vector<double> times;
     int i = 0;
     for (auto _ : state) {

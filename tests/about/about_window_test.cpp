@@ -30,7 +30,7 @@ void drag(QWidget* control, QPoint start, QPoint delta) {
 } // namespace
 
 TEST(AboutWindow, WindowAndLabels) {
-    TfrmAbout about;
+    AboutWindow about;
     about.prepare("3.5.0", "2022");
     EXPECT_EQ(about.size(), QSize(500, 250));
     EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
@@ -40,47 +40,47 @@ TEST(AboutWindow, WindowAndLabels) {
 
     QApplication::setApplicationDisplayName("Crayonix");
     about.show();
-    EXPECT_EQ(about.lblAppTitle->text(), "Crayonix");
-    EXPECT_EQ(about.lblAppTitle->geometry(), QRect(59, 21, 416, 29));
-    EXPECT_EQ(about.lblVersion->text(), "version 3.5.0");
-    EXPECT_EQ(about.lblVersion->geometry(), QRect(275, 54, 200, 16));
-    EXPECT_EQ(textColor(about.lblVersion), 0x800000);
-    EXPECT_TRUE(about.lblVersion->font().bold());
-    EXPECT_EQ(about.lblOS->geometry(), QRect(275, 75, 200, 16));
+    EXPECT_EQ(about.titleLabel->text(), "Crayonix");
+    EXPECT_EQ(about.titleLabel->geometry(), QRect(59, 21, 416, 29));
+    EXPECT_EQ(about.versionLabel->text(), "version 3.5.0");
+    EXPECT_EQ(about.versionLabel->geometry(), QRect(275, 54, 200, 16));
+    EXPECT_EQ(textColor(about.versionLabel), 0x800000);
+    EXPECT_TRUE(about.versionLabel->font().bold());
+    EXPECT_EQ(about.systemLabel->geometry(), QRect(275, 75, 200, 16));
 #if defined(Q_OS_LINUX)
-    EXPECT_EQ(about.lblOS->text(), "for Linux 64-bit");
+    EXPECT_EQ(about.systemLabel->text(), "for Linux 64-bit");
 #elif defined(Q_OS_MACOS)
-    EXPECT_EQ(about.lblOS->text(), "for MacOS 64-bit");
+    EXPECT_EQ(about.systemLabel->text(), "for MacOS 64-bit");
 #endif
-    EXPECT_TRUE(about.lblOwner->isVisible());
-    EXPECT_TRUE(about.lblOwner->text().contains("2022"));
-    EXPECT_EQ(about.lblBrowse1->text(), QString::fromLatin1(maker::WebAddress));
-    EXPECT_EQ(about.lblBrowse1->geometry().right() + 1, 440);
-    EXPECT_EQ(about.lblBrowse1->y(), 178);
-    EXPECT_EQ(about.lblMail->geometry().right() + 1, 440);
-    EXPECT_EQ(about.lblMail->y(), 197);
-    EXPECT_EQ(about.imgClose->geometry(), QRect(476, 8, 16, 16));
-    EXPECT_TRUE(about.imgClose->isVisible());
+    EXPECT_TRUE(about.ownerLabel->isVisible());
+    EXPECT_TRUE(about.ownerLabel->text().contains("2022"));
+    EXPECT_EQ(about.homepageLink->text(), QString::fromLatin1(maker::WebAddress));
+    EXPECT_EQ(about.homepageLink->geometry().right() + 1, 440);
+    EXPECT_EQ(about.homepageLink->y(), 178);
+    EXPECT_EQ(about.mailLink->geometry().right() + 1, 440);
+    EXPECT_EQ(about.mailLink->y(), 197);
+    EXPECT_EQ(about.closeButton->geometry(), QRect(476, 8, 16, 16));
+    EXPECT_TRUE(about.closeButton->isVisible());
     EXPECT_EQ(about.actClose->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(about.actClose->text(), "X");
 }
 
 TEST(AboutWindow, EmptyVersionOrYearHidesItsLine) {
-    TfrmAbout about;
+    AboutWindow about;
     about.prepare("", "2022");
     about.show();
-    EXPECT_FALSE(about.lblVersion->isVisible());
-    EXPECT_TRUE(about.lblOwner->isVisible());
+    EXPECT_FALSE(about.versionLabel->isVisible());
+    EXPECT_TRUE(about.ownerLabel->isVisible());
     about.prepare("3.5.0", "");
-    EXPECT_TRUE(about.lblVersion->isVisible());
-    EXPECT_FALSE(about.lblOwner->isVisible());
+    EXPECT_TRUE(about.versionLabel->isVisible());
+    EXPECT_FALSE(about.ownerLabel->isVisible());
 }
 
 TEST(AboutWindow, PillShapedMask) {
-    TfrmAbout about;
+    AboutWindow about;
     about.show();
     const QRegion mask = about.mask();
-    const QImage bits = TfrmAbout::outlineMask().toImage();
+    const QImage bits = AboutWindow::outlineMask().toImage();
     EXPECT_EQ(QRegion(QBitmap::fromImage(bits)), mask);
     // Inside: the middle, the round left end's extremes, the right edge between the corners.
     for (QPoint p : {QPoint(250, 125), QPoint(1, 125), QPoint(125, 0), QPoint(125, 249),
@@ -95,29 +95,29 @@ TEST(AboutWindow, PillShapedMask) {
 }
 
 TEST(AboutWindow, DragByBackgroundOrAnyLabelFollowsThePointer) {
-    TfrmAbout about;
+    AboutWindow about;
     about.prepare("3.5.0", "2022");
     about.move(100, 100);
     about.show();
-    drag(about.imgBackground, {200, 200}, {30, -10});
+    drag(about.backgroundPicture, {200, 200}, {30, -10});
     EXPECT_EQ(about.pos(), QPoint(130, 90));
-    drag(about.lblAppTitle, {300, 10}, {-50, 20});
+    drag(about.titleLabel, {300, 10}, {-50, 20});
     EXPECT_EQ(about.pos(), QPoint(80, 110));
-    drag(about.lblVersion, {100, 5}, {7, 7});
+    drag(about.versionLabel, {100, 5}, {7, 7});
     EXPECT_EQ(about.pos(), QPoint(87, 117));
     // Moves without a press do nothing.
-    QTest::mouseMove(about.lblOS, {50, 5});
+    QTest::mouseMove(about.systemLabel, {50, 5});
     EXPECT_EQ(about.pos(), QPoint(87, 117));
 }
 
 TEST(AboutWindow, LinksOpenOnClickAndChangeLookOnHover) {
-    TfrmAbout about;
+    AboutWindow about;
     std::vector<QUrl> opened;
     about.setUrlOpener([&](const QUrl& url) { opened.push_back(url); });
     about.show();
 
     QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    for (QLabel* link : {about.lblBrowse1, about.lblMail}) {
+    for (QLabel* link : {about.homepageLink, about.mailLink}) {
         EXPECT_EQ(textColor(link), 0x800000);
         QApplication::sendEvent(link, &enter);
         EXPECT_EQ(textColor(link), 0xFF0000);
@@ -127,14 +127,14 @@ TEST(AboutWindow, LinksOpenOnClickAndChangeLookOnHover) {
         EXPECT_FALSE(link->font().underline());
     }
 
-    QTest::mouseClick(about.lblBrowse1, Qt::LeftButton, {}, {5, 5});
-    QTest::mouseClick(about.lblMail, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(about.homepageLink, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(about.mailLink, Qt::LeftButton, {}, {5, 5});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl(QString::fromLatin1(maker::WebAddress)));
     EXPECT_EQ(opened[1].scheme(), "mailto");
     EXPECT_EQ(opened[1].path(), QString::fromLatin1(maker::MailAddress));
 
-    drag(about.lblMail, {5, 5}, {20, 0}); // dragging by a link does not open it
+    drag(about.mailLink, {5, 5}, {20, 0}); // dragging by a link does not open it
     EXPECT_EQ(opened.size(), 2u);
 }
 
@@ -142,16 +142,16 @@ TEST(AboutWindow, EscapeOrTheClosePictureClosesAndReleasesIt) {
     QWidget owner;
     owner.show();
     for (int way = 0; way < 2; ++way) {
-        QPointer<TfrmAbout> shown;
+        QPointer<AboutWindow> shown;
         bool wasModal = false;
-        About("3.5.0", "2022", &owner, [&](TfrmAbout& about) {
+        About("3.5.0", "2022", &owner, [&](AboutWindow& about) {
             shown = &about;
             QTimer::singleShot(0, [&, way] {
                 wasModal = QApplication::activeModalWidget() == shown.data();
                 if (way == 0)
                     QTest::keyClick(shown.data(), Qt::Key_Escape);
                 else
-                    QTest::mouseClick(shown->imgClose, Qt::LeftButton);
+                    QTest::mouseClick(shown->closeButton, Qt::LeftButton);
             });
         });
         EXPECT_TRUE(wasModal);

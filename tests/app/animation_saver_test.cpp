@@ -69,7 +69,7 @@ protected:
 
     // A horizontal stroke at row y, from x 40 to 200.
     void stroke(int y) {
-        QWidget* overlay = get<OverlayWidget>("pnbMain");
+        QWidget* overlay = get<OverlayWidget>("canvasOverlay");
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(40, y));
         QTest::mouseMove(overlay, QPoint(120, y));
         QTest::mouseMove(overlay, QPoint(200, y));

@@ -49,8 +49,8 @@ protected:
     /// The window's component of that name.
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
     QAction* act(const char* name) { return get<QAction>(name); }
-    OverlayWidget* overlay() { return get<OverlayWidget>("pnbMain"); }
-    QScrollArea* scbMain() { return get<QScrollArea>("scbMain"); }
+    OverlayWidget* overlay() { return get<OverlayWidget>("canvasOverlay"); }
+    QScrollArea* canvasArea() { return get<QScrollArea>("canvasArea"); }
     QRgb pixel(int x, int y) { return window->canvas().image().pixel(x, y); }
 
     std::unique_ptr<MainWindow> window;
@@ -61,35 +61,35 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
     EXPECT_EQ(window->size(), QSize(1000, 700));
     EXPECT_EQ(window->minimumSize(), QSize(800, 700));
     EXPECT_TRUE(window->acceptDrops());
-    auto* left = window->findChild<QWidget*>(QStringLiteral("Panel1"));
-    auto* right = window->findChild<QWidget*>(QStringLiteral("Panel2"));
+    auto* left = window->findChild<QWidget*>(QStringLiteral("leftColumn"));
+    auto* right = window->findChild<QWidget*>(QStringLiteral("rightColumn"));
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->geometry(), QRect(0, 0, 145, 700));
     EXPECT_EQ(right->geometry(), QRect(962, 0, 38, 700));
-    EXPECT_EQ(scbMain()->geometry(), QRect(0, 0, 813, 690)); // above the 10 px handle
-    EXPECT_EQ(get<ImageBox>("imgColor")->height(), 120);
-    EXPECT_EQ(get<PaintBox>("pnbPenWidth")->height(), 210);
-    EXPECT_EQ(get<PaintBox>("pnbPenNoise")->size(), QSize(38, 100));
-    const QSlider* blend = get<QSlider>("trbBlend");
+    EXPECT_EQ(canvasArea()->geometry(), QRect(0, 0, 813, 690)); // above the 10 px handle
+    EXPECT_EQ(get<ImageBox>("palette")->height(), 120);
+    EXPECT_EQ(get<PaintBox>("penWidthGauge")->height(), 210);
+    EXPECT_EQ(get<PaintBox>("noiseGauge")->size(), QSize(38, 100));
+    const QSlider* blend = get<QSlider>("transparencySlider");
     EXPECT_EQ(blend->height(), 27);
     EXPECT_EQ(blend->minimum(), 128);
     EXPECT_EQ(blend->maximum(), 255);
     EXPECT_EQ(blend->value(), 128);
     EXPECT_EQ(blend->pageStep(), 10);
-    EXPECT_EQ(get<SlideHandle>("pnbSlide")->height(), 10);
-    EXPECT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
-    EXPECT_TRUE(get<QScrollBar>("scbPlayPos")->isHidden());
-    const QFrame* mirror = get<QFrame>("pnlMirror");
+    EXPECT_EQ(get<SlideHandle>("frameStripHandle")->height(), 10);
+    EXPECT_TRUE(get<FrameStrip>("frameStrip")->isHidden());
+    EXPECT_TRUE(get<QScrollBar>("playPositionBar")->isHidden());
+    const QFrame* mirror = get<QFrame>("mirrorPanel");
     EXPECT_TRUE(mirror->isHidden());
     EXPECT_EQ(mirror->size(), QSize(138, 128));
-    EXPECT_TRUE(get<QCheckBox>("chbMirrorLines")->isChecked());
-    EXPECT_EQ(get<PaintBox>("shpColorF")->geometry(), QRect(2, 12, 24, 24));
-    EXPECT_EQ(get<PaintBox>("shpColorB")->geometry(), QRect(12, 2, 24, 24));
-    const char* titles[][2] = {{"Panel10", "Draw"},          {"Panel4", "Stamp"},
-                               {"pnlTitleMirror", "Mirror"}, {"Panel7", "Edit"},
-                               {"Panel6", "Color"},          {"Panel8", "Transparency"},
-                               {"Panel12", "File"},          {"Panel14", "Pen"},
-                               {"Panel11", "Noise"},         {"Panel13", "Play"}};
+    EXPECT_TRUE(get<QCheckBox>("mirrorLinesBox")->isChecked());
+    EXPECT_EQ(get<PaintBox>("foregroundSwatch")->geometry(), QRect(2, 12, 24, 24));
+    EXPECT_EQ(get<PaintBox>("backgroundSwatch")->geometry(), QRect(12, 2, 24, 24));
+    const char* titles[][2] = {
+        {"drawTitle", "Draw"}, {"stampTitle", "Stamp"}, {"mirrorPanelTitle", "Mirror"},
+        {"editTitle", "Edit"}, {"colorTitle", "Color"}, {"transparencyTitle", "Transparency"},
+        {"fileTitle", "File"}, {"penTitle", "Pen"},     {"noiseTitle", "Noise"},
+        {"playTitle", "Play"}};
     for (const auto& t : titles) {
         auto* bar = window->findChild<TitleBar*>(QString::fromLatin1(t[0]));
         ASSERT_TRUE(bar) << t[0];
@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
 TEST_F(MainWindowTest, TimersAndStartState) {
     const std::tuple<const char*, int, bool> timers[] = {{"playTimer", 5, false},
                                                          {"pauseBlinkTimer", 1000, false},
-                                                         {"tmrPaint", 10, true},
-                                                         {"tmrMain", 10, true}};
+                                                         {"paintTimer", 10, true},
+                                                         {"tickTimer", 10, true}};
     for (const auto& [name, interval, running] : timers) {
         const QTimer* timer = get<QTimer>(name);
         EXPECT_EQ(timer->interval(), interval) << name;
@@ -130,9 +130,10 @@ TEST_F(MainWindowTest, RandomColorsAreTheSameOnEveryRunAndInRange) {
         }
     // The generator is seeded from the clock afterwards.
     RandomSource fresh;
-    for (int i = 0; i < 3 * 128; ++i) fresh.R(200);
+    for (int i = 0; i < 3 * 128; ++i) fresh.bounded(200);
     bool differs = false;
-    for (int i = 0; i < 8; ++i) differs |= fresh.R(1000000) != window->random().R(1000000);
+    for (int i = 0; i < 8; ++i)
+        differs |= fresh.bounded(1000000) != window->random().bounded(1000000);
     EXPECT_TRUE(differs);
 }
 
@@ -190,21 +191,21 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
 }
 
 TEST_F(MainWindowTest, ButtonsSitInTheirCells) {
-    ToolGrid* draw = get<ToolGrid>("ToolBar1");
+    ToolGrid* draw = get<ToolGrid>("penBar");
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->button(0)->geometry(), QRect(1, 2, 34, 34));
     EXPECT_EQ(draw->button(3)->pos(), QPoint(109, 2));
     EXPECT_EQ(draw->button(5)->pos(), QPoint(37, 36));
     EXPECT_EQ(draw->button(5)->defaultAction(), act("actPenRect"));
-    ToolGrid* mirror = get<ToolGrid>("tlbMirror");
+    ToolGrid* mirror = get<ToolGrid>("mirrorBar");
     EXPECT_EQ(mirror->button(15)->pos(), QPoint(109, 104));
     EXPECT_EQ(mirror->button(15)->defaultAction(), act("actMirror101"));
-    EXPECT_EQ(get<ToolGrid>("tlbEdit")->button(15)->defaultAction(), act("actCenter"));
-    EXPECT_EQ(get<ToolGrid>("tlbStamp")->button(19)->pos(), QPoint(109, 138));
-    EXPECT_EQ(get<ToolGrid>("tlbEdit")->button(0)->toolTipDuration(), 3000);
+    EXPECT_EQ(get<ToolGrid>("editBar")->button(15)->defaultAction(), act("actCenter"));
+    EXPECT_EQ(get<ToolGrid>("stampBar")->button(19)->pos(), QPoint(109, 138));
+    EXPECT_EQ(get<ToolGrid>("editBar")->button(0)->toolTipDuration(), 3000);
 
     // Hidden actions take no cell: the play bar reflows when playback shows Pause and Stop.
-    ToolGrid* play = get<ToolGrid>("ToolBar6");
+    ToolGrid* play = get<ToolGrid>("playBar");
     EXPECT_EQ(play->button(3)->pos(), QPoint(1, 36));
     EXPECT_EQ(play->button(4)->pos(), QPoint(1, 70)); // Save Animation, under Add Frame
     EXPECT_EQ(play->button(4)->defaultAction(), act("actSaveAnimation"));
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     EXPECT_EQ(window->tools().penMode, PenMode::Triangle);
 
     window->tools().stampMultiColor = true;
-    ToolGrid* stamps = get<ToolGrid>("tlbStamp");
+    ToolGrid* stamps = get<ToolGrid>("stampBar");
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
     EXPECT_EQ(window->tools().penMode, PenMode::Stamp);
     EXPECT_EQ(window->tools().stampIndex, 5);
@@ -238,7 +239,7 @@ TEST_F(MainWindowTest, ShortcutsAndButtonsSelectPensStampsAndMirrors) {
     QTest::mouseClick(stamps->button(5), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
 
-    ToolGrid* mirrors = get<ToolGrid>("tlbMirror");
+    ToolGrid* mirrors = get<ToolGrid>("mirrorBar");
     QTest::mouseClick(mirrors->button(15), Qt::LeftButton); // actMirror101
     EXPECT_EQ(window->tools().mirrorCount, 10);
     EXPECT_FALSE(window->tools().mirrorRotateOnly);
@@ -260,18 +261,18 @@ TEST(ActionHandlers, EveryHandlerIsBoundOrNamed) {
     QWidget host;
     ActionList actions(host);
     EXPECT_EQ(actions.unboundHandlers().size(), ActionHandlerCount);
-    EXPECT_EQ(actions.unboundHandlers().first(), QStringLiteral("actPenNormalExecute"));
+    EXPECT_EQ(actions.unboundHandlers().first(), QStringLiteral("PenNormal"));
     std::vector<ActionId> senders;
     for (int h = 0; h < ActionHandlerCount; ++h)
-        if (h != static_cast<int>(ActionHandler::actSaveExecute))
+        if (h != static_cast<int>(ActionHandler::Save))
             actions.bind(static_cast<ActionHandler>(h),
                          [&](ActionId sender) { senders.push_back(sender); });
-    EXPECT_EQ(actions.unboundHandlers(), QStringList{QStringLiteral("actSaveExecute")});
+    EXPECT_EQ(actions.unboundHandlers(), QStringList{QStringLiteral("Save")});
     // Shared handlers run with the action that fired.
     actions.action(ActionId::Redo)->trigger();
     actions.action(ActionId::Mirror41)->trigger();
     EXPECT_EQ(senders, (std::vector<ActionId>{ActionId::Redo, ActionId::Mirror41}));
-    actions.bind(ActionHandler::actSaveExecute, [](ActionId) {});
+    actions.bind(ActionHandler::Save, [](ActionId) {});
     EXPECT_TRUE(actions.unboundHandlers().isEmpty());
 }
 
@@ -283,9 +284,9 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
         EXPECT_EQ(static_cast<int>(entry.id), i) << entry.name.toStdString();
         EXPECT_NE(entry.handler, ActionHandler::Count) << entry.name.toStdString();
     }
-    const std::pair<ToolBarId, int> bars[] = {{ToolBarId::ToolBar1, 8},   {ToolBarId::tlbStamp, 20},
-                                              {ToolBarId::tlbMirror, 16}, {ToolBarId::tlbEdit, 16},
-                                              {ToolBarId::ToolBar7, 3},   {ToolBarId::ToolBar6, 5}};
+    const std::pair<ToolBarId, int> bars[] = {{ToolBarId::Pens, 8},     {ToolBarId::Stamps, 20},
+                                              {ToolBarId::Mirrors, 16}, {ToolBarId::Edit, 16},
+                                              {ToolBarId::File, 3},     {ToolBarId::Play, 5}};
     for (const auto& [bar, buttons] : bars) {
         std::vector<int> positions;
         for (const ActionEntry& entry : actionTable())
@@ -308,7 +309,7 @@ TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {
     QTest::keyRelease(window.get(), Qt::Key_Shift, Qt::NoModifier);
     EXPECT_EQ(window->input().state().shift, 0);
     // Key preview: the focused control gets the key, the window still sees it.
-    QSlider* blend = get<QSlider>("trbBlend");
+    QSlider* blend = get<QSlider>("transparencySlider");
     blend->setFocus();
     QTest::keyPress(blend, Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(window->input().state().shift, ShiftKey);
@@ -324,7 +325,7 @@ TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {
 
 TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     EXPECT_EQ(window->canvas().image().size(), QSize(813, 690));
-    EXPECT_EQ(get<CanvasView>("imgMain")->geometry(), QRect(0, 0, 813, 690));
+    EXPECT_EQ(get<CanvasView>("canvasView")->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 813, 690));
     EXPECT_EQ(window->canvas().symmetry().overlayWidth(), 813);
     EXPECT_EQ(window->canvas().symmetry().overlayHeight(), 690);
@@ -332,7 +333,7 @@ TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
 
     // The window's new size reaches the scroll box through the layout, a little later.
     const auto scrollBoxWidth = [this](int width) {
-        return QTest::qWaitFor([&] { return scbMain()->width() == width; }, 5000);
+        return QTest::qWaitFor([&] { return canvasArea()->width() == width; }, 5000);
     };
     window->canvas().image().setPixel(5, 5, qRgb(255, 0, 0));
     window->resize(900, 700);
@@ -356,7 +357,7 @@ TEST_F(MainWindowTest, CanvasFollowsTheScrollBoxUntilDrawingBegins) {
     ASSERT_TRUE(scrollBoxWidth(813));
     EXPECT_EQ(window->canvas().image().size(), QSize(713, 690));
     window->setResizeAttached(true);
-    window->FormResize();
+    window->followWindowSize();
     EXPECT_EQ(window->canvas().image().size(), QSize(813, 690));
 }
 
@@ -364,18 +365,18 @@ TEST_F(MainWindowTest, PaintTickPlacesOverlayAndPlayBarAndEndsIgnoreMouse) {
     window->input().state().ignoreMouse = true;
     window->document().clear(QSize(400, 300));
     window->repaintCanvas();
-    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
+    ASSERT_TRUE(waitForTick(*window, "paintTimer"));
     EXPECT_FALSE(window->input().state().ignoreMouse);
     EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(window->canvas().symmetry().overlayWidth(), 400);
-    EXPECT_EQ(get<QScrollBar>("scbPlayPos")->geometry(), QRect(50, 250, 300, 21));
+    EXPECT_EQ(get<QScrollBar>("playPositionBar")->geometry(), QRect(50, 250, 300, 21));
     // Stopped (colour grab): the overlay keeps the size given to it, however long.
     window->setPaintTimerRunning(false);
     overlay()->resize(813, 690);
-    ASSERT_TRUE(waitForTick(*window, "tmrMain", 3));
+    ASSERT_TRUE(waitForTick(*window, "tickTimer", 3));
     EXPECT_EQ(overlay()->size(), QSize(813, 690));
     window->setPaintTimerRunning(true);
-    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
+    ASSERT_TRUE(waitForTick(*window, "paintTimer"));
     EXPECT_EQ(overlay()->size(), QSize(400, 300));
 }
 
@@ -394,7 +395,7 @@ TEST_F(MainWindowTest, OverlayForwardsButtonOrdinalsAndShiftStates) {
 }
 
 TEST_F(MainWindowTest, PlayBarShowsOnlyDuringPlaybackNearTheBottom) {
-    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    QScrollBar* bar = get<QScrollBar>("playPositionBar");
     QTest::mouseMove(overlay(), QPoint(100, 680));
     EXPECT_TRUE(bar->isHidden()); // Play visible: no playback
     act("actPlay")->setVisible(false);
@@ -405,20 +406,20 @@ TEST_F(MainWindowTest, PlayBarShowsOnlyDuringPlaybackNearTheBottom) {
 }
 
 TEST_F(MainWindowTest, MirrorPanelFollowsItsTitleAndMultiColourMarkerShows) {
-    QWidget* title = get<QWidget>("pnlTitleMirror");
-    QWidget* marker = get<ImageBox>("imgColorRandomF");
-    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
+    QWidget* title = get<QWidget>("mirrorPanelTitle");
+    QWidget* marker = get<ImageBox>("multiColorSwatch");
+    EXPECT_EQ(get<QFrame>("mirrorPanel")->y(), title->y() + title->height());
     window->tools().foreground = MultiColor;
-    ASSERT_TRUE(waitForTick(*window, "tmrMain"));
+    ASSERT_TRUE(waitForTick(*window, "tickTimer"));
     EXPECT_FALSE(marker->isHidden());
     window->tools().foreground = 0;
-    ASSERT_TRUE(waitForTick(*window, "tmrMain"));
+    ASSERT_TRUE(waitForTick(*window, "tickTimer"));
     EXPECT_TRUE(marker->isHidden());
 }
 
 // The strip shows the frame list: the last thumbnail follows the live drawing.
 TEST_F(MainWindowTest, TheStripShowsTheFrameList) {
-    const FrameStrip* strip = get<FrameStrip>("scbSlide");
+    const FrameStrip* strip = get<FrameStrip>("frameStrip");
     window->refreshLastThumbnail(); // the first one
     window->canvas().image().fill(Qt::red);
     window->refreshLastThumbnail(); // repaints it
@@ -443,7 +444,7 @@ TEST_F(MainWindowTest, ARenderShowsAsOneChange) {
             return false;
         }
     } spy;
-    auto* view = get<CanvasView>("imgMain");
+    auto* view = get<CanvasView>("canvasView");
     window->repaintCanvas(); // nothing left over from the start
     view->installEventFilter(&spy);
     window->canvas().raster().drawLine(100, 100, 200, 150, Pen{255, 5});
@@ -461,18 +462,18 @@ TEST_F(MainWindowTest, ARenderShowsAsOneChange) {
     view->removeEventFilter(&spy);
 }
 
-TEST(OSInitText, ToolTipsAndHintsUseMacKeyNames) {
+TEST(MacKeyNames, ToolTipsAndHintsUseMacKeyNames) {
     const QList<QKeySequence> keys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
     EXPECT_EQ(MainWindow::toolTipText(QStringLiteral("Redo"), keys, true),
               QStringLiteral("Redo (Command+Shift+Z)"));
     EXPECT_EQ(MainWindow::toolTipText(QStringLiteral("Redo"), keys, false),
               QStringLiteral("Redo (Ctrl+Shift+Z)"));
-    EXPECT_EQ(StrArrayReplace(QStringLiteral("ctrl+A, CTRL+b, alt+c"),
-                              {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
-                              {QStringLiteral("Command+"), QStringLiteral("Option+")}),
+    EXPECT_EQ(replaceEach(QStringLiteral("ctrl+A, CTRL+b, alt+c"),
+                          {QStringLiteral("Ctrl+"), QStringLiteral("Alt+")},
+                          {QStringLiteral("Command+"), QStringLiteral("Option+")}),
               QStringLiteral("Command+A, Command+b, Option+c"));
     // A pair that would bring its own text back is skipped instead of looping forever.
-    EXPECT_EQ(StrArrayReplace(QStringLiteral("ab"), {QStringLiteral("a")}, {QStringLiteral("aa")}),
+    EXPECT_EQ(replaceEach(QStringLiteral("ab"), {QStringLiteral("a")}, {QStringLiteral("aa")}),
               QStringLiteral("ab"));
 }
 
@@ -482,7 +483,7 @@ TEST(OSInitText, ToolTipsAndHintsUseMacKeyNames) {
 namespace crayonix {
 namespace {
 
-// The transform actions call through with N = FUndoCount and the step Shift picks.
+// The transform actions rewrite the drawing with its undo count and the step Shift picks.
 TEST_F(MainWindowTest, TransformActionsTakeTheirStepFromShift) {
     struct Case {
         const char* action;
@@ -581,11 +582,11 @@ TEST_F(WindowGestureTest, ClickLeavesADotAndTheFirstThumbnail) {
     EXPECT_EQ(script().line(0), "Break");
     EXPECT_EQ(script().line(1), lineText(50, 60, 50, 61, 0, 5));
     EXPECT_EQ(pixel(50, 60), qRgb(0, 0, 0));
-    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(),
+    EXPECT_EQ(get<FrameStrip>("frameStrip")->count(),
               1); // made by the mouse-up, no script line
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 90));
     EXPECT_EQ(script().count(), 4);
-    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 1); // repainted, not added
+    EXPECT_EQ(get<FrameStrip>("frameStrip")->count(), 1); // repainted, not added
 }
 
 TEST_F(WindowGestureTest, StrokeAppendsOneLinePerMoveAndMirrorCopy) {
@@ -614,7 +615,7 @@ TEST_F(WindowGestureTest, IgnoredMouseDrawsNothingUntilThePaintTick) {
     EXPECT_TRUE(script().empty());
     QTest::mouseRelease(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
     window->setPaintTimerRunning(true);
-    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
+    ASSERT_TRUE(waitForTick(*window, "paintTimer"));
     EXPECT_FALSE(window->input().state().ignoreMouse);
     QTest::mouseClick(overlay(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
     EXPECT_EQ(script().count(), 2);
@@ -638,7 +639,7 @@ namespace crayonix {
 namespace {
 
 TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
-    QTimer* paint = get<QTimer>("tmrPaint");
+    QTimer* paint = get<QTimer>("paintTimer");
     QTimer* draw = get<QTimer>("playTimer");
     window->setIdleAfter(50);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->idle(); }, 5000));
@@ -648,12 +649,12 @@ TEST_F(MainWindowTest, TicksSlowDownWhileIdleAndComeBackWithAnyEvent) {
     QTest::mouseMove(overlay(), QPoint(30, 40));
     EXPECT_FALSE(window->idle());
     EXPECT_EQ(paint->interval(), 10);
-    EXPECT_EQ(get<QTimer>("tmrMain")->interval(), 10);
-    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
+    EXPECT_EQ(get<QTimer>("tickTimer")->interval(), 10);
+    ASSERT_TRUE(waitForTick(*window, "paintTimer"));
     EXPECT_FALSE(window->input().state().ignoreMouse);
     // Playback keeps the beat: twelve ticks of 10 ms are well past the idle time.
     draw->start();
-    ASSERT_TRUE(waitForTick(*window, "tmrMain", 12));
+    ASSERT_TRUE(waitForTick(*window, "tickTimer", 12));
     EXPECT_FALSE(window->idle());
     draw->stop();
 }
@@ -667,7 +668,7 @@ namespace {
 // What the overlay shows over the canvas, as it reaches the screen.
 class WindowOverlayTest : public MainWindowTest {
 protected:
-    QImage screen() { return scbMain()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage screen() { return canvasArea()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
@@ -705,7 +706,7 @@ TEST_F(WindowOverlayTest, GuidesPreviewAndSwatchReachTheScreenButNotTheCanvas) {
 // The swatch belongs to the pointer over the palette. The message about a picture that
 // cannot be read comes up while opening holds the paint timer: the canvas shows beneath it.
 TEST_F(WindowOverlayTest, SwatchOnlyOverThePaletteNeverUnderAMessage) {
-    QWidget* palette = get<QWidget>("imgColor");
+    QWidget* palette = get<QWidget>("palette");
     const QPoint inside(30, 40);
     QEnterEvent enter(inside, inside, palette->mapToGlobal(inside));
     QApplication::sendEvent(palette, &enter);

@@ -72,10 +72,10 @@ public:
             pen = name;
         }
     }
-    int colorF() const override { return colF; }
-    void setColorF(int c) override { colF = c; }
-    int colorB() const override { return colB; }
-    void setColorB(int c) override { colB = c; }
+    int foregroundColor() const override { return colF; }
+    void setForegroundColor(int c) override { colF = c; }
+    int backgroundColor() const override { return colB; }
+    void setBackgroundColor(int c) override { colB = c; }
     double penWidth() const override { return width; }
     void setPenWidth(double w) override { width = w; }
     int noise() const override { return noiseValue; }

@@ -290,12 +290,12 @@ TEST(Translations, PseudoTranslationReachesEveryVisibleText) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The custom mirror panel is part of the window; open it as the user does.
-    QTest::mouseClick(part<QAbstractButton>(window, "btnMirror"), Qt::LeftButton);
-    EXPECT_TRUE(part<QWidget>(window, "pnlMirror")->isVisible());
+    QTest::mouseClick(part<QAbstractButton>(window, "mirrorButton"), Qt::LeftButton);
+    EXPECT_TRUE(part<QWidget>(window, "mirrorPanel")->isVisible());
     expectTranslated(&window);
 
     expectModalTranslated([&] {
-        LinkLabel* about = part<LinkLabel>(window, "lblAbout");
+        LinkLabel* about = part<LinkLabel>(window, "aboutLink");
         QTest::mouseClick(about, Qt::LeftButton, {}, about->rect().center());
     });
     ColorDialog colours;
@@ -320,7 +320,7 @@ TEST(Translations, PseudoTranslationReachesAnimationAndRecoveryTexts) {
     window.files().setDialogs(scripted);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWidget* overlay = part<OverlayWidget>(window, "pnbMain");
+    QWidget* overlay = part<OverlayWidget>(window, "canvasOverlay");
     QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
     QTest::mouseMove(overlay, QPoint(200, 60));
     QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));

@@ -72,7 +72,7 @@ protected:
     ToolSettings& tools() { return window->tools(); }
     CanvasInput& input() { return window->input(); }
     QImage& canvas() { return window->canvas().image(); }
-    QSize visible() { return get<QScrollArea>("scbMain")->size(); }
+    QSize visible() { return get<QScrollArea>("canvasArea")->size(); }
 
     // What a stroke leaves: its lines and pixels, and a modified drawing.
     void draw() {
@@ -200,22 +200,22 @@ TEST_F(WindowFilesTest, OpenedScriptWithSlidesShowsTheStrip) {
     writeBytes(path("frames.txt"),
                QByteArray("Break\r") + fillText(5, 5, 65280).c_str() + "\rSlide\rBreak\r");
     start();
-    ASSERT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
+    ASSERT_TRUE(get<FrameStrip>("frameStrip")->isHidden());
     ASSERT_TRUE(window->files().fileOps().open(path("frames.png")));
     EXPECT_EQ(document().script().count(), 4);
     EXPECT_EQ(canvas().size(), QSize(300, 200));
     EXPECT_EQ(canvas().pixel(150, 100), qRgb(0, 255, 0)); // the script, not the picture
-    EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
+    EXPECT_FALSE(get<FrameStrip>("frameStrip")->isHidden());
     EXPECT_TRUE(input().state().ignoreMouse);
-    ASSERT_TRUE(waitForTick(*window, "tmrPaint"));
+    ASSERT_TRUE(waitForTick(*window, "paintTimer"));
     EXPECT_FALSE(input().state().ignoreMouse);
-    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("paintTimer")->isActive());
 
     // A picture without a script hides the strip and shows its own pixels.
     ASSERT_TRUE(bluePicture(80, 60).save(path("plain.bmp")));
     ASSERT_TRUE(window->files().fileOps().open(path("plain.bmp")));
-    EXPECT_TRUE(get<FrameStrip>("scbSlide")->isHidden());
-    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 0);
+    EXPECT_TRUE(get<FrameStrip>("frameStrip")->isHidden());
+    EXPECT_EQ(get<FrameStrip>("frameStrip")->count(), 0);
     EXPECT_EQ(canvas().pixel(40, 30), qRgb(0, 0, 255));
 }
 
@@ -243,14 +243,14 @@ TEST_F(WindowFilesTest, DamagedPictureLeavesAUsableWhiteCanvas) {
         EXPECT_EQ(canvas().size(), visible());
         EXPECT_EQ(canvas().pixel(40, 20), qRgb(255, 255, 255));
         EXPECT_TRUE(document().script().empty());
-        EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
+        EXPECT_TRUE(get<QTimer>("paintTimer")->isActive());
         EXPECT_FALSE(input().state().ignoreMouse);
         EXPECT_TRUE(window->resizeAttached());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ASSERT_TRUE(resizeWindow({1050, 720})); // follows the window like a new drawing
         EXPECT_EQ(canvas().size(), visible());
         // Mouse input is taken again.
-        OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
+        OverlayWidget* overlay = get<OverlayWidget>("canvasOverlay");
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
         QTest::mouseMove(overlay, QPoint(140, 120));
         QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
@@ -327,7 +327,7 @@ TEST_F(WindowFilesTest, SaveQuestionOnClearAndClose) {
     EXPECT_TRUE(window->close());
     EXPECT_EQ(QImageReader(path("kept.xpm")).format(), QByteArray("xpm"));
     EXPECT_TRUE(QFile::exists(path("kept.xpm.txt")));
-    EXPECT_TRUE(QFile::exists(path("crayonix.ini"))); // FormHide ran
+    EXPECT_TRUE(QFile::exists(path("crayonix.ini"))); // storeSettings ran
 }
 
 TEST_F(WindowFilesTest, DropOpensTheFirstAcceptableFile) {
@@ -365,13 +365,13 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     EXPECT_TRUE(act("actPenNormal")->isChecked());
     EXPECT_TRUE(act("actMirror00")->isChecked());
     EXPECT_EQ(tools().penWidth, 5.0);
-    EXPECT_EQ(get<QSlider>("trbBlend")->value(), 128);
+    EXPECT_EQ(get<QSlider>("transparencySlider")->value(), 128);
     tools().penWidth = 7.5;
     tools().noise = 33;
     tools().foreground = -1;
     act("actPenStamp05")->trigger();
     act("actMirror41")->trigger();
-    get<QSlider>("trbBlend")->setValue(200);
+    get<QSlider>("transparencySlider")->setValue(200);
     const QRect bounds(window->pos(), window->size());
     ASSERT_TRUE(window->close());
 
@@ -394,7 +394,7 @@ TEST_F(WindowFilesTest, SettingsFreshFileAndRestore) {
     EXPECT_EQ(tools().penWidth, 8.0);
     EXPECT_EQ(tools().noise, 33);
     EXPECT_EQ(tools().foreground, -1);
-    EXPECT_EQ(get<QSlider>("trbBlend")->value(), 200);
+    EXPECT_EQ(get<QSlider>("transparencySlider")->value(), 200);
     EXPECT_EQ(window->size(), bounds.size());
 }
 
@@ -403,9 +403,9 @@ TEST_F(WindowFilesTest, SettingsEdgeValuesAndAMaximisedExit) {
                                      "Width=900\nHeight=720\nLeft=30\nTop=40\n[Pen]\nNoise=500\n"
                                      "[Check]\nactPenNormal=0\nactPenLine=1\n");
     start();
-    EXPECT_EQ(get<QSpinBox>("speMirrorCount")->value(), 1000);
-    EXPECT_FALSE(get<QCheckBox>("chbMirrorLines")->isChecked());
-    EXPECT_EQ(get<QSlider>("trbBlend")->value(), 255);
+    EXPECT_EQ(get<QSpinBox>("mirrorCountBox")->value(), 1000);
+    EXPECT_FALSE(get<QCheckBox>("mirrorLinesBox")->isChecked());
+    EXPECT_EQ(get<QSlider>("transparencySlider")->value(), 255);
     EXPECT_EQ(tools().noise, 80);
     EXPECT_TRUE(act("actPenLine")->isChecked());
     EXPECT_EQ(tools().penMode, PenMode::Line);
@@ -429,9 +429,9 @@ TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     EXPECT_FALSE(window->panels().expanded(Panels::Bar::Edit));
     EXPECT_EQ(window->panels().colors().paletteIndex(), 0);
     // A custom mirror: count 7, "Double" unchecked, no preset checked.
-    get<QSpinBox>("speMirrorCount")->setValue(7);
-    get<QCheckBox>("chbMirrorDouble")->setChecked(false);
-    get<QPushButton>("btnMirrorOk")->click();
+    get<QSpinBox>("mirrorCountBox")->setValue(7);
+    get<QCheckBox>("mirrorDoubleBox")->setChecked(false);
+    get<QPushButton>("mirrorOkButton")->click();
     ASSERT_EQ(tools().mirrorCount, 7);
     window->panels().setExpanded(Panels::Bar::Stamp, true);
     window->panels().setExpanded(Panels::Bar::Mirror, false);
@@ -445,7 +445,7 @@ TEST_F(WindowFilesTest, SettingsRestorePanelsAndTheCustomMirror) {
     EXPECT_TRUE(tools().mirrorRotateOnly);
     for (const char* m : {"actMirror00", "actMirror41", "actMirror101"})
         EXPECT_FALSE(act(m)->isChecked()) << m;
-    EXPECT_TRUE(get<QFrame>("pnlMirror")->isHidden());
+    EXPECT_TRUE(get<QFrame>("mirrorPanel")->isHidden());
     EXPECT_TRUE(window->panels().expanded(Panels::Bar::Stamp));
     EXPECT_FALSE(window->panels().expanded(Panels::Bar::Mirror));
     EXPECT_EQ(window->panels().colors().paletteIndex(), 2);

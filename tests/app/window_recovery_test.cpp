@@ -122,7 +122,7 @@ protected:
     QSize canvasSize() { return window->canvas().image().size(); }
 
     void stroke(int y, int x0 = 40) {
-        QWidget* overlay = get<OverlayWidget>("pnbMain");
+        QWidget* overlay = get<OverlayWidget>("canvasOverlay");
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(x0, y));
         QTest::mouseMove(overlay, QPoint(x0 + 80, y + 7));
         QTest::mouseMove(overlay, QPoint(x0 + 160, y - 5));
@@ -195,7 +195,7 @@ TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
         {"frame", [&] { act("actSlide")->trigger(), stroke(250); }},
         {"frame from the strip",
          [&] {
-             QTest::mouseClick(get<FrameStrip>("scbSlide")->viewport(), Qt::LeftButton,
+             QTest::mouseClick(get<FrameStrip>("frameStrip")->viewport(), Qt::LeftButton,
                                Qt::NoModifier, QPoint(600, 30));
          }},
         {"play",
@@ -239,7 +239,7 @@ TEST_F(WindowRecoveryTest, JournalFollowsEveryKindOfChange) {
         {"a frame's preview",
          [&] {
              act("actSlide")->trigger();
-             Thumbnail* first = get<FrameStrip>("scbSlide")->thumbnail(0);
+             Thumbnail* first = get<FrameStrip>("frameStrip")->thumbnail(0);
              QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
              QTest::mouseRelease(first, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
          }},
@@ -283,7 +283,7 @@ TEST_F(WindowRecoveryTest, YesBringsTheDrawingBack) {
     key(Qt::Key_Z);
     const Script script = document().script();
     const int undoCount = document().undoCount();
-    const QImage picture = get<CanvasView>("imgMain")->grab().toImage();
+    const QImage picture = get<CanvasView>("canvasView")->grab().toImage();
     const QString lost = writer()->path();
     crash();
 
@@ -295,9 +295,9 @@ TEST_F(WindowRecoveryTest, YesBringsTheDrawingBack) {
     EXPECT_EQ(document().script().lines(), script.lines());
     EXPECT_EQ(document().undoCount(), undoCount);
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(get<CanvasView>("imgMain")->grab().toImage(), picture);
-    EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
-    EXPECT_EQ(get<FrameStrip>("scbSlide")->count(), 1);
+    EXPECT_EQ(get<CanvasView>("canvasView")->grab().toImage(), picture);
+    EXPECT_FALSE(get<FrameStrip>("frameStrip")->isHidden());
+    EXPECT_EQ(get<FrameStrip>("frameStrip")->count(), 1);
     EXPECT_FALSE(QFile::exists(lost));
     expectJournalHoldsTheWindow(path("cat.png"));
 
@@ -321,7 +321,7 @@ TEST_F(WindowRecoveryTest, PictureUnderTheStrokesComesBack) {
     stroke(60, 10);
     stroke(120, 10);
     const Script script = document().script();
-    const QImage shown = get<CanvasView>("imgMain")->grab().toImage();
+    const QImage shown = get<CanvasView>("canvasView")->grab().toImage();
     crash();
 
     dialogs.yesNoAnswers = {Answer::Yes};
@@ -329,7 +329,7 @@ TEST_F(WindowRecoveryTest, PictureUnderTheStrokesComesBack) {
     ASSERT_EQ(dialogs.yesNoQuestions.size(), 1);
     EXPECT_EQ(document().script().lines(), script.lines());
     EXPECT_EQ(canvasSize(), QSize(300, 200));
-    EXPECT_EQ(get<CanvasView>("imgMain")->grab().toImage(), shown);
+    EXPECT_EQ(get<CanvasView>("canvasView")->grab().toImage(), shown);
     EXPECT_EQ(shown.pixel(250, 190), qRgb(0, 0, 255));
     act("actSave")->trigger(); // cancelled
     EXPECT_EQ(dialogs.lastSavePlace.fileName, path("photo.png"));
@@ -521,10 +521,10 @@ TEST_F(WindowRecoveryTest, DrawingOfAKilledProgramComesBack) {
     EXPECT_EQ(document().script().lines(), script.lines());
     EXPECT_EQ(document().undoCount(), undoCount);
     EXPECT_TRUE(document().isModified());
-    EXPECT_FALSE(get<FrameStrip>("scbSlide")->isHidden());
+    EXPECT_FALSE(get<FrameStrip>("frameStrip")->isHidden());
     ASSERT_EQ(canvasSize(), canvas);
     const QImage shown =
-        get<CanvasView>("imgMain")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        get<CanvasView>("canvasView")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, renderHeadless(script, undoCount, canvas));
     EXPECT_EQ(QDir(journals).entryList(pattern, QDir::Files).size(), 1); // this copy's own
 }

@@ -93,9 +93,9 @@ Truth replayFrom0(const Script& script, int end, QSize size, CanvasState start) 
     renderLines(script, 0, end, t.image, t.state, stamps);
     return t;
 }
-// The lines a render leaving out N renders.
-int drawEnd(const Script& script, int N) {
-    return std::clamp(script.count() - N + 1, 0, script.count());
+// The lines a render leaving out hidden lines renders.
+int drawEnd(const Script& script, int hidden) {
+    return std::clamp(script.count() - hidden + 1, 0, script.count());
 }
 // The thumbnail pictures the frame list holds.
 std::vector<QImage> pictures(const FrameList& frames) {
@@ -122,9 +122,9 @@ Replay::Rewrite inverted() {
     };
 }
 // The frame strip a rebuild makes: the picture at each Slide before the end but the last line.
-std::vector<QImage> truthThumbnails(const Script& script, int N, QSize size) {
+std::vector<QImage> truthThumbnails(const Script& script, int hidden, QSize size) {
     std::vector<QImage> thumbs;
-    const int end = std::min(drawEnd(script, N), script.count() - 1);
+    const int end = std::min(drawEnd(script, hidden), script.count() - 1);
     for (int i = 0; i < end; ++i)
         if (commandKind(script.line(i)) == KindSlide)
             thumbs.push_back(FrameList::pictureOf(replayFrom0(script, i + 1, size, {}).image));
@@ -213,15 +213,16 @@ TEST_P(EveryStep, EqualsTheFullReplay) {
                 const int count = c.frames.count();
                 if (count == 0) break;
                 const int tag = sk.rnd(0, count - 1);
-                const int N = framePreviewCount(script, c.replay.slides(), tag, count);
-                EXPECT_EQ(N, framePreviewCount(script, tag, count));
+                const int hidden = framePreviewCount(script, c.replay.slides(), tag, count);
+                EXPECT_EQ(hidden, framePreviewCount(script, tag, count));
                 // The pointer came over it, or over another on its way.
                 if (sk.rnd(0, 1))
-                    c.replay.prepareRender(sk.rnd(0, 2) ? N : sk.rnd(0, doc.lineCount()));
-                c.replay.render(N, false);
+                    c.replay.prepareRender(sk.rnd(0, 2) ? hidden : sk.rnd(0, doc.lineCount()));
+                c.replay.render(hidden, false);
                 c.replay.waitRender(); // many lines past a snapshot: in the background too
-                EXPECT_TRUE(c.canvas.image() ==
-                            replayFrom0(script, drawEnd(script, N), c.canvas.size(), {}).image);
+                EXPECT_TRUE(
+                    c.canvas.image() ==
+                    replayFrom0(script, drawEnd(script, hidden), c.canvas.size(), {}).image);
                 c.replay.render(doc.undoCount(), false);
                 break;
             }
@@ -364,11 +365,11 @@ TEST(Checkpoints, BudgetHoldsOnALongScript) {
             widestNearEnd = std::max(widestNearEnd, k - points.nearest(k - 1));
         const int farBack = points.nearest(count / 2);
         EXPECT_GT(farBack - points.nearest(farBack - 1), widestNearEnd);
-        for (int N : {0, 5000, 29000, 59000, 5000, 0}) {
-            c.replay.render(N, true);
+        for (int hidden : {0, 5000, 29000, 59000, 5000, 0}) {
+            c.replay.render(hidden, true);
             EXPECT_TRUE(c.canvas.image() ==
-                        replayFrom0(script, drawEnd(script, N), c.canvas.size(), {}).image)
-                << N;
+                        replayFrom0(script, drawEnd(script, hidden), c.canvas.size(), {}).image)
+                << hidden;
             EXPECT_LE(points.bytes(), budget);
         }
     }

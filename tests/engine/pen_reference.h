@@ -71,8 +71,8 @@ inline std::vector<RefPoint> refEllipseCorners(int x, int y, int rx, int ry, int
     std::vector<RefPoint> corners;
     for (long i = 0; i <= n; ++i) {
         const double t = i * (2 * M_PI / n), h = rx * std::cos(t), g = ry * std::sin(t);
-        corners.push_back({x + int64_t(RoundHalfEven(h * std::cos(a) + g * std::sin(a))),
-                           y + int64_t(RoundHalfEven(g * std::cos(a) - h * std::sin(a)))});
+        corners.push_back({x + int64_t(roundHalfEven(h * std::cos(a) + g * std::sin(a))),
+                           y + int64_t(roundHalfEven(g * std::cos(a) - h * std::sin(a)))});
     }
     return corners;
 }

@@ -354,14 +354,15 @@ TEST(PictureFiles, EmptyScriptWritesAnEmptyFile) {
 TEST(AcceptedTypes, MasksIgnoreCaseAndFolders) {
     struct Case {
         const char* name;
-        int expected;
+        bool expected;
     };
-    for (const Case& c : {Case{"b.PNG", 0}, Case{"/x/y.jpg/photo.Jpeg", 0}, Case{"a.gif", 0},
-                          Case{"a.bmp", 0}, Case{"notes.doc", -1}, Case{"png", -1},
-                          Case{"a.png.txt", -1}, Case{"/pics.png/a", -1}, Case{"a.xpm", -1}}) {
-        EXPECT_EQ(FTypeIndex(c.name), c.expected) << c.name;
+    for (const Case& c :
+         {Case{"b.PNG", true}, Case{"/x/y.jpg/photo.Jpeg", true}, Case{"a.gif", true},
+          Case{"a.bmp", true}, Case{"notes.doc", false}, Case{"png", false},
+          Case{"a.png.txt", false}, Case{"/pics.png/a", false}, Case{"a.xpm", false}}) {
+        EXPECT_EQ(hasPictureType(c.name), c.expected) << c.name;
     }
-    EXPECT_EQ(FTypeIndex("a.tga", " tga ;; x"), 0);
+    EXPECT_TRUE(hasPictureType("a.tga", " tga ;; x"));
 }
 
 TEST(AcceptedTypes, DropOpensTheFirstExistingAcceptedFileAmongTheFirst51) {

@@ -113,9 +113,9 @@ TEST(Numbers, Reading) {
         EXPECT_EQ(readIntField(c.word, -7), c.asInt) << c.word;
         EXPECT_EQ(readColorField(c.word, -7), c.asColor) << c.word;
     }
-    EXPECT_EQ(RoundHalfEven(2.5L), 2);
-    EXPECT_EQ(RoundHalfEven(3.5L), 4);
-    EXPECT_EQ(RoundHalfEven(146.5L), 146);
+    EXPECT_EQ(roundHalfEven(2.5L), 2);
+    EXPECT_EQ(roundHalfEven(3.5L), 4);
+    EXPECT_EQ(roundHalfEven(146.5L), 146);
 }
 
 // The exact fast path and the general one agree with a correctly rounding reader.

@@ -91,14 +91,14 @@ TEST(Symmetry, LineNoiseDrawsInOrder) {
     EXPECT_TRUE(c.random.asked.empty());
     EXPECT_EQ(c.lines().back(), "Line(10,20,30,40:0:1);");
 
-    c.tools.noise = 10; // k = 2: each coordinate gets R(2) + v - R(2), in order
+    c.tools.noise = 10; // k = 2: each coordinate gets bounded(2) + v - bounded(2), in order
     c.random.values = {1, 0, 0, 1, 1, 1, 0, 0};
     c.canvas.symmetry().line(10, 20, 30, 40, true);
     EXPECT_EQ(c.random.asked, std::vector<int>(8, 2));
     EXPECT_EQ(c.lines().back(), "Line(11,19,30,40:0:1);");
 
     c.random.asked.clear();
-    c.tools.noise = 9; // k = 1: R(1) is always 0
+    c.tools.noise = 9; // k = 1: bounded(1) is always 0
     c.canvas.symmetry().line(1, 2, 3, 4, true);
     EXPECT_EQ(c.random.asked, std::vector<int>(8, 1));
     EXPECT_EQ(c.lines().back(), "Line(1,2,3,4:0:1);");
@@ -116,7 +116,7 @@ TEST(Symmetry, StampSizes) {
         {50, 10, false, {}, "Stamp(100,100:3:50);"},
         {0, 10, false, {}, "Stamp(100,100:3:10);"},
         {-20, 10, false, {}, "Stamp(100,100:3:5);"},
-        {5, 0, true, {}, "Stamp(100,100:3:15);"}, // FNoise 0: no draws at all
+        {5, 0, true, {}, "Stamp(100,100:3:15);"}, // noise 0: no draws at all
         // x: +3 -1, y: +0 -5, size: r 9 + base min(55, 40) - 0 = 49
         {45, 10, true, {3, 1, 0, 5, 9, 0}, "Stamp(102,95:3:49);"},
         // base 15 + 0 - 19 = -4, clamped to 5

@@ -82,8 +82,8 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
     frames.append(FrameList::pictureOf(canvas(qRgb(1, 2, 3))));
     strip.resize(400, 81);
     strip.show();
-    QSignalSpy downs(&strip, &FrameStrip::thumbnailMouseDown);
-    QSignalSpy ups(&strip, &FrameStrip::thumbnailMouseUp);
+    QSignalSpy downs(&strip, &FrameStrip::thumbnailPressed);
+    QSignalSpy ups(&strip, &FrameStrip::thumbnailReleased);
     QTest::mouseClick(strip.thumbnail(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
     ASSERT_EQ(downs.size(), 1);
     ASSERT_EQ(ups.size(), 1);
@@ -91,7 +91,7 @@ TEST(FrameStrip, ThumbnailPressAndReleaseCarryTheTag) {
     EXPECT_EQ(downs[0][1].toInt(), 0);
     EXPECT_EQ(ups[0][0].toInt(), 1);
     // A press beside the thumbnails is the strip's own.
-    QSignalSpy area(&strip, &FrameStrip::areaMouseDown);
+    QSignalSpy area(&strip, &FrameStrip::areaPressed);
     QTest::mousePress(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));
     // QTest remembers held buttons across tests: let go of it before anything can fail.
     QTest::mouseRelease(strip.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(350, 30));

@@ -65,7 +65,7 @@ public:
 
     // A horizontal stroke at row y, from x 40 to 200.
     void stroke(int y) {
-        QWidget* overlay = get<OverlayWidget>("pnbMain");
+        QWidget* overlay = get<OverlayWidget>("canvasOverlay");
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(40, y));
         QTest::mouseMove(overlay, QPoint(120, y));
         QTest::mouseMove(overlay, QPoint(200, y));
@@ -205,12 +205,12 @@ TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
     act("actSlide")->trigger();
     stroke(150);
     const int count = script().count();
-    EXPECT_TRUE(get<FrameStrip>("scbSlide")->isVisible());
+    EXPECT_TRUE(get<FrameStrip>("frameStrip")->isVisible());
 
     act("actPlay")->trigger();
     EXPECT_EQ(stateRow(), "playing");
     EXPECT_EQ(rows({50, 100, 150}), "...");
-    EXPECT_EQ(get<QScrollBar>("scbPlayPos")->maximum(), count - 1);
+    EXPECT_EQ(get<QScrollBar>("playPositionBar")->maximum(), count - 1);
 
     // No events run between the steps here, so the step timer cannot start one.
     playStep(); // a stroke by stroke, then frame b at once
@@ -224,7 +224,7 @@ TEST_F(HistoryWindowTest, PlaybackOfTheFrameExample) {
     EXPECT_EQ(stateRow(), "idle");
     EXPECT_EQ(rows({50, 100, 150}), "###");
     EXPECT_EQ(window->player().position(), 0);
-    EXPECT_FALSE(get<QScrollBar>("scbPlayPos")->isVisible());
+    EXPECT_FALSE(get<QScrollBar>("playPositionBar")->isVisible());
 }
 
 // Playing on its own timer to the end leaves the picture exactly as Draw renders it.
@@ -245,7 +245,7 @@ TEST_F(HistoryWindowTest, PlaybackRunsToTheEndOnItsTimer) {
 // Play the screen is white, at every pause it shows the picture up to that point (up to
 // the stroke about to be drawn, or the whole frame just shown), and at the end the drawing.
 TEST_F(HistoryWindowTest, EveryPauseOfPlaybackShowsThePictureSoFar) {
-    QWidget* overlay = get<OverlayWidget>("pnbMain");
+    QWidget* overlay = get<OverlayWidget>("canvasOverlay");
     const auto line = [&](QPoint from, QPoint to) {
         act("actPenLine")->trigger();
         QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, from);
@@ -305,8 +305,8 @@ TEST_F(HistoryWindowTest, PlaybackActionsShowTheirPictureAtOnce) {
     stroke(100);
     act("actSlide")->trigger();
     stroke(150);
-    FrameStrip* strip = get<FrameStrip>("scbSlide");
-    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    FrameStrip* strip = get<FrameStrip>("frameStrip");
+    QScrollBar* bar = get<QScrollBar>("playPositionBar");
     const struct {
         const char* name;
         std::function<void()> action;
@@ -350,10 +350,10 @@ TEST_F(HistoryWindowTest, PauseAndSeekOnTheBar) {
     act("actPause")->trigger();
     EXPECT_EQ(stateRow(), "paused");
     // Several 5 ms steps would have played by the third 10 ms tick.
-    ASSERT_TRUE(waitForTick(*window, "tmrPaint", 3));
+    ASSERT_TRUE(waitForTick(*window, "paintTimer", 3));
     EXPECT_EQ(rows({50, 100, 150}), "...");
 
-    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    QScrollBar* bar = get<QScrollBar>("playPositionBar");
     auto drag = [bar](int to) {
         bar->setSliderDown(true);
         bar->setSliderPosition(to);
@@ -400,7 +400,7 @@ TEST_F(HistoryWindowTest, FramePreviewsOnTheStrip) {
     act("actSlide")->trigger();
     stroke(100);
     act("actSlide")->trigger();
-    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    FrameStrip* strip = get<FrameStrip>("frameStrip");
     ASSERT_EQ(strip->count(), 3);
 
     auto preview = [&](int k) {
@@ -442,7 +442,7 @@ TEST_F(HistoryWindowTest, FramePreviewsOnTheStrip) {
 // Undo and redo keep the thumbnails whose frames stand and remake the others: what each
 // thumbnail paints is the frame rendered headless from the script.
 TEST_F(HistoryWindowTest, StripThumbnailsShowTheirFramesThroughUndoAndRedo) {
-    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    FrameStrip* strip = get<FrameStrip>("frameStrip");
     stroke(50);
     act("actSlide")->trigger();
     stroke(100);
@@ -543,7 +543,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(screenShows(rendered(script(), script().count())));
 
-    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    FrameStrip* strip = get<FrameStrip>("frameStrip");
     std::vector<int> frames;
     for (int i = 0; i < script().count() - 1; ++i)
         if (script().line(i) == "Slide") frames.push_back(i);
@@ -563,7 +563,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     stripShowsTheFrames();
 
     // The pointer over a thumbnail readies its preview, held as it is; the press shows it.
-    if (!strip->isVisible()) get<SlideHandle>("pnbSlide")->toggleStrip();
+    if (!strip->isVisible()) get<SlideHandle>("frameStripHandle")->toggleStrip();
     const int k = strip->count() / 2;
     strip->ensureWidgetVisible(strip->thumbnail(k));
     QCoreApplication::processEvents();
@@ -591,7 +591,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     // where it is, and the release shows it.
     act("actPlay")->trigger();
     act("actPause")->trigger();
-    QScrollBar* bar = get<QScrollBar>("scbPlayPos");
+    QScrollBar* bar = get<QScrollBar>("playPositionBar");
     // The picture at line `at` is readied once the event loop turns; a key step onto it
     // shows its render.
     const auto stepOntoReadied = [&](int at) {
@@ -721,7 +721,7 @@ TEST_F(HistoryWindowTest, CloseOrOpenDuringALongRender) {
 // Add Frame: the marker pair, a thumbnail, the strip opened; undo takes it all back; a
 // click on the empty strip adds a frame also during playback.
 TEST_F(HistoryWindowTest, AddFrameAndTheStripClick) {
-    FrameStrip* strip = get<FrameStrip>("scbSlide");
+    FrameStrip* strip = get<FrameStrip>("frameStrip");
     act("actSlide")->trigger();
     EXPECT_EQ(script().toText(), "Break\nSlide\n");
     EXPECT_EQ(strip->count(), 1);
@@ -787,7 +787,7 @@ TEST_F(HistoryWindowTest, ActionsDuringAPauseOnTheWindow) {
         if (std::string(c.row) == "idle") {
             EXPECT_EQ(window->player().position(), 0);
             EXPECT_FALSE(player().isPausing());
-            EXPECT_FALSE(get<QScrollBar>("scbPlayPos")->isVisible());
+            EXPECT_FALSE(get<QScrollBar>("playPositionBar")->isVisible());
         }
         if (std::string(c.name) == "stop") {
             EXPECT_EQ(rows({50, 100, 150}), "###");

@@ -23,11 +23,11 @@ int main(int argc, char** argv) {
     QObject::connect(&document, &Document::changed,
                      [&](const DocumentChange& change) { writer.follow(document, change); });
     const int strokes = std::atoi(argv[2]);
-    for (int i = 0; i < strokes; ++i) test::AppendStroke(document, i);
+    for (int i = 0; i < strokes; ++i) test::appendStroke(document, i);
     if (argc > 3 && QByteArray(argv[3]) == "saved") {
         document.markSaved(QStringLiteral("x.png"));
         const int after = argc > 4 ? std::atoi(argv[4]) : 0;
-        for (int i = strokes; i < strokes + after; ++i) test::AppendStroke(document, i);
+        for (int i = strokes; i < strokes + after; ++i) test::appendStroke(document, i);
     }
     std::printf("%s\n", writer.path().toLocal8Bit().constData());
     std::fflush(stdout);

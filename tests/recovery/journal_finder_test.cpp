@@ -30,7 +30,7 @@ QString journalOfAKilledCopy(const QString& folder, int strokes, bool saved = fa
 
 Script expectedStrokes(int strokes) {
     Script script;
-    for (int i = 0; i < strokes; ++i) test::AppendStroke(script, i);
+    for (int i = 0; i < strokes; ++i) test::appendStroke(script, i);
     return script;
 }
 
@@ -77,7 +77,7 @@ TEST(JournalFinder, RunningCopysJournalIsNotOffered) {
     EXPECT_EQ(found[0].path(), dead);
     EXPECT_TRUE(QFile::exists(live.writer.path()));
     live.stroke();
-    test::ExpectJournalHolds(live);
+    test::expectJournalHolds(live);
 }
 
 // A save removes the journal; what its death leaves (a lock, perhaps the snapshot the save
@@ -168,10 +168,10 @@ TEST(JournalFinder, RestoredDrawingIsJournaledAgain) {
     found[0].remove();
 
     EXPECT_EQ(s.script().lines(), expectedStrokes(7).lines());
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
     s.stroke();
     s.undo();
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
     EXPECT_TRUE(readJournalFile(s.writer.path()).state.worthRecovering());
     EXPECT_TRUE(findOrphanJournals(folder).empty());
 }

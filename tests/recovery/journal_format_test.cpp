@@ -43,7 +43,7 @@ QByteArray everyKindOfRecord(QTemporaryDir& dir) {
     test::FakeClock clock;
     Session s(dir.filePath("journals"), clock.options());
     const QString picture = dir.filePath("p.png");
-    test::WritePicture(picture, 120, 90);
+    test::writePicture(picture, 120, 90);
     s.stroke();
     s.stroke();
     s.undo();                       // Undo
@@ -52,7 +52,7 @@ QByteArray everyKindOfRecord(QTemporaryDir& dir) {
     s.clear(true, QSize(200, 150)); // Clear
     s.open(picture);                // Open, with its background
     s.stroke();
-    test::WritePicture(picture, 120, 90, 2); // the picture under the strokes changes
+    test::writePicture(picture, 120, 90, 2); // the picture under the strokes changes
     QFile(picture).setFileTime(QDateTime::currentDateTime().addSecs(10),
                                QFileDevice::FileModificationTime);
     clock.ms += 3000;
@@ -130,7 +130,7 @@ TEST(JournalFormat, HeaderMustBeThisVersion) {
 
 // A journal cut anywhere gives back exactly the whole records before the cut.
 TEST(JournalFormat, CutAtEveryByteGivesBackTheWholeRecordsBeforeIt) {
-    QTemporaryDir dir(test::LastingFolderTemplate());
+    QTemporaryDir dir(test::lastingFolderTemplate());
     const QByteArray journal = everyKindOfRecord(dir);
     const std::vector<qsizetype> ends = recordEnds(journal);
     ASSERT_EQ(ends.back(), journal.size());
@@ -161,7 +161,7 @@ TEST(JournalFormat, CutAtEveryByteGivesBackTheWholeRecordsBeforeIt) {
 
 // Any changed byte stops the replay at the record that holds it.
 TEST(JournalFormat, DamagedByteStopsAtItsRecord) {
-    QTemporaryDir dir(test::LastingFolderTemplate());
+    QTemporaryDir dir(test::lastingFolderTemplate());
     const QByteArray journal = everyKindOfRecord(dir);
     const std::vector<qsizetype> ends = recordEnds(journal);
     std::vector<JournalState> prefix;

@@ -41,7 +41,7 @@ void runStep(Session& s, const std::string& step, const QString& folder, QString
         s.clear(step == "clear-color", QSize(300, 200), 255);
     } else if (step == "open-script" || step == "open-bare") {
         const QString path = folder + "/" + QString::fromStdString(step) + ".png";
-        WritePicture(path, 280, 210, 3);
+        writePicture(path, 280, 210, 3);
         if (step == "open-script") {
             QFile script(path + ".txt");
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -104,11 +104,11 @@ TEST(JournalReplay, EveryKindOfChangeBringsTheDrawingBack) {
         ASSERT_TRUE(dir.isValid());
         Session s(dir.filePath("journals"));
         QString name;
-        ExpectJournalHolds(s, name);
+        expectJournalHolds(s, name);
         for (const std::string& step : c.steps) {
             SCOPED_TRACE(step);
             runStep(s, step, dir.path(), name);
-            ExpectJournalHolds(s, name);
+            expectJournalHolds(s, name);
             if (::testing::Test::HasFailure()) return;
         }
         EXPECT_EQ(s.writer.compactions(), 0); // these are replayed record by record
@@ -187,7 +187,7 @@ TEST(JournalReplay, PictureUnderTheStrokesComesFromItsFileOrItsCopy) {
 
 TEST(JournalReplay, PictureChangedOnDiskIsCopiedWhenTheWriterLooks) {
     // Outside the temporary folder, so the writer keeps only the path at first.
-    QTemporaryDir dir(LastingFolderTemplate());
+    QTemporaryDir dir(lastingFolderTemplate());
     ASSERT_TRUE(dir.isValid());
     FakeClock clock;
     Session s(dir.filePath("journals"), clock.options());
@@ -201,7 +201,7 @@ TEST(JournalReplay, PictureChangedOnDiskIsCopiedWhenTheWriterLooks) {
         EXPECT_EQ(back.d.canvas.image(), s.d.canvas.image());
     }
 
-    WritePicture(name, 280, 210, 7); // another program changes it
+    writePicture(name, 280, 210, 7); // another program changes it
     s.writer.syncIfDue();            // too soon to look
     EXPECT_TRUE(readJournalFile(s.writer.path()).state.info.background->copy.isEmpty());
     clock.ms += 3000;
@@ -213,13 +213,13 @@ TEST(JournalReplay, PictureChangedOnDiskIsCopiedWhenTheWriterLooks) {
 }
 
 TEST(JournalReplay, PictureThatChangedAfterTheCrashLeavesTheStrokesOnWhite) {
-    QTemporaryDir dir(LastingFolderTemplate());
+    QTemporaryDir dir(lastingFolderTemplate());
     Session s(dir.filePath("journals"));
     QString name;
     runStep(s, "open-bare", dir.path(), name);
     runStep(s, "stroke*2", dir.path(), name);
     const JournalReplay r = readJournalFile(s.writer.path());
-    WritePicture(name, 280, 210, 9); // changed while nobody watched
+    writePicture(name, 280, 210, 9); // changed while nobody watched
     const Restored back(r.state);
     EXPECT_TRUE(back.recovered.backgroundLost);
     EXPECT_FALSE(back.recovered.state.info.background);
@@ -232,7 +232,7 @@ TEST(JournalReplay, PictureThatChangedAfterTheCrashLeavesTheStrokesOnWhite) {
 // and the journal started from the restored drawing copies the picture again once its file
 // changes, so a second crash after that loses nothing.
 TEST(JournalReplay, DamagedCopyOfThePictureCountsAsNoCopy) {
-    QTemporaryDir dir(LastingFolderTemplate());
+    QTemporaryDir dir(lastingFolderTemplate());
     ASSERT_TRUE(dir.isValid());
     FakeClock clock;
     QString name;
@@ -265,7 +265,7 @@ TEST(JournalReplay, DamagedCopyOfThePictureCountsAsNoCopy) {
     recovery::DrawingInfo info = back.recovered.state.info;
     info.modified = true;
     writer.start(back.recovered.state.script, info, back.recovered.background);
-    WritePicture(name, 280, 210, 7);
+    writePicture(name, 280, 210, 7);
     clock.ms += 3000;
     writer.syncIfDue();
     const Restored again(readJournalFile(writer.path()).state); // after a second crash

@@ -60,8 +60,8 @@ TEST(JournalWriter, TwoWritersInOneFolderKeepTheirOwnJournals) {
     a.undo();
     EXPECT_NE(a.writer.path(), b.writer.path());
     EXPECT_EQ(filesIn(folder).size(), 4); // two journals, two locks
-    test::ExpectJournalHolds(a);
-    test::ExpectJournalHolds(b);
+    test::expectJournalHolds(a);
+    test::expectJournalHolds(b);
     EXPECT_TRUE(findOrphanJournals(folder).empty()); // both owners run
 
     a.writer.finish(); // a clean exit leaves nothing behind
@@ -69,7 +69,7 @@ TEST(JournalWriter, TwoWritersInOneFolderKeepTheirOwnJournals) {
     EXPECT_FALSE(QFile::exists(a.writer.path() + ".lock"));
     EXPECT_EQ(filesIn(folder).size(), 2);
     b.stroke();
-    test::ExpectJournalHolds(b);
+    test::expectJournalHolds(b);
 }
 
 TEST(JournalWriter, WriterThatEndsWithoutFinishLeavesItsJournal) {
@@ -109,7 +109,7 @@ TEST(JournalWriter, SyncsToDiskAtMostOncePerInterval) {
     clock.ms += 10000;
     s.writer.syncIfDue(); // nothing new
     EXPECT_EQ(s.writer.syncRequests(), 2);
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 // Strokes drawn, undone and dropped stay in the journal until a change that costs as much as
@@ -127,7 +127,7 @@ TEST(JournalWriter, UndoneStrokesDoNotGrowTheJournalForEver) {
     }
     EXPECT_GE(s.writer.compactions(), 1);
     EXPECT_LT(largest, 4 * drawing + 300 * 1024);
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
@@ -145,7 +145,7 @@ TEST(JournalWriter, ManyTransformsAreFoldedIntoASnapshot) {
         EXPECT_EQ(s.writer.compactions(), i / period) << i;
     }
     EXPECT_GE(s.writer.compactions(), 3);
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 // With its own slack, the writer starts anew long before a reader would stop at the
@@ -167,7 +167,7 @@ TEST(JournalWriter, TransformsNeverReachTheReadersLimit) {
     }
     EXPECT_GE(s.writer.compactions(), 1);
     EXPECT_GT(mostRewritten, JournalWriter::Options().compaction.transformSlackLines / 2);
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 // A large drawing's journal is rewritten on another thread: until the rewrite takes its
@@ -185,7 +185,7 @@ TEST(JournalWriter, LargeDrawingsAreFoldedBesideTheWindow) {
         s.transform(i % 2 ? "rotate:2" : "move:1,0");
         if (i % 3 == 0) s.stroke();
         if (i % 5 == 0) s.writer.syncIfDue();
-        test::ExpectJournalHolds(s);
+        test::expectJournalHolds(s);
     }
     for (int wait = 0; wait < 1000 && s.writer.compactions() < 3; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -194,13 +194,13 @@ TEST(JournalWriter, LargeDrawingsAreFoldedBesideTheWindow) {
     EXPECT_GE(s.writer.compactions(), 3);
     s.transform("move:0,5");
     s.stroke();
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 
     s.transform("flip-h");             // a rewrite under way...
     s.save(dir.filePath("saved.png")); // ...is dropped by the save
     EXPECT_FALSE(QFileInfo::exists(s.writer.path()));
     s.stroke();
-    test::ExpectJournalHolds(s, dir.filePath("saved.png"));
+    test::expectJournalHolds(s, dir.filePath("saved.png"));
     EXPECT_FALSE(s.writer.failed());
 }
 
@@ -208,7 +208,7 @@ TEST(JournalWriter, ClearingALargeDrawingShrinksTheJournal) {
     QTemporaryDir dir;
     Session s(dir.filePath("journals"), {}, 640, 480);
     JournalWriter& writer = s.writer;
-    for (int i = 0; i < 5000; ++i) test::AppendStroke(s.document(), i);
+    for (int i = 0; i < 5000; ++i) test::appendStroke(s.document(), i);
     EXPECT_GT(writer.journalBytes(), 500 * 1024);
     s.clear(false, QSize(640, 480));
     EXPECT_EQ(writer.compactions(), 1);
@@ -223,13 +223,13 @@ TEST(JournalWriter, AnUnknownTransformIsJournaledAsTheWholeDrawing) {
     for (int i = 0; i < 5; ++i) s.stroke();
     s.undo();
     s.document().dropUndone();
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 
     s.stroke();
     s.d.replay.transform([](Script& lines) { lines.set(1, "Line(1,1,300,200:255:9);"); }, "smudge");
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
     s.stroke();
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 TEST(JournalWriter, FolderThatCannotBeMadeCostsNothingAndIsReportedOnce) {
@@ -259,7 +259,7 @@ TEST(JournalWriter, FolderThatCannotBeMadeCostsNothingAndIsReportedOnce) {
     s.stroke();
     EXPECT_FALSE(s.writer.failed());
     EXPECT_FALSE(s.writer.takeFailure(message)); // said once only
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 TEST(JournalWriter, FullDiskLosesNoRecordWrittenBeforeAndRecoversLater) {
@@ -287,7 +287,7 @@ TEST(JournalWriter, FullDiskLosesNoRecordWrittenBeforeAndRecoversLater) {
     s.stroke();
     EXPECT_FALSE(s.writer.failed());
     EXPECT_FALSE(s.writer.takeFailure(message));
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 TEST(JournalWriter, CompactionThatCannotBeWrittenKeepsTheJournalGoing) {
@@ -306,14 +306,14 @@ TEST(JournalWriter, CompactionThatCannotBeWrittenKeepsTheJournalGoing) {
     EXPECT_FALSE(s.writer.failed());
     QString message;
     EXPECT_TRUE(s.writer.takeFailure(message));
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 
     ASSERT_TRUE(QDir().rmdir(s.writer.path() + ".tmp"));
     clock.ms += 30000;
     s.stroke();
     s.undo();
     EXPECT_EQ(s.writer.compactions(), 1);
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 // Center measures the live lines: a transform journals the undo count it was given.
@@ -324,7 +324,7 @@ TEST(JournalWriter, TransformCarriesTheUndoCountItWasGiven) {
     s.undo();
     s.undo();
     s.transform("center");
-    test::ExpectJournalHolds(s);
+    test::expectJournalHolds(s);
 }
 
 // A save removes the journal; a change that changes nothing keeps it away, and the first real
@@ -338,7 +338,7 @@ TEST(JournalWriter, SaveLeavesNoJournalUntilTheNextChange) {
     s.save(dir.filePath("a.png"));
     EXPECT_TRUE(s.writer.waitingAfterSave());
     EXPECT_FALSE(QFile::exists(s.writer.path()));
-    test::ExpectJournalHolds(s, dir.filePath("a.png"));
+    test::expectJournalHolds(s, dir.filePath("a.png"));
 
     s.document().endStroke();      // a release whose press drew nothing
     s.redo();                      // a redo with nothing undone
@@ -351,12 +351,12 @@ TEST(JournalWriter, SaveLeavesNoJournalUntilTheNextChange) {
     s.stroke();
     EXPECT_FALSE(s.writer.waitingAfterSave());
     EXPECT_FALSE(QFile::exists(s.writer.path() + ".tmp"));
-    test::ExpectJournalHolds(s, dir.filePath("b.png"));
+    test::expectJournalHolds(s, dir.filePath("b.png"));
     EXPECT_TRUE(readJournalFile(s.writer.path()).state.worthRecovering());
     EXPECT_EQ(readJournalFile(s.writer.path()).records, 2); // the staged snapshot, the stroke
     s.undo();
     s.transform("flip-h");
-    test::ExpectJournalHolds(s, dir.filePath("b.png"));
+    test::expectJournalHolds(s, dir.filePath("b.png"));
 
     s.save(dir.filePath("b.png"));
     s.writer.finish(); // nothing left, not even the staged snapshot
@@ -382,5 +382,5 @@ TEST(JournalWriter, StagedSnapshotThatCannotBeWrittenFallsBackToTheWholeDrawing)
     s.stroke(); // staged and taken while the writer was still broken
     EXPECT_FALSE(s.writer.failed());
     EXPECT_FALSE(s.writer.takeFailure(message));
-    test::ExpectJournalHolds(s, dir.filePath("a.png"));
+    test::expectJournalHolds(s, dir.filePath("a.png"));
 }

@@ -19,7 +19,7 @@
 namespace crayonix::test {
 
 /// Reads a picture as the window opens it: turned by its EXIF data, transparency over white.
-inline QImage ReadPictureLikeTheWindow(const QString& path) {
+inline QImage readPictureLikeTheWindow(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage read = reader.read();
@@ -117,7 +117,7 @@ struct Session {
     /// Opens a picture: its script (when there is one beside it) is rendered over it, or the
     /// picture stays under the strokes to come.
     void open(const QString& path) {
-        document().open(ReadPictureLikeTheWindow(path), path);
+        document().open(readPictureLikeTheWindow(path), path);
         QFile file(path + ".txt");
         if (file.open(QIODevice::ReadOnly)) {
             Script loaded;
@@ -145,7 +145,7 @@ struct Restored {
     recovery::RecoveredDrawing recovered;
 
     explicit Restored(const recovery::JournalState& journal) {
-        recovered = recovery::recover(journal, ReadPictureLikeTheWindow);
+        recovered = recovery::recover(journal, readPictureLikeTheWindow);
         recovery::restoreDrawing(d.document, recovered);
     }
 };
@@ -153,7 +153,7 @@ struct Restored {
 /// The journal brings back exactly the session's drawing: script, undo count, canvas, name,
 /// and the picture it renders.
 /// Right after a save there is no journal: the drawing is on disk.
-inline void ExpectJournalHolds(Session& s, const QString& expectedName = QString()) {
+inline void expectJournalHolds(Session& s, const QString& expectedName = QString()) {
     if (s.writer.waitingAfterSave()) {
         EXPECT_FALSE(QFile::exists(s.writer.path()));
         EXPECT_EQ(s.writer.info().fileName, expectedName);
@@ -175,16 +175,16 @@ inline void ExpectJournalHolds(Session& s, const QString& expectedName = QString
 
 /// Outside the temporary folder of the test process, wherever that and the build are
 /// (recovery_main.cpp).
-QString LastingRoot();
+QString lastingRoot();
 
 /// A folder for pictures that the writer does not take for temporary ones (which it copies at
 /// once).
-inline QString LastingFolderTemplate() {
-    return QDir(LastingRoot()).filePath("recovery-test-XXXXXX");
+inline QString lastingFolderTemplate() {
+    return QDir(lastingRoot()).filePath("recovery-test-XXXXXX");
 }
 
 /// A picture file of w x h in several colours.
-inline void WritePicture(const QString& path, int w, int h, int seed = 1) {
+inline void writePicture(const QString& path, int w, int h, int seed = 1) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * seed) % 256, y % 256, 90));

@@ -7,12 +7,12 @@
 
 namespace {
 
-QString lastingRoot;
+QString lastingFolder;
 
 } // namespace
 
-QString crayonix::test::LastingRoot() {
-    return lastingRoot;
+QString crayonix::test::lastingRoot() {
+    return lastingFolder;
 }
 
 // The writer copies a picture in the temporary folder at once and only notes one elsewhere, so
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "cannot make the tests' folders in %s\n", qPrintable(QDir::tempPath()));
         return 1;
     }
-    lastingRoot = root.filePath(QStringLiteral("lasting"));
+    lastingFolder = root.filePath(QStringLiteral("lasting"));
     qputenv("TMPDIR", QFile::encodeName(temp));
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -26,20 +26,20 @@ public:
 };
 
 /// Hands out the queued values in order, then zeros, and records the n of every draw.
-/// Like the real source, R(n) with n <= 0 gives 0 and takes no value. A queued value
+/// Like the real source, bounded(n) with n <= 0 gives 0 and takes no value. A queued value
 /// outside 0 .. n - 1 is a mistake in the test and fails it.
 class ScriptedRandom : public RandomSource {
 public:
     std::deque<int> values;
     std::vector<int> asked;
 
-    int R(int n) override {
+    int bounded(int n) override {
         asked.push_back(n);
         if (n <= 0 || values.empty()) return 0;
         const int v = values.front();
         values.pop_front();
         if (v < 0 || v >= n) {
-            ADD_FAILURE() << "scripted random value " << v << " is outside R(" << n << ")";
+            ADD_FAILURE() << "scripted random value " << v << " is outside bounded(" << n << ")";
             return 0;
         }
         return v;

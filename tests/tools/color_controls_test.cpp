@@ -70,18 +70,18 @@ TEST(PaletteMap, CornersStayInsideThePicture) {
 
 TEST_F(ColorFixture, PicksByButtonAndEndsGrab) {
     input.grabbing = true;
-    colors.paletteMouseDown(ButtonLeft, {144, 119}, control);
+    colors.palettePressed(ButtonLeft, {144, 119}, control);
     EXPECT_EQ(settings.foreground, paletteAt(254, 267));
     EXPECT_FALSE(input.grabbing);
     EXPECT_EQ(context.gauges, 1);
 
-    colors.paletteMouseDown(ButtonRight, {0, 0}, control);
+    colors.palettePressed(ButtonRight, {0, 0}, control);
     EXPECT_EQ(settings.background, paletteAt(0, 0));
     EXPECT_EQ(settings.foreground, paletteAt(254, 267));
 
     const int f = settings.foreground, b = settings.background;
     input.grabbing = true;
-    colors.paletteMouseDown(ButtonMiddle, {70, 60}, control);
+    colors.palettePressed(ButtonMiddle, {70, 60}, control);
     EXPECT_EQ(settings.foreground, f);
     EXPECT_EQ(settings.background, b);
     EXPECT_FALSE(input.grabbing);
@@ -91,7 +91,7 @@ TEST_F(ColorFixture, PicksByButtonAndEndsGrab) {
 TEST_F(ColorFixture, DoubleClicksCycleThePictures) {
     EXPECT_EQ(context.lastPalette, pictures::paletteImage(0));
     for (int expected : {1, 2, 0, 1}) {
-        colors.paletteDblClick();
+        colors.paletteDoubleClicked();
         EXPECT_EQ(colors.paletteIndex(), expected);
         EXPECT_EQ(colors.palette(), pictures::paletteImage(expected));
         EXPECT_EQ(context.lastPalette, colors.palette());
@@ -107,29 +107,29 @@ TEST_F(ColorFixture, HoverShowsTheSwatchAndLeavingRestartsTheTimerUnlessGrabbing
     colors.paletteMouseEnter();
     EXPECT_FALSE(context.timerRunning);
     EXPECT_EQ(context.fits, 1);
-    colors.paletteMouseMove({144, 119}, control);
+    colors.paletteHovered({144, 119}, control);
     EXPECT_EQ(input.grabbedColor, paletteAt(254, 267));
     const int repaints = context.overlay;
     colors.paletteMouseLeave();
     EXPECT_TRUE(context.timerRunning);
     EXPECT_EQ(context.overlay, repaints + 1);
 
-    colors.grabClick();
+    colors.pickColorClicked();
     colors.paletteMouseEnter();
     colors.paletteMouseLeave();
     EXPECT_FALSE(context.timerRunning); // still grabbing: the swatch stays up
 }
 
 TEST_F(ColorFixture, GrabTogglesAndMultiColourEndsIt) {
-    colors.grabClick();
+    colors.pickColorClicked();
     EXPECT_TRUE(input.grabbing);
     EXPECT_FALSE(context.timerRunning);
-    colors.grabClick();
+    colors.pickColorClicked();
     EXPECT_FALSE(input.grabbing);
     EXPECT_TRUE(context.timerRunning);
 
-    colors.grabClick();
-    colors.randomClick();
+    colors.pickColorClicked();
+    colors.randomColorsClicked();
     EXPECT_EQ(settings.foreground, MultiColor);
     EXPECT_FALSE(input.grabbing);
     EXPECT_TRUE(context.timerRunning);
@@ -140,12 +140,12 @@ TEST_F(ColorFixture, GrabTogglesAndMultiColourEndsIt) {
 TEST_F(ColorFixture, SwitchSwapsAndTurnsMultiColourIntoBlack) {
     settings.foreground = 0x123456;
     settings.background = 0xABCDEF;
-    colors.switchClick();
+    colors.swapColorsClicked();
     EXPECT_EQ(settings.foreground, 0xABCDEF);
     EXPECT_EQ(settings.background, 0x123456);
 
-    colors.randomClick();
-    colors.switchClick();
+    colors.randomColorsClicked();
+    colors.swapColorsClicked();
     EXPECT_EQ(settings.foreground, 0x123456); // multi-colour has ended
     EXPECT_EQ(settings.background, 0);
     EXPECT_EQ(context.gauges, 3);

@@ -110,7 +110,7 @@ TEST_F(OverlayTest, AxisRadiusIsAThirdOfTheHeightNotTruncated) {
     {
         QPainter painter(&img);
         painter.setPen(QPen(Qt::red, 1));
-        DrawAxis(painter, 4, 300, 100);
+        drawAxis(painter, 4, 300, 100);
     }
     EXPECT_EQ(img.pixel(183, 50), Red);
     EXPECT_EQ(img.pixel(150, 17), Red);

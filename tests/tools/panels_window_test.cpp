@@ -48,19 +48,19 @@ protected:
     template <typename T> T* get(const char* name) { return part<T>(*window, name); }
     QAction* act(const QString& name) { return get<QAction>(qPrintable(name)); }
     int palettePixel(int panel, QPoint pos) {
-        const QSize size = get<ImageBox>("imgColor")->size();
+        const QSize size = get<ImageBox>("palette")->size();
         return fromRgb(pictures::paletteImage(panel).pixel(pos.x() * 256 / size.width(),
                                                            pos.y() * 270 / size.height()));
     }
     int gaugeDot(PaintBox* box, QPoint p) { return fromRgb(box->grab().toImage().pixel(p)); }
-    /// A tick of tmrMain: the mirror panel and the multi-colour marker follow.
-    void tick() { EXPECT_TRUE(waitForTick(*window, "tmrMain")); }
+    /// A tick of tickTimer: the mirror panel and the multi-colour marker follow.
+    void tick() { EXPECT_TRUE(waitForTick(*window, "tickTimer")); }
 
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
-    ImageBox* palette = get<ImageBox>("imgColor");
+    ImageBox* palette = get<ImageBox>("palette");
     const QPoint last(palette->width() - 1, palette->height() - 1);
     QTest::mouseClick(palette, Qt::LeftButton, {}, last);
     EXPECT_EQ(tools().foreground, palettePixel(0, last));
@@ -69,12 +69,12 @@ TEST_F(PanelsWindowTest, PaletteCornersPickAndGaugesFollow) {
     EXPECT_EQ(tools().background, palettePixel(0, {1, 1}));
     EXPECT_EQ(tools().background, 0); // the grey strip starts with black
     // The gauges are drawn in the new foreground colour at once.
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), tools().foreground);
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 10}), tools().foreground);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("penWidthGauge"), {19, 19}), tools().foreground);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("noiseGauge"), {19, 10}), tools().foreground);
 }
 
 TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
-    ImageBox* palette = get<ImageBox>("imgColor");
+    ImageBox* palette = get<ImageBox>("palette");
     const QPoint p(100, 60);
     for (int expected : {1, 2, 0}) {
         const int before = window->panels().colors().paletteIndex();
@@ -95,54 +95,54 @@ TEST_F(PanelsWindowTest, DoubleClicksCycleThePalettePictures) {
 }
 
 TEST_F(PanelsWindowTest, GrabPicksFromTheCanvasAndEndsAtMouseUp) {
-    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
-    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    OverlayWidget* overlay = get<OverlayWidget>("canvasOverlay");
+    QTest::mouseClick(child("pickColorButton"), Qt::LeftButton);
     EXPECT_TRUE(input().state().grabbing);
-    EXPECT_FALSE(get<QTimer>("tmrPaint")->isActive());
+    EXPECT_FALSE(get<QTimer>("paintTimer")->isActive());
     QTest::mouseMove(overlay, {50, 50});
     QTest::mousePress(overlay, Qt::LeftButton, {}, {50, 50});
     EXPECT_TRUE(document().script().empty()); // grabbing draws nothing
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, {50, 50});
     EXPECT_FALSE(input().state().grabbing);
-    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("paintTimer")->isActive());
     EXPECT_EQ(tools().foreground, White);
     EXPECT_TRUE(document().script().empty());
 
     // A second click on "Grab color" switches it off again.
-    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
+    QTest::mouseClick(child("pickColorButton"), Qt::LeftButton);
+    QTest::mouseClick(child("pickColorButton"), Qt::LeftButton);
     EXPECT_FALSE(input().state().grabbing);
-    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("paintTimer")->isActive());
 
     // A palette press ends it too.
-    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    QTest::mouseClick(get<ImageBox>("imgColor"), Qt::RightButton, {}, {1, 1});
+    QTest::mouseClick(child("pickColorButton"), Qt::LeftButton);
+    QTest::mouseClick(get<ImageBox>("palette"), Qt::RightButton, {}, {1, 1});
     EXPECT_FALSE(input().state().grabbing);
 }
 
 TEST_F(PanelsWindowTest, MultiColourAndSwitch) {
     tools().background = 0x3366CC;
-    QTest::mouseClick(child("imgColorGrab"), Qt::LeftButton);
-    QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
+    QTest::mouseClick(child("pickColorButton"), Qt::LeftButton);
+    QTest::mouseClick(child("randomColorsButton"), Qt::LeftButton);
     EXPECT_EQ(tools().foreground, MultiColor);
     EXPECT_FALSE(input().state().grabbing);
-    EXPECT_TRUE(get<QTimer>("tmrPaint")->isActive());
+    EXPECT_TRUE(get<QTimer>("paintTimer")->isActive());
     tick();
-    EXPECT_TRUE(get<ImageBox>("imgColorRandomF")->isVisible());
+    EXPECT_TRUE(get<ImageBox>("multiColorSwatch")->isVisible());
     // Both gauges show the random table, in the same order each time.
     const auto& random = window->randomColors();
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), random[0]);
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 58}), random[1]);
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenNoise"), {19, 20}), random[1]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("penWidthGauge"), {19, 19}), random[0]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("penWidthGauge"), {19, 58}), random[1]);
+    EXPECT_EQ(gaugeDot(get<PaintBox>("noiseGauge"), {19, 20}), random[1]);
 
-    QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
+    QTest::mouseClick(child("swapColorsButton"), Qt::LeftButton);
     EXPECT_EQ(tools().foreground, 0x3366CC);
     EXPECT_EQ(tools().background, 0);
     tick();
-    EXPECT_FALSE(get<ImageBox>("imgColorRandomF")->isVisible());
-    EXPECT_EQ(gaugeDot(get<PaintBox>("pnbPenWidth"), {19, 19}), 0x3366CC);
+    EXPECT_FALSE(get<ImageBox>("multiColorSwatch")->isVisible());
+    EXPECT_EQ(gaugeDot(get<PaintBox>("penWidthGauge"), {19, 19}), 0x3366CC);
 
-    QTest::mouseClick(child("imgColorSwitch"), Qt::LeftButton);
+    QTest::mouseClick(child("swapColorsButton"), Qt::LeftButton);
     EXPECT_EQ(tools().foreground, 0);
     EXPECT_EQ(tools().background, 0x3366CC);
 }
@@ -154,21 +154,21 @@ TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
         presets.push_back(initial);
         return answer;
     });
-    QTest::mouseClick(get<PaintBox>("shpColorF"), Qt::RightButton);
+    QTest::mouseClick(get<PaintBox>("foregroundSwatch"), Qt::RightButton);
     EXPECT_EQ(tools().foreground, 0x00C0FF);
     answer = std::nullopt;
-    QTest::mouseClick(get<PaintBox>("shpColorB"), Qt::LeftButton);
+    QTest::mouseClick(get<PaintBox>("backgroundSwatch"), Qt::LeftButton);
     EXPECT_EQ(tools().background, White);
     answer = 0x123456;
-    QTest::mouseClick(child("imgColorRandom"), Qt::LeftButton);
+    QTest::mouseClick(child("randomColorsButton"), Qt::LeftButton);
     tick();
-    QTest::mouseClick(get<ImageBox>("imgColorRandomF"), Qt::LeftButton);
+    QTest::mouseClick(get<ImageBox>("multiColorSwatch"), Qt::LeftButton);
     EXPECT_EQ(tools().foreground, 0x123456);
     EXPECT_EQ(presets, (std::vector<int>{0, White, 0}));
 }
 
 TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
-    PaintBox* width = get<PaintBox>("pnbPenWidth");
+    PaintBox* width = get<PaintBox>("penWidthGauge");
     ASSERT_EQ(width->height(), 210);
     QTest::mousePress(width, Qt::LeftButton, {}, {10, 0});
     EXPECT_DOUBLE_EQ(tools().penWidth, 1.0);
@@ -180,7 +180,7 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
     EXPECT_DOUBLE_EQ(tools().penWidth, 4.5);
     EXPECT_EQ(fromRgb(width->grab().toImage().pixel(12, 55)), 0x0000FF); // the marker's tip
 
-    PaintBox* noise = get<PaintBox>("pnbPenNoise");
+    PaintBox* noise = get<PaintBox>("noiseGauge");
     QTest::mousePress(noise, Qt::LeftButton, {}, {10, 5});
     EXPECT_EQ(tools().noise, 0);
     QTest::mouseMove(noise, {10, 95});
@@ -189,9 +189,9 @@ TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
 }
 
 TEST_F(PanelsWindowTest, TransparencyAtBothEnds) {
-    get<QSlider>("trbBlend")->setValue(255);
+    get<QSlider>("transparencySlider")->setValue(255);
     EXPECT_NEAR(window->windowOpacity(), 128 / 255.0, 1e-9);
-    get<QSlider>("trbBlend")->setValue(128);
+    get<QSlider>("transparencySlider")->setValue(128);
     EXPECT_EQ(window->windowOpacity(), 1.0);
 }
 
@@ -213,11 +213,11 @@ TEST_F(PanelsWindowTest, EveryMirrorActionSetsItsCountAndFlag) {
 }
 
 TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
-    QFrame* panel = get<QFrame>("pnlMirror");
-    QPushButton* hash = get<QPushButton>("btnMirror");
-    QPushButton* ok = get<QPushButton>("btnMirrorOk");
-    QSpinBox* count = get<QSpinBox>("speMirrorCount");
-    QCheckBox* doubled = get<QCheckBox>("chbMirrorDouble");
+    QFrame* panel = get<QFrame>("mirrorPanel");
+    QPushButton* hash = get<QPushButton>("mirrorButton");
+    QPushButton* ok = get<QPushButton>("mirrorOkButton");
+    QSpinBox* count = get<QSpinBox>("mirrorCountBox");
+    QCheckBox* doubled = get<QCheckBox>("mirrorDoubleBox");
     act("actMirror21")->trigger();
     QTest::mouseClick(hash, Qt::LeftButton);
     ASSERT_TRUE(panel->isVisible());
@@ -239,7 +239,7 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
     QTest::mouseClick(hash, Qt::LeftButton);
     count->setValue(0);
     doubled->setChecked(false);
-    QTest::mouseClick(get<QPushButton>("btnMirrorCancel"), Qt::LeftButton);
+    QTest::mouseClick(get<QPushButton>("mirrorCancelButton"), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(tools().mirrorCount, 7);
     QTest::mouseClick(hash, Qt::LeftButton);
@@ -256,33 +256,33 @@ TEST_F(PanelsWindowTest, CustomMirrorPanelOkCancelAndHash) {
 }
 
 TEST_F(PanelsWindowTest, ReturnInTheCustomPanelPressesOk) {
-    QTest::mouseClick(get<QPushButton>("btnMirror"), Qt::LeftButton);
-    QSpinBox* count = get<QSpinBox>("speMirrorCount");
+    QTest::mouseClick(get<QPushButton>("mirrorButton"), Qt::LeftButton);
+    QSpinBox* count = get<QSpinBox>("mirrorCountBox");
     count->setFocus();
     count->setValue(9);
     QTest::keyClick(count, Qt::Key_Return);
-    QFrame* panel = get<QFrame>("pnlMirror");
+    QFrame* panel = get<QFrame>("mirrorPanel");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(tools().mirrorCount, 9);
     EXPECT_EQ(panel->grab().toImage().pixel(70, 6), qRgb(255, 255, 255));
 }
 
 TEST_F(PanelsWindowTest, MirrorPanelStaysUnderItsCaption) {
-    QWidget* title = get<QWidget>("pnlTitleMirror");
-    QTest::mouseClick(get<QPushButton>("btnMirror"), Qt::LeftButton);
-    QTest::mouseClick(child("imgStampPlus"), Qt::LeftButton);
+    QWidget* title = get<QWidget>("mirrorPanelTitle");
+    QTest::mouseClick(get<QPushButton>("mirrorButton"), Qt::LeftButton);
+    QTest::mouseClick(child("stampMore"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
-    QTest::mouseClick(child("imgStampMinus"), Qt::LeftButton);
+    EXPECT_EQ(get<QFrame>("mirrorPanel")->y(), title->y() + title->height());
+    QTest::mouseClick(child("stampLess"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(get<QFrame>("pnlMirror")->y(), title->y() + title->height());
+    EXPECT_EQ(get<QFrame>("mirrorPanel")->y(), title->y() + title->height());
 }
 
 TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
     const std::tuple<const char*, const char*, const char*, int> bars[] = {
-        {"tlbStamp", "imgStampPlus", "imgStampMinus", 5},
-        {"tlbMirror", "imgMirrorPlus", "imgMirrorMinus", 4},
-        {"tlbEdit", "imgEditPlus", "imgEditMinus", 4}};
+        {"stampBar", "stampMore", "stampLess", 5},
+        {"mirrorBar", "mirrorMore", "mirrorLess", 4},
+        {"editBar", "editMore", "editLess", 4}};
     for (const auto& [bar, plus, minus, rows] : bars) {
         ToolGrid* grid = get<ToolGrid>(bar);
         QWidget* more = child(plus);
@@ -297,14 +297,14 @@ TEST_F(PanelsWindowTest, MoreAndLessOnTheThreeBars) {
         EXPECT_FALSE(less->isVisible());
     }
     // Collapsed, the stamp bar shows stamps 01 to 08 only.
-    ToolGrid* stamps = get<ToolGrid>("tlbStamp");
+    ToolGrid* stamps = get<ToolGrid>("stampBar");
     EXPECT_LT(stamps->button(7)->geometry().bottom(), stamps->height());
     EXPECT_GE(stamps->button(8)->y(), stamps->height());
 }
 
 TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
     EXPECT_TRUE(act("actPenNormal")->isChecked());
-    QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
+    QTest::mouseClick(child("randomStampsButton"), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp01")->isChecked());
     EXPECT_EQ(tools().penMode, PenMode::Stamp);
     EXPECT_EQ(tools().stampIndex, 0);
@@ -312,12 +312,12 @@ TEST_F(PanelsWindowTest, MultiColourStampsStayInTheirGroup) {
 
     act("actPenStamp06")->trigger();
     EXPECT_FALSE(tools().stampMultiColor);
-    QTest::mouseClick(child("imgStampRandom"), Qt::LeftButton);
+    QTest::mouseClick(child("randomStampsButton"), Qt::LeftButton);
     EXPECT_TRUE(act("actPenStamp06")->isChecked());
     EXPECT_EQ(tools().stampIndex, 5);
     EXPECT_TRUE(tools().stampMultiColor);
 
-    OverlayWidget* overlay = get<OverlayWidget>("pnbMain");
+    OverlayWidget* overlay = get<OverlayWidget>("canvasOverlay");
     for (int i = 0; i < 24; ++i) QTest::mouseClick(overlay, Qt::LeftButton, {}, {40 + 15 * i, 80});
     QSet<int> used;
     for (const std::string& line : document().script().lines()) {
@@ -342,17 +342,17 @@ TEST_F(PanelsWindowTest, AboutOpensModallyFromTheLabelAndEscapeClosesIt) {
         QString version;
         bool modal = false;
         QTimer::singleShot(50, [&] {
-            auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(about, nullptr);
             modal = true;
-            version = about->lblVersion->text();
-            EXPECT_TRUE(about->lblOwner->text().contains("2022"));
+            version = about->versionLabel->text();
+            EXPECT_TRUE(about->ownerLabel->text().contains("2022"));
             QTest::keyClick(about, Qt::Key_Escape);
         });
-        QTest::mouseClick(get<LinkLabel>("lblAbout"), Qt::LeftButton);
+        QTest::mouseClick(get<LinkLabel>("aboutLink"), Qt::LeftButton);
         EXPECT_TRUE(modal);
         EXPECT_EQ(version, "version 3.5.0");
-        EXPECT_EQ(window->findChild<TfrmAbout*>(), nullptr);
+        EXPECT_EQ(window->findChild<AboutWindow*>(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }

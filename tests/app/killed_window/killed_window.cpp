@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     window.show();
     if (!QTest::qWaitFor([&] { return window.recovery().writer() != nullptr; }, 10000)) return 2;
 
-    QWidget* overlay = part<QWidget>(window, "pnbMain");
+    QWidget* overlay = part<QWidget>(window, "canvasOverlay");
     const auto act = [&](const char* name) { part<QAction>(window, name)->trigger(); };
     stroke(overlay, {30, 40}, {200, 90});
     stroke(overlay, {60, 150}, {260, 120});
