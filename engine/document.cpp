@@ -45,8 +45,9 @@ void Document::announce(DocumentChange::Kind kind, int from, std::vector<std::st
 }
 
 void Document::beginStroke() {
+    // In the stroke already while the undone lines go, so listeners can treat both as one.
+    m_strokeFrom = std::max(m_script.count() - m_undoCount, 0);
     dropUndone();
-    m_strokeFrom = m_script.count();
     m_script.append(std::string(BreakLine));
 }
 

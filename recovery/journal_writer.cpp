@@ -233,11 +233,15 @@ void JournalWriter::follow(const Document& document, const DocumentChange& chang
         m_info.modified = true;
         measure(script);
         commit(&script);
+        compactIfDue(script);
         break;
     case Kind::UndoDropped:
         m_enc.fixUndo();
         m_info.undoCount = 0;
         measure(script);
+        // A stroke's own drop goes out in one write with its lines: until then the journal
+        // holds the drawing as it was before the stroke.
+        if (document.inStroke()) break;
         commit(&script);
         compactIfDue(script);
         break;

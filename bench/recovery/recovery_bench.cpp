@@ -63,11 +63,16 @@ private:
 struct Journaled {
     Document document;
     JournalWriter writer;
+    double writerSeconds = 0; // spent in the writer alone, beside the document's own work
     Journaled(const QString& folder, const Script& script, bool modified) : writer(folder) {
         document.restore(script, 0, QSize(W, H), QImage(), QString());
         writer.start(script, DrawingInfo{0, QSize(W, H), {}, {}, modified});
-        QObject::connect(&document, &Document::changed,
-                         [this](const DocumentChange& change) { writer.follow(document, change); });
+        QObject::connect(&document, &Document::changed, [this](const DocumentChange& change) {
+            const auto start = std::chrono::steady_clock::now();
+            writer.follow(document, change);
+            writerSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
     }
 };
 
@@ -90,10 +95,11 @@ void BM_JournalStroke(benchmark::State& state) {
     Journaled j(dir.filePath("journals"), maker.drawing(static_cast<int>(state.range(0))), true);
     JournalWriter& writer = j.writer;
     int64_t bytes = 0;
-    std::vector<double> times;
+    std::vector<double> times, writerTimes;
     times.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const int64_t before = writer.journalBytes();
+        j.writerSeconds = 0;
         auto start = std::chrono::steady_clock::now();
         j.document.beginStroke();
         double spent =
@@ -104,6 +110,7 @@ void BM_JournalStroke(benchmark::State& state) {
         j.document.endStroke();
         spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         times.push_back(spent);
+        writerTimes.push_back(j.writerSeconds);
         state.SetIterationTime(times.back());
         bytes += writer.journalBytes() - before;
         j.document.undo();
@@ -114,6 +121,8 @@ void BM_JournalStroke(benchmark::State& state) {
     state.counters["p50_us"] = times[times.size() / 2] * 1e6;
     state.counters["p99_us"] = times[times.size() * 99 / 100] * 1e6;
     state.counters["max_us"] = times.back() * 1e6;
+    std::sort(writerTimes.begin(), writerTimes.end());
+    state.counters["writer_p50_us"] = writerTimes[writerTimes.size() / 2] * 1e6;
 }
 BENCHMARK(BM_JournalStroke)
     ->Arg(1000)

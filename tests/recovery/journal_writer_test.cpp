@@ -86,6 +86,27 @@ TEST(JournalWriter, WriterThatEndsWithoutFinishLeavesItsJournal) {
     EXPECT_EQ(found[0].path(), path);
 }
 
+// The undone lines a stroke drops go out with the stroke, in one write: until its release
+// the journal still brings back the drawing as it was before the press.
+TEST(JournalWriter, AStrokeAfterUndoIsWrittenAtItsRelease) {
+    QTemporaryDir dir;
+    Session s(dir.filePath("journals"));
+    for (int i = 0; i < 3; ++i) s.stroke();
+    s.undo();
+    const Script before = s.script();
+    const int undone = s.undoCount();
+    const int64_t bytes = s.writer.journalBytes();
+    s.document().beginStroke();
+    s.d.canvas.symmetry().line(10, 10, 90, 60, false);
+    EXPECT_EQ(s.writer.journalBytes(), bytes);
+    const recovery::JournalReplay held = recovery::readJournalFile(s.writer.path());
+    EXPECT_EQ(held.state.script.lines(), before.lines());
+    EXPECT_EQ(held.state.info.undoCount, undone);
+    s.document().endStroke();
+    EXPECT_GT(s.writer.journalBytes(), bytes);
+    test::expectJournalHolds(s);
+}
+
 TEST(JournalWriter, SyncsToDiskAtMostOncePerInterval) {
     QTemporaryDir dir;
     FakeClock clock;
