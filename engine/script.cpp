@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -46,6 +47,10 @@ Script::Block& Script::ownBlock(Lines& lines, size_t b) {
 }
 
 Script::Span Script::place(Block& block, std::string_view text) {
+    // A line of this very block given back to it: packing would move the bytes it views.
+    if (!text.empty() && text.data() >= block.text.data() &&
+        text.data() < block.text.data() + block.text.size())
+        return place(block, std::string(text));
     // Bytes a block can address: a line past them is a script no computer here can hold.
     constexpr size_t Addressable = std::numeric_limits<uint32_t>::max();
     if (block.text.size() + text.size() > Addressable || block.text.size() > 2 * block.used) {
@@ -72,7 +77,7 @@ void Script::set(int i, std::string_view text) {
     lines.chars = lines.chars - span.length + text.size();
     if (text.size() <= span.length) {
         // Rewritten where it lies (a transform keeps most numbers' lengths).
-        text.copy(block.text.data() + span.start, text.size());
+        std::memmove(block.text.data() + span.start, text.data(), text.size()); // may overlap
         block.used -= span.length - text.size();
         span.length = static_cast<uint32_t>(text.size());
         return;

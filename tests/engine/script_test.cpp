@@ -292,7 +292,14 @@ TEST(ScriptText, CopiesKeepTheirLines) {
     std::vector<std::pair<Script, std::vector<std::string>>> copies;
     for (int step = 0; step < 30000; ++step) {
         const int what = rnd(0, 99);
-        if (what < 55 || model.empty()) {
+        if (what < 5 && !model.empty()) {
+            // A line of the script itself, given back to it.
+            const int from = rnd(0, int(model.size()) - 1), to = rnd(0, int(model.size()) - 1);
+            model[size_t(to)] = model[size_t(from)];
+            script.set(to, script.line(from));
+            model.push_back(model[size_t(from)]);
+            script.append(script.line(from));
+        } else if (what < 55 || model.empty()) {
             model.push_back(randomLine());
             script.append(model.back());
         } else if (what < 85) {
