@@ -1,24 +1,10 @@
 #include <QApplication>
 
 #include "app/main_window.h"
-#include "app/settings.h"
-#include "app/translations.h"
-#include "app/window_files.h"
-#include "app/window_recovery.h"
-#include "app/window_settings.h"
+#include "app/start.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Crayonix"));
-    // Ties the windows to the installed desktop entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("example.velmora.Crayonix"));
-    const crayonix::SettingsLocation settings = crayonix::settingsLocation();
-    crayonix::installTranslations(
-        crayonix::chosenLocale(crayonix::languageSetting(settings.readPath)));
-    crayonix::MainWindow window;
-    window.settings().setLocation(settings);
-    window.recovery().setFolder(crayonix::recoveryFolder());
-    window.files().setCommandLine(QApplication::arguments());
-    window.show();
+    const auto window = crayonix::startWindow();
     return app.exec();
 }

@@ -204,6 +204,8 @@ void openDrawing(benchmark::State& st, size_t budget) {
         h.replay.render(h.document.undoCount(), true);
         st.SetIterationTime(seconds(start));
     }
+    st.counters["snapshots"] = points.count();
+    st.counters["MB"] = double(points.bytes()) / (1 << 20);
     points.setBudget(Checkpoints::DefaultBudget);
     h.replay.render(h.document.undoCount(), true);
 }

@@ -102,7 +102,7 @@ void BM_ThickEllipsesQPainter(benchmark::State& st) {
     for (auto _ : st) {
         img.fill(Qt::white);
         QPainter p(&img);
-        for (const std::string& line : script.lines()) {
+        for (const std::string_view line : script) {
             const Command c = readCommand(line);
             if (c.kind != KindEllipse) continue;
             p.setPen(roundPen(c.color, c.width));
@@ -166,7 +166,7 @@ void BM_MirrorPenMoveQPainter(benchmark::State& st) {
         s.canvas.pen() = CanvasState{255, 19, White};
         s.canvas.symmetry().line(m.x1(), m.y1(), m.x2(), m.y2(), true);
         std::vector<QLine> lines;
-        for (const std::string& text : s.document.script().lines()) {
+        for (const std::string_view text : s.document.script()) {
             const Command c = readCommand(text);
             lines.emplace_back(c.x, c.y, c.x2, c.y2);
         }

@@ -42,7 +42,7 @@ void BM_ReadScriptNumbers(benchmark::State& st) {
     const Script& s = millionLines();
     for (auto _ : st) {
         long long sum = 0;
-        for (const auto& line : s.lines()) {
+        for (const std::string_view line : s) {
             const Command c = readCommand(line);
             sum += c.kind + c.x + c.y + c.x2 + c.y2 + c.rx + c.ry + c.angle + c.index + c.halfSize +
                    c.color + c.width;
@@ -58,7 +58,7 @@ void BM_FromCharsBaseline(benchmark::State& st) {
     const Script& s = millionLines();
     for (auto _ : st) {
         long long sum = 0;
-        for (const auto& line : s.lines()) {
+        for (const std::string_view line : s) {
             const char* p = line.data();
             const char* end = p + line.size();
             while (p < end) {

@@ -54,7 +54,7 @@ const Script& strokes() {
 // pivot shift), sizes and widths once.
 std::vector<std::string> zoomedNumbers(const Script& s) {
     std::vector<std::string> out;
-    for (const std::string& line : s.lines()) {
+    for (const std::string_view line : s) {
         forEachField(transformKind(line), [&](int word, const Field& f) {
             const bool point = f.role == FieldRole::X || f.role == FieldRole::Y;
             const bool length = f.role == FieldRole::RadiusX || f.role == FieldRole::RadiusY ||

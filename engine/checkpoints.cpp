@@ -137,9 +137,29 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
     p.mark = mark;
     p.frame = use == Use::Frame;
     p.picture = std::move(picture);
+    m_lastSize = p.picture.size();
     m_bytes += p.picture.size();
     notePeak();
     evict(scriptCount);
+}
+
+bool Checkpoints::worthStoring(int k, int scriptCount, Use use) const {
+    // With room for few pictures, eviction alone chooses among the few there are.
+    const size_t picture = size_t(m_size.width()) * m_size.height() * 4;
+    if (m_lastSize == 0 || m_budget < 32 * picture) return true;
+    // The pictures to come hold more drawing than the last one: its size is taken as an
+    // eighth of the picture's bytes at least.
+    const size_t size = std::max(m_lastSize, picture / 8);
+    const size_t reserved = m_pictures.reserve();
+    const double fit = double(m_budget > reserved ? m_budget - reserved : 0) / double(size);
+    if (fit < 1) return true; // the budget holds hardly any: eviction chooses
+    // Eviction leaves gaps that grow with the root of the distance from the end (evict):
+    // `fit` snapshots spread so over the script leave this gap at k.
+    const double ends = std::sqrt(1.0 + double(scriptCount) / Interval) - 1;
+    const double distance = std::max(0, scriptCount - k);
+    const double gap = 2 * Interval * ends / fit * std::sqrt(1.0 + distance / Interval) /
+                       (use == Use::Frame ? FrameWeight : 1);
+    return k - nearest(k) >= gap;
 }
 
 void Checkpoints::adopt(Checkpoints&& other, int scriptCount) {

@@ -29,8 +29,8 @@ namespace crayonix {
 class Checkpoints {
 public:
     /// Bytes kept at most, snapshots and pictures held as they are (plus one snapshot being
-    /// stored).
-    static constexpr size_t DefaultBudget = size_t(200) << 20;
+    /// stored): with the script and the program, a million-line drawing stays within 200 MB.
+    static constexpr size_t DefaultBudget = size_t(112) << 20;
     /// Lines between the snapshots taken on the way through a long render, at least.
     static constexpr int Interval = 2048;
 
@@ -89,6 +89,12 @@ public:
     void store(int k, const QImage& image, const ReplayMark& mark, int scriptCount,
                Use use = Use::Way);
 
+    /// Whether a snapshot on the way at line k of a script of scriptCount lines would stay:
+    /// not when the budget, going by the size of the last one stored, keeps them sparser
+    /// there than the gap from the one before. Compressing one only for the budget to drop
+    /// it is most of what a long render costs.
+    bool worthStoring(int k, int scriptCount, Use use = Use::Way) const;
+
     /// Takes over the snapshots of other (taken of the same script at the same size, by a
     /// render elsewhere); its snapshot replaces one of ours at the same line.
     void adopt(Checkpoints&& other, int scriptCount);
@@ -120,7 +126,8 @@ private:
     size_t m_budget;
     QSize m_size;
     std::map<int, Point> m_points;
-    size_t m_bytes = 0; // compressed
+    size_t m_bytes = 0;    // compressed
+    size_t m_lastSize = 0; // of the snapshot stored last
     mutable PictureCache m_pictures;
     mutable size_t m_peakBytes = 0;
     std::function<void(std::shared_ptr<void>)> m_freer;

@@ -61,11 +61,14 @@ int ReplayRun::advance(int at, int to, ReplayMark& mark, bool markKnown, bool la
     const int step = gridStep(script.count());
     for (; at < to; ++at) {
         if (at % CancelCheck == 0 && cancelled()) return at;
-        if (markKnown && at % step == 0 && at > 0 && !points.has(at)) snapshot(at, mark);
+        if (markKnown && at % step == 0 && at > 0 && !points.has(at) &&
+            points.worthStoring(at, script.count()))
+            snapshot(at, mark);
         const int kind = renderer.render(script.line(at), canvas);
         mark.track(kind, canvas);
         // A Slide draws nothing: the picture before it is the frame a thumbnail shows.
-        if (kind == KindSlide && markKnown && at - points.nearest(at) >= SlideGap)
+        if (kind == KindSlide && markKnown && at - points.nearest(at) >= SlideGap &&
+            points.worthStoring(at, script.count(), Checkpoints::Use::Frame))
             snapshot(at, mark, Checkpoints::Use::Frame);
     }
     if (markKnown && at - points.nearest(at) >= EndGap)

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 #include "engine/rounding.h"
 
@@ -29,17 +32,118 @@ char upperAscii(char c) {
 
 // ---- Script ------------------------------------------------------------------
 
-const std::vector<std::string>& Script::lines() const {
-    static const std::vector<std::string> none;
-    return m_lines ? m_lines->list : none;
-}
-
 Script::Lines& Script::own() {
     if (!m_lines)
         m_lines = std::make_shared<Lines>();
     else if (m_lines.use_count() > 1)
-        m_lines = std::make_shared<Lines>(*m_lines);
+        m_lines = std::make_shared<Lines>(*m_lines); // block pointers only
     return *m_lines;
+}
+
+Script::Block& Script::ownBlock(Lines& lines, size_t b) {
+    std::shared_ptr<Block>& block = lines.blocks[b];
+    if (block.use_count() > 1) block = std::make_shared<Block>(*block);
+    return *block;
+}
+
+Script::Span Script::place(Block& block, std::string_view text) {
+    // A line of this very block given back to it: packing would move the bytes it views.
+    if (!text.empty() && text.data() >= block.text.data() &&
+        text.data() < block.text.data() + block.text.size())
+        return place(block, std::string(text));
+    // Bytes a block can address: a line past them is a script no computer here can hold.
+    constexpr size_t Addressable = std::numeric_limits<uint32_t>::max();
+    if (block.text.size() + text.size() > Addressable || block.text.size() > 2 * block.used) {
+        std::string packed;
+        packed.reserve(block.used + text.size());
+        for (Span& s : block.spans) {
+            const size_t at = packed.size();
+            packed.append(block.text, s.start, s.length);
+            s.start = static_cast<uint32_t>(at);
+        }
+        block.text = std::move(packed);
+        if (block.text.size() + text.size() > Addressable) throw std::length_error("script line");
+    }
+    const Span span{static_cast<uint32_t>(block.text.size()), static_cast<uint32_t>(text.size())};
+    block.text.append(text);
+    block.used += text.size();
+    return span;
+}
+
+void Script::set(int i, std::string_view text) {
+    Lines& lines = own();
+    Block& block = ownBlock(lines, static_cast<size_t>(i) >> BlockShift);
+    Span& span = block.spans[static_cast<size_t>(i) & BlockMask];
+    lines.chars = lines.chars - span.length + text.size();
+    if (text.size() <= span.length) {
+        // Rewritten where it lies (a transform keeps most numbers' lengths).
+        std::memmove(block.text.data() + span.start, text.data(), text.size()); // may overlap
+        block.used -= span.length - text.size();
+        span.length = static_cast<uint32_t>(text.size());
+        return;
+    }
+    block.used -= span.length;
+    span = {0, 0};
+    span = place(block, text);
+}
+
+void Script::append(std::string_view text) {
+    Lines& lines = own();
+    const size_t b = static_cast<size_t>(lines.count) >> BlockShift;
+    if (b == lines.blocks.size()) {
+        lines.blocks.push_back(std::make_shared<Block>());
+        lines.blocks.back()->spans.reserve(BlockLines);
+    }
+    Block& block = ownBlock(lines, b);
+    block.spans.push_back(place(block, text));
+    ++lines.count;
+    lines.chars += text.size();
+}
+
+void Script::removeLast(int n) {
+    if (n <= 0) return;
+    if (n >= count()) {
+        clear();
+        return;
+    }
+    Lines& lines = own();
+    const int keep = lines.count - n;
+    const size_t blocks = (static_cast<size_t>(keep) + BlockMask) >> BlockShift;
+    for (size_t b = blocks; b < lines.blocks.size(); ++b)
+        for (const Span& s : lines.blocks[b]->spans) lines.chars -= s.length;
+    lines.blocks.resize(blocks);
+    const size_t inLast = static_cast<size_t>(keep) - ((blocks - 1) << BlockShift);
+    if (lines.blocks.back()->spans.size() > inLast) {
+        Block& block = ownBlock(lines, blocks - 1);
+        while (block.spans.size() > inLast) {
+            const Span s = block.spans.back();
+            lines.chars -= s.length;
+            block.used -= s.length;
+            // Undo drops the lines drawn last: their bytes are at the end, free to use again.
+            if (s.start + s.length == block.text.size()) block.text.resize(s.start);
+            block.spans.pop_back();
+        }
+    }
+    lines.count = keep;
+}
+
+void Script::reserve(size_t n) {
+    own().blocks.reserve((n + BlockMask) >> BlockShift);
+}
+
+std::vector<std::string> Script::lines() const {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(count()));
+    for (int i = 0; i < count(); ++i) out.emplace_back(line(i));
+    return out;
+}
+
+size_t Script::memoryBytes() const {
+    if (!m_lines) return 0;
+    size_t bytes = sizeof(Lines) + m_lines->blocks.capacity() * sizeof(std::shared_ptr<Block>);
+    for (const auto& b : m_lines->blocks)
+        bytes += sizeof(Block) + b->text.capacity() + b->spans.capacity() * sizeof(Span);
+    return bytes;
 }
 
 void Script::loadText(std::string_view text) {
@@ -50,22 +154,46 @@ void Script::loadText(std::string_view text) {
     while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     size_t start = 0;
     const size_t n = text.size();
+    std::vector<Span> found; // in text, then in the block
+    found.reserve(BlockLines);
     while (start < n) {
-        size_t i = start;
-        while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
-        lines->list.emplace_back(text.substr(start, i - start));
-        lines->chars += i - start;
-        if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-        start = i + 1;
+        // One block at a time: its lines found first, so that its bytes are sized once.
+        found.clear();
+        const size_t first = start;
+        while (start < n && found.size() < size_t(BlockLines)) {
+            size_t i = start;
+            while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
+            found.push_back({0, 0});
+            const size_t length = i - start;
+            if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            if (start - first > std::numeric_limits<uint32_t>::max() ||
+                length > std::numeric_limits<uint32_t>::max() - (start - first))
+                throw std::length_error("script line");
+            found.back() = {static_cast<uint32_t>(start - first), static_cast<uint32_t>(length)};
+            start = i + 1;
+        }
+        auto block = std::make_shared<Block>();
+        size_t bytes = 0;
+        for (const Span& s : found) bytes += s.length;
+        block->text.reserve(bytes);
+        block->spans.reserve(found.size());
+        for (const Span& s : found) {
+            block->spans.push_back({static_cast<uint32_t>(block->text.size()), s.length});
+            block->text.append(text.substr(first + s.start, s.length));
+        }
+        block->used = bytes;
+        lines->chars += bytes;
+        lines->count += static_cast<int>(found.size());
+        lines->blocks.push_back(std::move(block));
     }
-    m_lines = std::move(lines);
+    m_lines = lines->count ? std::move(lines) : nullptr;
 }
 
 std::string Script::toText() const {
     std::string out;
-    out.reserve(characters() + lines().size());
-    for (const auto& l : lines()) {
-        out += l;
+    out.reserve(characters() + static_cast<size_t>(count()));
+    for (int i = 0; i < count(); ++i) {
+        out += line(i);
         out += '\n';
     }
     return out;
@@ -75,15 +203,6 @@ int Script::indexOfSlide() const {
     for (int i = 0; i < count(); ++i)
         if (equalsIgnoreCase(line(i), "Slide")) return i;
     return -1;
-}
-
-void Script::removeLast(int n) {
-    if (n <= 0) return;
-    if (n >= count()) {
-        clear();
-        return;
-    }
-    for (int i = 0; i < n; ++i) deleteLast();
 }
 
 // ---- Words -------------------------------------------------------------------

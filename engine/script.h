@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,39 +8,53 @@
 
 namespace crayonix {
 
-/// The drawing script: an ordered list of ASCII lines, one command each. Copies share the
-/// lines until one of them changes, so a render on another thread can hold the script it
-/// renders while this one goes on.
+/// The drawing script: an ordered list of lines, one command each, kept byte for byte as
+/// they were given. Lines are held in blocks of consecutive bytes (a million lines cost
+/// their text and 8 bytes each, not an allocation each). Copies share the blocks until one
+/// of them changes, and then copy only the block that changes, so a render on another thread
+/// can hold the script it renders while this one goes on.
 class Script {
 public:
-    int count() const { return m_lines ? static_cast<int>(m_lines->list.size()) : 0; }
+    int count() const { return m_lines ? m_lines->count : 0; }
     bool empty() const { return count() == 0; }
-    const std::string& line(int i) const { return m_lines->list[static_cast<size_t>(i)]; }
-    const std::string& operator[](int i) const { return line(i); }
-    void set(int i, std::string text) {
-        Lines& own = this->own();
-        std::string& at = own.list[static_cast<size_t>(i)];
-        own.chars += text.size() - at.size();
-        at = std::move(text);
+    std::string_view line(int i) const {
+        const Block& b = *m_lines->blocks[static_cast<size_t>(i) >> BlockShift];
+        const Span s = b.spans[static_cast<size_t>(i) & BlockMask];
+        return {b.text.data() + s.start, s.length};
     }
-    void append(std::string text) {
-        Lines& own = this->own();
-        own.chars += text.size();
-        own.list.push_back(std::move(text));
-    }
-    void deleteLast() {
-        Lines& own = this->own();
-        own.chars -= own.list.back().size();
-        own.list.pop_back();
-    }
+    std::string_view operator[](int i) const { return line(i); }
+    void set(int i, std::string_view text);
+    void append(std::string_view text);
+    void deleteLast() { removeLast(1); }
     /// Deletes the last n lines (all of them when n is the count or more).
     void removeLast(int n);
     void clear() { m_lines.reset(); }
-    void reserve(size_t n) { own().list.reserve(n); }
-    const std::vector<std::string>& lines() const;
+    void reserve(size_t n);
+    /// A copy of every line (tests, short scripts).
+    std::vector<std::string> lines() const;
+
+    /// Goes through the lines in order, without copying them.
+    class Iterator {
+    public:
+        Iterator(const Script& script, int i) : m_script(&script), m_i(i) {}
+        std::string_view operator*() const { return m_script->line(m_i); }
+        Iterator& operator++() {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_i != other.m_i; }
+
+    private:
+        const Script* m_script;
+        int m_i;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, count()}; }
     /// The characters of all lines, their ends not counted; kept as lines change, so that
     /// sizing a million lines costs nothing.
     size_t characters() const { return m_lines ? m_lines->chars : 0; }
+    /// Bytes the lines take in memory, shared ones included.
+    size_t memoryBytes() const;
     /// Whether both hold the same lines without either having changed since one was copied
     /// from the other.
     bool sameLines(const Script& other) const { return m_lines == other.m_lines; }
@@ -52,13 +67,33 @@ public:
     /// Index of the first line equal to "Slide" ignoring case, or -1.
     int indexOfSlide() const;
 
+    /// Lines per block: a change copies at most this many lines' bytes.
+    static constexpr int BlockLines = 4096;
+
 private:
+    static constexpr size_t BlockShift = 12;
+    static constexpr size_t BlockMask = BlockLines - 1;
+    static_assert(BlockLines == 1 << BlockShift);
+    struct Span {
+        uint32_t start;
+        uint32_t length;
+    };
+    struct Block {
+        std::string text;        // the lines' bytes, and those of lines changed since
+        std::vector<Span> spans; // where each line lies in text
+        size_t used = 0;         // bytes of text that lines point into
+    };
     struct Lines {
-        std::vector<std::string> list;
+        std::vector<std::shared_ptr<Block>> blocks;
+        int count = 0;
         size_t chars = 0; // of all lines
     };
-    // The lines to change: this script's alone from here on.
+    // The lines to change, and block b of them: this script's alone from here on.
     Lines& own();
+    Block& ownBlock(Lines& lines, size_t b);
+    // Puts text at the end of block b's bytes, copying those bytes afresh first when lines
+    // changed since have left as many unused.
+    static Span place(Block& block, std::string_view text);
 
     std::shared_ptr<Lines> m_lines; // null: no lines
 };

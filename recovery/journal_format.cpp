@@ -83,15 +83,15 @@ public:
     }
     // Each line takes at least its length byte, so a count beyond the bytes left is damage,
     // found before anything is allocated for it.
-    std::vector<std::string> lines() {
-        std::vector<std::string> out;
+    Script lines() {
+        Script out;
         const uint64_t n = number();
-        if (!m_ok || n > left()) {
+        if (!m_ok || n > left() || n > uint64_t(std::numeric_limits<int>::max())) {
             m_ok = false;
             return out;
         }
         out.reserve(static_cast<size_t>(n));
-        for (uint64_t i = 0; i < n && m_ok; ++i) out.emplace_back(bytes());
+        for (uint64_t i = 0; i < n && m_ok; ++i) out.append(bytes());
         return out;
     }
     Background background() {
@@ -114,12 +114,6 @@ private:
     bool m_ok = true;
 };
 
-void setLines(Script& script, std::vector<std::string>&& lines) {
-    script.clear();
-    script.reserve(lines.size());
-    for (std::string& l : lines) script.append(std::move(l));
-}
-
 // Applies one record whose framing and checksum are good; false when it does not apply (the
 // state is then unchanged).
 bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
@@ -133,20 +127,20 @@ bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
         const QString name = in.text();
         std::optional<Background> bg;
         if (flags & FlagBackground) bg = in.background();
-        std::vector<std::string> lines = in.lines();
-        if (!in.ok() || !in.atEnd() || undo > static_cast<int64_t>(lines.size())) return false;
-        setLines(script, std::move(lines));
+        Script lines = in.lines();
+        if (!in.ok() || !in.atEnd() || undo > lines.count()) return false;
+        script = std::move(lines);
         info = DrawingInfo{undo, canvas, name, std::move(bg), (flags & FlagModified) != 0};
         return true;
     }
     case RecordType::Append: {
         const int base = in.count();
-        std::vector<std::string> lines = in.lines();
+        Script lines = in.lines();
         // Lines before any record gave the drawing a canvas would come back on none.
         if (!in.ok() || !in.atEnd() || base != script.count() || info.undoCount != 0 ||
-            !info.canvas.isValid() || lines.size() > size_t(std::numeric_limits<int>::max() - base))
+            !info.canvas.isValid() || lines.count() > std::numeric_limits<int>::max() - base)
             return false;
-        for (std::string& l : lines) script.append(std::move(l));
+        for (int i = 0; i < lines.count(); ++i) script.append(lines.line(i));
         info.modified = true;
         return true;
     }
@@ -178,9 +172,9 @@ bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
     }
     case RecordType::Clear: {
         const QSize canvas = in.canvas();
-        std::vector<std::string> lines = in.lines();
+        Script lines = in.lines();
         if (!in.ok() || !in.atEnd()) return false;
-        setLines(script, std::move(lines));
+        script = std::move(lines);
         info.undoCount = 0;
         info.canvas = canvas;
         info.background.reset();
@@ -193,9 +187,9 @@ bool applyRecord(JournalState& st, RecordType type, PayloadReader& in) {
         const QString name = in.text();
         std::optional<Background> bg;
         if (flags & FlagBackground) bg = in.background();
-        std::vector<std::string> lines = in.lines();
+        Script lines = in.lines();
         if (!in.ok() || !in.atEnd()) return false;
-        setLines(script, std::move(lines));
+        script = std::move(lines);
         info = DrawingInfo{0, canvas, name, std::move(bg), false};
         return true;
     }
@@ -336,7 +330,7 @@ void RecordEncoder::text(const QString& s) {
 void RecordEncoder::lines(const Script& script, int from) {
     number(static_cast<uint64_t>(script.count() - from));
     for (int i = from; i < script.count(); ++i) {
-        const std::string& l = script.line(i);
+        const std::string_view l = script.line(i);
         bytes(l.data(), l.size());
     }
 }

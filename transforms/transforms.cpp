@@ -77,7 +77,7 @@ private:
 
 // Old files hold stamps without a half size ("Stamp(5,5:3);"), which replay at half size 16.
 // In such a line the half size's word is the last one and no number (";" or nothing).
-bool lacksField(const std::string& line, int word) {
+bool lacksField(std::string_view line, int word) {
     if (wordCount(line, ScriptSeparators) != word) return false;
     long double v = 0;
     return !readNumber(extractWord(line, word, ScriptSeparators, true), v);
@@ -110,7 +110,7 @@ bool centerShift(const Script& script, int undoCount, int width, int height, int
     };
     const int visible = std::clamp(script.count() - undoCount, 0, script.count());
     for (int i = 0; i < visible; ++i) {
-        const std::string& line = script.line(i);
+        const std::string_view line = script.line(i);
         const int kind = transformKind(line);
         if (!layoutOf(kind).anchored) continue;
         forEachField(kind, [&](int word, const Field& f) {

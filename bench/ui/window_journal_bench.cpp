@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
+#include "engine/background_work.h"
 #include "engine/command.h"
 #include "engine/picture_files.h"
 #include "recovery/journal_writer.h"
@@ -218,6 +220,21 @@ QString drawingFile(int lines) {
     return path;
 }
 
+// The process's resident memory now and at its highest since resetPeakMemory, in MB.
+double residentMB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+void resetPeakMemory() {
+    malloc_trim(0); // what the setup freed goes back first
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
 // Runs `operation` from the event loop with a 1 ms heartbeat beside it until the window shows
 // its result (`shown`); the longest gap between two beats is the longest the window stood still.
 void measureBlocks(
@@ -228,6 +245,7 @@ void measureBlocks(
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
+        resetPeakMemory();
         state.ResumeTiming();
         bool started = false;
         QTimer beat;
@@ -258,6 +276,11 @@ void measureBlocks(
     }
     state.counters["longestBlockMs"] = double(longest);
     state.counters["resultMs"] = double(total);
+    // Settled: what the work left behind was freed on the serial queue.
+    SerialQueue::instance().waitForIdle();
+    QTest::qWait(200);
+    state.counters["peakMB"] = residentMB("VmHWM:");
+    state.counters["residentMB"] = residentMB("VmRSS:");
 }
 
 // Arg 0: the drawing's lines; arg 1: 1 renders in the background as the window does, 0 on

@@ -51,7 +51,8 @@ crayonix::Script scriptOf(const QByteArray& text) {
 // The first lines lines rendered by the renderer itself, as a picture.
 QImage renderPrefix(const crayonix::Script& script, int lines, const QString& file) {
     QByteArray text;
-    for (int i = 0; i < lines; ++i) text += QByteArray::fromStdString(script.line(i)) + '\n';
+    for (int i = 0; i < lines; ++i)
+        text += QByteArray(script.line(i).data(), qsizetype(script.line(i).size())) + '\n';
     const RenderRun r = runRenderer({"--size", "120x90", "-o", file, "-"}, text);
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();
     return QImage(file).convertToFormat(QImage::Format_RGB32);

@@ -36,7 +36,7 @@ struct Drawing {
     QRgb at(int x, int y) const { return canvas.image().pixel(x, y) | 0xFF000000u; }
     bool white(int x, int y) const { return at(x, y) == qRgb(255, 255, 255); }
     const Script& script() const { return document.script(); }
-    const std::vector<std::string>& lines() const { return document.script().lines(); }
+    std::vector<std::string> lines() const { return document.script().lines(); }
     /// These lines become the drawing, rendered with nothing undone.
     void load(std::initializer_list<const char*> ls, int undoCount = 0) {
         Script s;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/command.h"
@@ -229,6 +231,97 @@ TEST(ScriptText, CharactersFollowChanges) {
     EXPECT_EQ(s.toText(), "Break\nx\nStamp(200,150:7:15);\n");
     s.clear();
     EXPECT_EQ(s.characters(), 0u);
+}
+
+// Lines come back byte for byte, whatever they hold and wherever a block of lines ends.
+TEST(ScriptText, KeepsEveryByte) {
+    const std::string longLine = "Line(" + std::string(70000, '9') + ",2,3,4:0:5);";
+    std::string manyLines; // across several blocks, the last one part full
+    for (int i = 0; i < 3 * Script::BlockLines + 5; ++i)
+        manyLines += (i % 3 ? "Line(" + std::to_string(i) + ",1,2,3:0:1);" : std::string()) + "\n";
+    const struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"odd numbers", "Line(-0,1e5,+3.,.5:0x10:5.25e-3);\nStamp(1E400,-1e-400:9:-0.0);\n"},
+        {"spaces", "  Line ( 1 , 2 ,3,4 : 0 : 5 ) ;  \n\t\n \n"},
+        {"long line", longLine + "\nBreak\n" + longLine + "\n"},
+        {"invalid lines", "Lien(1,2);\n((((\n:::,,,\n;\nBreak(\n"},
+        {"non-ASCII bytes",
+         std::string("Line(1,2,3,4:0:5);\xC3\xA9\xFF\x80\n\xE4\xB8\xAD\n") + '\0' + "x\n"},
+        {"many lines", manyLines},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        s.loadText(c.text);
+        EXPECT_EQ(s.toText(), c.text) << c.name;
+        size_t start = 0;
+        int i = 0;
+        for (size_t end = c.text.find('\n'); end != std::string::npos;
+             start = end + 1, end = c.text.find('\n', start), ++i) {
+            ASSERT_LT(i, s.count()) << c.name;
+            EXPECT_EQ(s.line(i), std::string_view(c.text).substr(start, end - start))
+                << c.name << " line " << i;
+        }
+        EXPECT_EQ(s.count(), i) << c.name;
+        // Read lines cost their bytes and 8 more each, not an allocation each.
+        const size_t blocks = size_t(s.count() + Script::BlockLines - 1) / Script::BlockLines;
+        EXPECT_LE(s.memoryBytes(), s.characters() + 8 * size_t(s.count()) + 256 * (blocks + 1))
+            << c.name;
+        Script appended;
+        for (const std::string_view line : s) appended.append(line);
+        EXPECT_EQ(appended.toText(), c.text) << c.name;
+        EXPECT_EQ(appended.characters(), s.characters()) << c.name;
+    }
+}
+
+// Changes made to a script and to copies of it, against plain lists of strings: each copy
+// keeps the lines it had when it was taken, and changed lines read back whatever their length.
+TEST(ScriptText, CopiesKeepTheirLines) {
+    std::mt19937 rng(7);
+    const auto rnd = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    const auto randomLine = [&] {
+        std::string line(size_t(rnd(0, 60)), ' ');
+        for (char& ch : line) ch = static_cast<char>(rnd(1, 255));
+        return line;
+    };
+    Script script;
+    std::vector<std::string> model;
+    std::vector<std::pair<Script, std::vector<std::string>>> copies;
+    for (int step = 0; step < 30000; ++step) {
+        const int what = rnd(0, 99);
+        if (what < 5 && !model.empty()) {
+            // A line of the script itself, given back to it.
+            const int from = rnd(0, int(model.size()) - 1), to = rnd(0, int(model.size()) - 1);
+            model[size_t(to)] = model[size_t(from)];
+            script.set(to, script.line(from));
+            model.push_back(model[size_t(from)]);
+            script.append(script.line(from));
+        } else if (what < 55 || model.empty()) {
+            model.push_back(randomLine());
+            script.append(model.back());
+        } else if (what < 85) {
+            const int i = rnd(0, int(model.size()) - 1);
+            model[size_t(i)] = randomLine();
+            script.set(i, model[size_t(i)]);
+        } else if (what < 97) {
+            const int n = rnd(0, what < 96 ? 40 : 6000);
+            model.resize(model.size() - std::min(model.size(), size_t(n)));
+            script.removeLast(n);
+        } else {
+            copies.emplace_back(script, model);
+        }
+        ASSERT_EQ(script.count(), int(model.size())) << "step " << step;
+    }
+    copies.emplace_back(script, model);
+    for (const auto& [copy, lines] : copies) {
+        ASSERT_EQ(copy.lines(), lines);
+        size_t chars = 0;
+        for (const std::string& l : lines) chars += l.size();
+        EXPECT_EQ(copy.characters(), chars);
+    }
 }
 
 TEST(ScriptText, RecordedLines) {

@@ -622,7 +622,7 @@ TEST_F(HistoryWindowTest, LongRenderKeepsTheWindowAnswering) {
     // when a stroke ends, for the undo to start from.
     const Script more = longDrawing(3000, size);
     window->document().beginStroke();
-    for (int i = 1; i < more.count(); ++i) window->document().recordLine(more.line(i));
+    for (int i = 1; i < more.count(); ++i) window->document().recordLine(std::string(more.line(i)));
     window->document().endStroke();
     stroke(60);
     EXPECT_TRUE(QTest::qWaitFor(

@@ -1,0 +1,36 @@
+#include "app/start.h"
+
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/translations.h"
+#include "app/window_files.h"
+#include "app/window_recovery.h"
+#include "app/window_settings.h"
+
+namespace crayonix {
+
+std::unique_ptr<MainWindow> startWindow(const std::function<void(const char*)>& reached) {
+    const auto step = [&reached](const char* name) {
+        if (reached) reached(name);
+    };
+    QApplication::setApplicationName(QStringLiteral("Crayonix"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("example.velmora.Crayonix"));
+    const SettingsLocation settings = settingsLocation();
+    installTranslations(chosenLocale(languageSetting(settings.readPath)));
+    step("translations");
+    auto window = std::make_unique<MainWindow>();
+    step("window");
+    window->settings().setLocation(settings);
+    step("settings");
+    window->recovery().setFolder(recoveryFolder());
+    step("recovery");
+    window->files().setCommandLine(QApplication::arguments());
+    window->show();
+    step("show");
+    return window;
+}
+
+} // namespace crayonix
