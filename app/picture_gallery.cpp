@@ -393,6 +393,8 @@ bool PictureGallery::deleteEntry(int row) {
     if (!m_deletionOffered || row < 0 || size_t(row) >= m_entries.size()) return false;
     const GalleryEntry entry = m_entries[size_t(row)];
     if (!entry.deletable || !m_askDelete(entry)) return false;
+    // Qt 6.4 without the user's data folder moves the file into ./files instead of a trash.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QFile picture(entry.path);
     if (!picture.moveToTrash()) {
         QMessageBox::warning(this, tr("Delete"),

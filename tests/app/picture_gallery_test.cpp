@@ -21,9 +21,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         folder = dir.filePath(QStringLiteral("drawings"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        // The trash lives in the temporary folder too, on the same file system (its data
-        // folder exists, as the user's always does).
-        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        // The trash lives in the temporary folder too, on the same file system.
         oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
     }
@@ -210,6 +208,8 @@ TEST_F(PictureGalleryTest, DeleteAsksThenMovesPictureAndScriptToTheTrash) {
         EXPECT_TRUE(QFileInfo::exists(newest));
     }
 
+    // The user's data folder missing: made, so that the trash is found there.
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("data"))).removeRecursively());
     auto gallery = showGallery(true);
     QSignalSpy deleted(gallery.get(), &PictureGallery::pictureDeleted);
     QStringList asked;
