@@ -50,11 +50,21 @@ struct ThumbnailCache::Memory {
     QCache<QString, QImage> images{40 * 1024};
 };
 
+namespace {
+
+// One memory for the whole program: a gallery opened again shows at once.
+const std::shared_ptr<ThumbnailCache::Memory>& programMemory() {
+    static const auto memory = std::make_shared<ThumbnailCache::Memory>();
+    return memory;
+}
+
+} // namespace
+
 ThumbnailCache::ThumbnailCache(QString folder, QSize size)
-    : m_folder(std::move(folder)), m_size(size) {
-    // One memory for the whole program: a gallery opened again shows at once.
-    static const auto memory = std::make_shared<Memory>();
-    m_memory = memory;
+    : m_folder(std::move(folder)), m_size(size), m_memory(programMemory()) {}
+
+void ThumbnailCache::clearMemory() {
+    programMemory()->images.clear();
 }
 
 QString ThumbnailCache::keyOf(const QString& path) const {
@@ -323,6 +333,10 @@ PictureGallery::PictureGallery(QWidget* parent) : QWidget(parent) {
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Always there: a bar that comes and goes would reflow the thumbnails under the pointer.
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tinted, so that the edges of a white drawing show.
+    QPalette palette = m_view->palette();
+    palette.setColor(QPalette::Base, QColor(206, 212, 220));
+    m_view->setPalette(palette);
     m_view->setModel(m_model);
     m_view->installEventFilter(this);
     connect(m_view, &QListView::clicked, this, &PictureGallery::choose);

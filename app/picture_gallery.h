@@ -51,11 +51,14 @@ public:
     static QImage load(const QString& path, const QString& key, const QString& folder, QSize size);
     /// The thumbnails cached on disk for this program, in the user's cache folder.
     static QString userCacheFolder();
+    /// Forgets the thumbnails held in memory (the disk cache stays).
+    static void clearMemory();
+
+    struct Memory;
 
 private:
     QString m_folder;
     QSize m_size;
-    struct Memory;
     std::shared_ptr<Memory> m_memory;
 };
 
