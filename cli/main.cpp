@@ -13,6 +13,8 @@
 #include "cli/render_options.h"
 #include "engine/line_renderer.h"
 #include "engine/picture_files.h"
+#include "engine/print_page.h"
+#include "engine/version.h"
 #include "export/animation_export.h"
 #include "transforms/transform_ops.h"
 
@@ -137,7 +139,10 @@ int render(const RenderOptions& options) {
     }
     // Written as the window saves it, so a failure leaves any old file whole.
     QString reason;
-    if (!options.output.isEmpty() && !writePictureFile(options.output, image, reason)) {
+    const bool page = formatForFile(options.output) == "pdf";
+    if (!options.output.isEmpty() &&
+        !(page ? writePicturePdf(options.output, image, options.page, reason)
+               : writePictureFile(options.output, image, reason))) {
         printError(QStringLiteral("cannot write %1: %2").arg(options.output, reason));
         return FileError;
     }
@@ -159,6 +164,10 @@ int main(int argc, char** argv) {
     if (!parseArguments(args, options, error)) return usageError(error);
     if (options.help) {
         std::fputs(qUtf8Printable(helpText()), stdout);
+        return Ok;
+    }
+    if (options.version) {
+        std::printf("crayonix-render %s\n", Version);
         return Ok;
     }
     return render(options);

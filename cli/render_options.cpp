@@ -46,6 +46,7 @@ QByteArray formatForFile(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
     if (ext == u"png" || ext == u"bmp" || ext == u"xpm") return ext.toLatin1();
     if (ext == u"jpg" || ext == u"jpeg") return "jpg";
+    if (ext == u"pdf") return "pdf";
     return {};
 }
 
@@ -105,17 +106,21 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
     const QCommandLineOption maxSeconds(QStringLiteral("max-seconds"), QString(),
                                         QStringLiteral("S"));
     const QCommandLineOption printScript(QStringLiteral("print-script"));
+    const QCommandLineOption page(QStringLiteral("page"), QString(), QStringLiteral("SIZE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
     QCommandLineParser parser;
-    parser.addOptions({size, undo, transform, output, animate, maxSeconds, printScript, help});
+    parser.addOptions(
+        {size, undo, transform, output, page, animate, maxSeconds, printScript, help, version});
     // Qt skips the first argument, the program's name.
     if (!parser.parse(QStringList{QStringLiteral("crayonix-render")} + args)) {
-        error = refusal(parser, args, {size, undo, transform, output, animate, maxSeconds},
-                        {printScript, help});
+        error = refusal(parser, args, {size, undo, transform, output, page, animate, maxSeconds},
+                        {printScript, help, version});
         return false;
     }
 
     options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
     options.printScript = parser.isSet(printScript);
     for (const QString& v : parser.values(size)) {
         if (!parseSize(v, options.width, options.height)) {
@@ -135,11 +140,25 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
     for (const QString& v : parser.values(output)) {
         if (v.isEmpty() || formatForFile(v).isEmpty()) {
             error = QStringLiteral("cannot tell the picture format of \"%1\" "
-                                   "(use .png, .bmp, .jpg, .jpeg or .xpm)")
+                                   "(use .png, .bmp, .jpg, .jpeg, .xpm or .pdf)")
                         .arg(v);
             return false;
         }
         options.output = v;
+    }
+    for (const QString& v : parser.values(page)) {
+        if (v.compare(u"a4", Qt::CaseInsensitive) == 0) {
+            options.page = QPageSize::A4;
+        } else if (v.compare(u"letter", Qt::CaseInsensitive) == 0) {
+            options.page = QPageSize::Letter;
+        } else {
+            error = QStringLiteral("--page wants a4 or letter, not \"%1\"").arg(v);
+            return false;
+        }
+    }
+    if (parser.isSet(page) && formatForFile(options.output) != "pdf" && !options.help) {
+        error = QStringLiteral("--page needs -o FILE.pdf");
+        return false;
     }
     for (const QString& v : parser.values(animate)) {
         if (v.isEmpty() || !animationFormatForFile(v)) {
@@ -169,7 +188,7 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
         return false;
     }
     if (scripts.isEmpty()) {
-        if (options.help) return true;
+        if (options.help || options.version) return true;
         error = QStringLiteral("no script given");
         return false;
     }
@@ -179,8 +198,8 @@ bool parseArguments(const QStringList& args, RenderOptions& options, QString& er
 
 QString usageLine() {
     return QStringLiteral("usage: crayonix-render [--size WxH] [--undo N] [--transform OP]... "
-                          "[--print-script] [-o FILE] [--animate FILE [--max-seconds S]] "
-                          "SCRIPT\n");
+                          "[--print-script] [-o FILE [--page a4|letter]] "
+                          "[--animate FILE [--max-seconds S]] SCRIPT\n");
 }
 
 QString helpText() {
@@ -198,6 +217,10 @@ Renders a Crayonix drawing script onto a white canvas exactly as the editor repl
   --print-script    write the script (after the transforms) to stdout, one line each
   -o FILE           write the canvas to FILE; the format follows the extension: .png,
                     .bmp, .jpg, .jpeg or .xpm. The file is replaced only when complete.
+                    .pdf writes the page the editor prints: the picture as large as fits
+                    inside 10 mm margins, centred, portrait or landscape by its shape,
+                    its pixels kept sharp
+  --page SIZE       the paper of a .pdf: a4 (default) or letter
   --animate FILE    write the playback as an animation to FILE: .gif or .webp by the
                     extension (WebP lossless). The white canvas, then the picture after
                     each stroke, each later frame at once, as the editor plays it; the
@@ -206,6 +229,7 @@ Renders a Crayonix drawing script onto a white canvas exactly as the editor repl
   --max-seconds S   the longest animation in seconds (default 30; 0: no limit). A longer
                     one shows several strokes per picture; frames keep their pauses.
   -h, --help        show this text
+  --version         show the version
 
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 on bad arguments.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +19,13 @@ struct RenderOptions {
     long long undo = 0;                  // clamped to 0..Count once the script is read
     std::vector<std::string> transforms; // applied in order
     bool printScript = false;
-    QString output;    // empty: no picture written; its extension names the format
+    QString output; // empty: no picture written; its extension names the format
+    QPageSize::PageSizeId page = QPageSize::A4; // the paper of a PDF output
     QString animation; // empty: no animation written; its extension names the format
     double maxSeconds = DefaultMaxSeconds; // the animation's longest length; 0: no limit
     QString script;                        // a path, or "-" for stdin
     bool help = false;
+    bool version = false;
 };
 
 /// Largest canvas side accepted by --size.
@@ -34,8 +37,8 @@ bool parseSize(const QString& text, int& width, int& height);
 bool parseCount(const QString& text, long long& value);
 /// Parses a length in seconds: a finite number, 0 or more. False if not one.
 bool parseSeconds(const QString& text, double& seconds);
-/// Image format of a file name the renderer writes ("png", "bmp", "jpg", "xpm"), empty when
-/// it writes no such file.
+/// Format of a file name the renderer writes ("png", "bmp", "jpg", "xpm", or "pdf" for a
+/// printed page), empty when it writes no such file.
 QByteArray formatForFile(const QString& path);
 /// Reads the arguments (without the program name). False with a message on bad usage.
 bool parseArguments(const QStringList& args, RenderOptions& options, QString& error);
