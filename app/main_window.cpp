@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPen>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -19,7 +20,9 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "app/accessible_names.h"
 #include "app/action_table.h"
 #include "app/actions.h"
 #include "app/animation_saver.h"
@@ -84,7 +87,8 @@ constexpr bool IsMacOS =
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_canvas(m_document, m_tools, m_stamps, m_random),
-      m_replay(m_document, m_canvas, m_frames), m_input(m_document, m_canvas, m_tools, *this) {
+      m_replay(m_document, m_canvas, m_frames), m_input(m_document, m_canvas, m_tools, *this),
+      m_gestures(m_input, [this] { return m_availability->isBusy(); }) {
     setObjectName(QStringLiteral("mainWindow"));
     m_replay.setBackgroundLines(BackgroundLines);
     m_sinceActivity.start();
@@ -97,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
     wireFiles();
     wireRecovery();
     bindHandlers();
+    nameControls(this);
     // After the replay and the journal: the view shows what the replay rendered.
     connect(&m_document, &Document::changed, this, &MainWindow::documentChanged);
     connect(&m_replay, &Replay::busyChanged, this, &MainWindow::holdInput);
@@ -188,6 +193,8 @@ void MainWindow::wireFiles() {
     settings.mirrorDoubleBox = m_mirrorDoubleBox;
     settings.mirrorOkButton = m_mirrorOkButton;
     settings.transparencySlider = m_transparencySlider;
+    settings.gestures = &m_gestures.options();
+    settings.gesturesChanged = [this] { m_canvasOverlay->update(); };
     m_settings = std::make_unique<WindowSettings>(settings);
 }
 
@@ -308,6 +315,9 @@ void MainWindow::bindHandlers() {
     actions.bind(H::Open, [this](ActionId) { m_files->fileOps().openWithDialog(); });
     actions.bind(H::Save, [this](ActionId) { m_files->fileOps().save(); });
     actions.bind(H::SaveAnimation, [this](ActionId) { m_animation->start(); });
+    // The canvas area's resize makes a blank canvas follow, as any resize does.
+    actions.bind(H::FullScreen,
+                 [this](ActionId) { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.
@@ -450,6 +460,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
         noteActivity();
         keyPreview(watched, static_cast<QKeyEvent*>(event));
+        if (drawingKey(watched, static_cast<QKeyEvent*>(event))) return true;
         break;
     case QEvent::Resize:
     case QEvent::Move:
@@ -474,6 +485,52 @@ void MainWindow::keyPreview(QObject* watched, QKeyEvent* key) {
     if (seen == m_lastKey) return; // the same event again, one parent up
     m_lastKey = seen;
     shiftChanged(shift);
+}
+
+bool MainWindow::drawingKey(QObject* watched, QKeyEvent* key) {
+    if (!m_gestures.options().keyboardDrawing) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget() || m_mirrorPanel->isVisible())
+        return false;
+    // Modified keys keep their actions (Ctrl+arrows move, Shift+arrows rotate); Alt is the
+    // large step.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool large = modifiers == Qt::AltModifier;
+    if (modifiers != Qt::NoModifier && !large) return false;
+    DrawingKey which;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        which = DrawingKey::Left;
+        break;
+    case Qt::Key_Right:
+        which = DrawingKey::Right;
+        break;
+    case Qt::Key_Up:
+        which = DrawingKey::Up;
+        break;
+    case Qt::Key_Down:
+        which = DrawingKey::Down;
+        break;
+    case Qt::Key_Space:
+        which = DrawingKey::PenDownUp;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        which = DrawingKey::Stamp;
+        break;
+    default:
+        return false;
+    }
+    // Swallowed whole (the override too, so no button takes Space), acted on once.
+    if (key->type() != QEvent::KeyPress) return true;
+    if (key->isAutoRepeat() && (which == DrawingKey::PenDownUp || which == DrawingKey::Stamp))
+        return true;
+    m_gestures.key(which, large, m_canvas.size());
+    const QPoint at = m_gestures.crossHair();
+    m_canvasArea->ensureVisible(at.x(), at.y(), 20, 20);
+    m_canvasOverlay->repaint();
+    return true;
 }
 
 void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
@@ -543,10 +600,21 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.pointer = m_canvasOverlay->pointerPosition();
     view.canvasPenWidth = m_canvas.pen().penWidth;
     crayonix::paintOverlay(painter, m_tools, m_input.state(), view);
+    if (m_gestures.options().keyboardDrawing) {
+        // Black arms with a white edge show on any colour.
+        const QPoint c = m_gestures.crossHair();
+        for (const auto& [color, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
+            painter.setPen(QPen(color, width));
+            painter.drawLine(c.x() - 8, c.y(), c.x() - 3, c.y());
+            painter.drawLine(c.x() + 3, c.y(), c.x() + 8, c.y());
+            painter.drawLine(c.x(), c.y() - 8, c.x(), c.y() - 3);
+            painter.drawLine(c.x(), c.y() + 3, c.x(), c.y() + 8);
+        }
+    }
 }
 
 void MainWindow::overlayMouseMove(int shift, int x, int y) {
-    if (!m_pressRefused) m_input.move(true, shift, x, y);
+    m_gestures.move(shift, x, y, m_canvasOverlay->pressure());
     // The play-position bar shows during playback, near the bottom of the visible canvas.
     const bool show = y > std::min(m_canvasArea->height(), m_canvasOverlay->height()) - 100 &&
                       !action(ActionId::Play)->isVisible();

@@ -28,6 +28,8 @@ signals:
     void left();
 
 protected:
+    /// For input that does not come as mouse events (touch, pen).
+    void setLastEventPos(QPoint pos) { m_lastPos = pos; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
