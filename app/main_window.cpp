@@ -102,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent)
     wireRecovery();
     bindHandlers();
     nameControls(this);
+    updateCanvasScale();
     // After the replay and the journal: the view shows what the replay rendered.
     connect(&m_document, &Document::changed, this, &MainWindow::documentChanged);
     connect(&m_replay, &Replay::busyChanged, this, &MainWindow::holdInput);
@@ -357,7 +358,7 @@ void MainWindow::bindHandlers() {
 
 void MainWindow::followWindowSize() {
     if (!m_resizeAttached || !m_document.script().empty()) return;
-    m_document.resize(m_canvasArea->size());
+    m_document.resize(m_canvasView->scale().canvasSize(m_canvasArea->size()));
     m_canvasView->move(0, 0);
     updateCanvas();
     // The overlay follows at once rather than at the next tick: the mirror centre is its centre.
@@ -527,7 +528,7 @@ bool MainWindow::drawingKey(QObject* watched, QKeyEvent* key) {
     if (key->isAutoRepeat() && (which == DrawingKey::PenDownUp || which == DrawingKey::Stamp))
         return true;
     m_gestures.key(which, large, m_canvas.size());
-    const QPoint at = m_gestures.crossHair();
+    const QRect at = m_canvasView->viewRect(QRect(m_gestures.crossHair(), QSize(1, 1)));
     m_canvasArea->ensureVisible(at.x(), at.y(), 20, 20);
     m_canvasOverlay->repaint();
     return true;
@@ -544,14 +545,29 @@ void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
     }
     if (watched != m_canvasView && watched != m_canvasOverlay) return;
     noteActivity();
-    if (resized && watched == m_canvasOverlay)
-        m_canvas.symmetry().setOverlaySize(m_canvasOverlay->width(), m_canvasOverlay->height());
+    if (resized && watched == m_canvasOverlay) {
+        // The mirror centre is the overlay's, counted in canvas pixels.
+        const QSize size = m_canvasOverlay->scale().isLogical()
+                               ? m_canvasOverlay->size()
+                               : m_canvasOverlay->scale().canvasSize(m_canvasOverlay->size());
+        m_canvas.symmetry().setOverlaySize(size.width(), size.height());
+    }
     // The scroll box's content covers both.
     const QRect r = m_canvasView->geometry() | m_canvasOverlay->geometry();
     m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
 }
 
+void MainWindow::updateCanvasScale() {
+    const CanvasScale scale = CanvasScale::forRatio(m_canvasView->devicePixelRatioF());
+    if (scale == m_canvasView->scale()) return;
+    m_canvasView->setScale(scale);
+    m_canvasOverlay->setScale(scale);
+    m_canvasOverlay->setGeometry(m_canvasView->geometry());
+    followWindowSize();
+}
+
 void MainWindow::paintTick() {
+    updateCanvasScale();      // the window may have moved to a screen of another scale
     m_canvasView->syncSize(); // the view is always the size of its picture
     m_canvasOverlay->setGeometry(m_canvasView->geometry());
     const int ow = m_canvasOverlay->width(), oh = m_canvasOverlay->height();
@@ -590,6 +606,15 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.width = m_canvasOverlay->width();
     view.height = m_canvasOverlay->height();
     view.viewportHeight = m_canvasArea->height();
+    const CanvasScale& scale = m_canvasOverlay->scale();
+    if (!scale.isLogical()) {
+        // Drawn in canvas pixels, as the input gives them.
+        painter.scale(scale.logicalPerPixel(), scale.logicalPerPixel());
+        const QSize size = scale.canvasSize(m_canvasOverlay->size());
+        view.width = size.width();
+        view.height = size.height();
+        view.viewportHeight = scale.toCanvas(m_canvasArea->height());
+    }
     // The swatch shows the colour under the pointer on the palette or, while grabbing, on the
     // canvas; never over a dialog, nor while the paint timer is only held for another reason
     // (the mouse lock of opening a picture).
@@ -616,7 +641,9 @@ void MainWindow::paintOverlay(QPainter& painter) {
 void MainWindow::overlayMouseMove(int shift, int x, int y) {
     m_gestures.move(shift, x, y, m_canvasOverlay->pressure());
     // The play-position bar shows during playback, near the bottom of the visible canvas.
-    const bool show = y > std::min(m_canvasArea->height(), m_canvasOverlay->height()) - 100 &&
+    const CanvasScale& scale = m_canvasOverlay->scale();
+    const int bottom = std::min(m_canvasArea->height(), m_canvasOverlay->height());
+    const bool show = y > (scale.isLogical() ? bottom - 100 : scale.toCanvas(bottom - 100)) &&
                       !action(ActionId::Play)->isVisible();
     m_playPositionBar->setVisible(show);
 }
@@ -626,13 +653,13 @@ void MainWindow::overlayMouseMove(int shift, int x, int y) {
 void MainWindow::repaintCanvas() {
     m_canvasView->syncSize();
     const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_canvasView->repaint(changed);
+    if (!changed.isEmpty()) m_canvasView->repaint(m_canvasView->viewRect(changed));
 }
 
 void MainWindow::updateCanvas() {
     m_canvasView->syncSize();
     const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_canvasView->update(changed);
+    if (!changed.isEmpty()) m_canvasView->update(m_canvasView->viewRect(changed));
 }
 
 void MainWindow::repaintOverlay() {

@@ -96,6 +96,8 @@ public:
     bool resizeAttached() const { return m_resizeAttached; }
     void paintTick();
     void tick();
+    /// The canvas in whole device pixels at the window's display scale (CanvasScale).
+    void updateCanvasScale();
     /// The ticks' interval: 10 ms, or IdleInterval after 2 s without any event.
     static constexpr int TickInterval = 10;
     static constexpr int IdleInterval = 250;

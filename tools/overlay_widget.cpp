@@ -67,7 +67,12 @@ OverlayWidget::~OverlayWidget() {
 
 QPoint OverlayWidget::pointerPosition() const {
     if (!platformHasCursor()) return lastEventPos();
-    return mapFromGlobal(QCursor::pos());
+    return m_scale.toCanvas(mapFromGlobal(QCursor::pos()));
+}
+
+QPoint OverlayWidget::eventPoint(const QPointF& position) const {
+    if (m_scale.isLogical() && m_scale.ratio == 1) return position.toPoint(); // as ever
+    return m_scale.toCanvas(position);
 }
 
 bool OverlayWidget::penNear() const {
@@ -114,7 +119,7 @@ void OverlayWidget::touchInput(QTouchEvent* event) {
         for (const QEventPoint& point : event->points()) {
             if (point.state() != QEventPoint::Pressed) continue;
             m_touchId = point.id();
-            m_touchPos = point.position().toPoint();
+            m_touchPos = eventPoint(point.position());
             setLastEventPos(m_touchPos);
             emit mouseDown(ButtonLeft, shift | ShiftLeftButton, m_touchPos.x(), m_touchPos.y());
             break;
@@ -134,7 +139,7 @@ void OverlayWidget::touchInput(QTouchEvent* event) {
         }
         return;
     }
-    const QPoint pos = finger->position().toPoint();
+    const QPoint pos = eventPoint(finger->position());
     setLastEventPos(pos);
     if (finger->state() == QEventPoint::Released) {
         m_touchId = -1;
@@ -150,7 +155,7 @@ void OverlayWidget::touchInput(QTouchEvent* event) {
 void OverlayWidget::penInput(QTabletEvent* event) {
     event->accept(); // no mouse events follow
     penSeen(true);
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = eventPoint(event->position());
     setLastEventPos(pos);
     const int shift = modifierBits(event->modifiers());
     m_pressure = event->pressure();

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "tools/canvas_scale.h"
 #include "tools/paint_box.h"
 
 class QTabletEvent;
@@ -23,7 +24,10 @@ public:
     explicit OverlayWidget(QWidget* parent = nullptr);
     ~OverlayWidget() override;
 
-    /// The pointer in overlay coordinates: the live cursor where the platform has one,
+    /// Positions are given in canvas pixels of this scale.
+    void setScale(const CanvasScale& scale) { m_scale = scale; }
+    const CanvasScale& scale() const { return m_scale; }
+    /// The pointer in canvas pixels: the live cursor where the platform has one,
     /// else the position of the last mouse event.
     QPoint pointerPosition() const;
     /// The pressure of the pen event being passed on, 0..1; 1 for the mouse and fingers.
@@ -33,6 +37,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    QPoint eventPoint(const QPointF& position) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,6 +49,7 @@ private:
     void penInput(QTabletEvent* event);
     void penSeen(bool inProximity);
 
+    CanvasScale m_scale;
     int m_touchId = -1;      // the finger that draws; -1: none
     QPoint m_touchPos;       // where it was last
     int m_tabletButton = -1; // the button the pen holds down; -1: none
