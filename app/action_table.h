@@ -77,6 +77,7 @@ enum class ActionId : int {
     Stop,
     Slide,
     SaveAnimation,
+    FullScreen,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -115,6 +116,7 @@ enum class ActionHandler : int {
     Stop,
     Slide,
     SaveAnimation,
+    FullScreen,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);

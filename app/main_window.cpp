@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPen>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -19,7 +20,9 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "app/accessible_names.h"
 #include "app/action_table.h"
 #include "app/actions.h"
 #include "app/animation_saver.h"
@@ -84,7 +87,8 @@ constexpr bool IsMacOS =
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_canvas(m_document, m_tools, m_stamps, m_random),
-      m_replay(m_document, m_canvas, m_frames), m_input(m_document, m_canvas, m_tools, *this) {
+      m_replay(m_document, m_canvas, m_frames), m_input(m_document, m_canvas, m_tools, *this),
+      m_gestures(m_input, [this] { return m_availability->isBusy(); }) {
     setObjectName(QStringLiteral("mainWindow"));
     m_replay.setBackgroundLines(BackgroundLines);
     m_sinceActivity.start();
@@ -97,6 +101,8 @@ MainWindow::MainWindow(QWidget* parent)
     wireFiles();
     wireRecovery();
     bindHandlers();
+    nameControls(this);
+    updateCanvasScale();
     // After the replay and the journal: the view shows what the replay rendered.
     connect(&m_document, &Document::changed, this, &MainWindow::documentChanged);
     connect(&m_replay, &Replay::busyChanged, this, &MainWindow::holdInput);
@@ -188,6 +194,8 @@ void MainWindow::wireFiles() {
     settings.mirrorDoubleBox = m_mirrorDoubleBox;
     settings.mirrorOkButton = m_mirrorOkButton;
     settings.transparencySlider = m_transparencySlider;
+    settings.gestures = &m_gestures.options();
+    settings.gesturesChanged = [this] { m_canvasOverlay->update(); };
     m_settings = std::make_unique<WindowSettings>(settings);
 }
 
@@ -308,6 +316,9 @@ void MainWindow::bindHandlers() {
     actions.bind(H::Open, [this](ActionId) { m_files->fileOps().openWithDialog(); });
     actions.bind(H::Save, [this](ActionId) { m_files->fileOps().save(); });
     actions.bind(H::SaveAnimation, [this](ActionId) { m_animation->start(); });
+    // The canvas area's resize makes a blank canvas follow, as any resize does.
+    actions.bind(H::FullScreen,
+                 [this](ActionId) { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.
@@ -347,7 +358,7 @@ void MainWindow::bindHandlers() {
 
 void MainWindow::followWindowSize() {
     if (!m_resizeAttached || !m_document.script().empty()) return;
-    m_document.resize(m_canvasArea->size());
+    m_document.resize(m_canvasView->scale().canvasSize(m_canvasArea->size()));
     m_canvasView->move(0, 0);
     updateCanvas();
     // The overlay follows at once rather than at the next tick: the mirror centre is its centre.
@@ -450,6 +461,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
         noteActivity();
         keyPreview(watched, static_cast<QKeyEvent*>(event));
+        if (drawingKey(watched, static_cast<QKeyEvent*>(event))) return true;
         break;
     case QEvent::Resize:
     case QEvent::Move:
@@ -476,6 +488,52 @@ void MainWindow::keyPreview(QObject* watched, QKeyEvent* key) {
     shiftChanged(shift);
 }
 
+bool MainWindow::drawingKey(QObject* watched, QKeyEvent* key) {
+    if (!m_gestures.options().keyboardDrawing) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget() || m_mirrorPanel->isVisible())
+        return false;
+    // Modified keys keep their actions (Ctrl+arrows move, Shift+arrows rotate); Alt is the
+    // large step.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool large = modifiers == Qt::AltModifier;
+    if (modifiers != Qt::NoModifier && !large) return false;
+    DrawingKey which;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        which = DrawingKey::Left;
+        break;
+    case Qt::Key_Right:
+        which = DrawingKey::Right;
+        break;
+    case Qt::Key_Up:
+        which = DrawingKey::Up;
+        break;
+    case Qt::Key_Down:
+        which = DrawingKey::Down;
+        break;
+    case Qt::Key_Space:
+        which = DrawingKey::PenDownUp;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        which = DrawingKey::Stamp;
+        break;
+    default:
+        return false;
+    }
+    // Swallowed whole (the override too, so no button takes Space), acted on once.
+    if (key->type() != QEvent::KeyPress) return true;
+    if (key->isAutoRepeat() && (which == DrawingKey::PenDownUp || which == DrawingKey::Stamp))
+        return true;
+    m_gestures.key(which, large, m_canvas.size());
+    const QRect at = m_canvasView->viewRect(QRect(m_gestures.crossHair(), QSize(1, 1)));
+    m_canvasArea->ensureVisible(at.x(), at.y(), 20, 20);
+    m_canvasOverlay->repaint();
+    return true;
+}
+
 void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
     const bool resized = event->type() == QEvent::Resize;
     if (watched == m_canvasArea) {
@@ -487,14 +545,29 @@ void MainWindow::canvasGeometryChanged(QObject* watched, QEvent* event) {
     }
     if (watched != m_canvasView && watched != m_canvasOverlay) return;
     noteActivity();
-    if (resized && watched == m_canvasOverlay)
-        m_canvas.symmetry().setOverlaySize(m_canvasOverlay->width(), m_canvasOverlay->height());
+    if (resized && watched == m_canvasOverlay) {
+        // The mirror centre is the overlay's, counted in canvas pixels.
+        const QSize size = m_canvasOverlay->scale().isLogical()
+                               ? m_canvasOverlay->size()
+                               : m_canvasOverlay->scale().canvasSize(m_canvasOverlay->size());
+        m_canvas.symmetry().setOverlaySize(size.width(), size.height());
+    }
     // The scroll box's content covers both.
     const QRect r = m_canvasView->geometry() | m_canvasOverlay->geometry();
     m_canvasHost->resize(std::max(r.right() + 1, 1), std::max(r.bottom() + 1, 1));
 }
 
+void MainWindow::updateCanvasScale() {
+    const CanvasScale scale = CanvasScale::forRatio(m_canvasView->devicePixelRatioF());
+    if (scale == m_canvasView->scale()) return;
+    m_canvasView->setScale(scale);
+    m_canvasOverlay->setScale(scale);
+    m_canvasOverlay->setGeometry(m_canvasView->geometry());
+    followWindowSize();
+}
+
 void MainWindow::paintTick() {
+    updateCanvasScale();      // the window may have moved to a screen of another scale
     m_canvasView->syncSize(); // the view is always the size of its picture
     m_canvasOverlay->setGeometry(m_canvasView->geometry());
     const int ow = m_canvasOverlay->width(), oh = m_canvasOverlay->height();
@@ -533,6 +606,15 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.width = m_canvasOverlay->width();
     view.height = m_canvasOverlay->height();
     view.viewportHeight = m_canvasArea->height();
+    const CanvasScale& scale = m_canvasOverlay->scale();
+    if (!scale.isLogical()) {
+        // Drawn in canvas pixels, as the input gives them.
+        painter.scale(scale.logicalPerPixel(), scale.logicalPerPixel());
+        const QSize size = scale.canvasSize(m_canvasOverlay->size());
+        view.width = size.width();
+        view.height = size.height();
+        view.viewportHeight = scale.toCanvas(m_canvasArea->height());
+    }
     // The swatch shows the colour under the pointer on the palette or, while grabbing, on the
     // canvas; never over a dialog, nor while the paint timer is only held for another reason
     // (the mouse lock of opening a picture).
@@ -543,12 +625,25 @@ void MainWindow::paintOverlay(QPainter& painter) {
     view.pointer = m_canvasOverlay->pointerPosition();
     view.canvasPenWidth = m_canvas.pen().penWidth;
     crayonix::paintOverlay(painter, m_tools, m_input.state(), view);
+    if (m_gestures.options().keyboardDrawing) {
+        // Black arms with a white edge show on any colour.
+        const QPoint c = m_gestures.crossHair();
+        for (const auto& [color, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
+            painter.setPen(QPen(color, width));
+            painter.drawLine(c.x() - 8, c.y(), c.x() - 3, c.y());
+            painter.drawLine(c.x() + 3, c.y(), c.x() + 8, c.y());
+            painter.drawLine(c.x(), c.y() - 8, c.x(), c.y() - 3);
+            painter.drawLine(c.x(), c.y() + 3, c.x(), c.y() + 8);
+        }
+    }
 }
 
 void MainWindow::overlayMouseMove(int shift, int x, int y) {
-    if (!m_pressRefused) m_input.move(true, shift, x, y);
+    m_gestures.move(shift, x, y, m_canvasOverlay->pressure());
     // The play-position bar shows during playback, near the bottom of the visible canvas.
-    const bool show = y > std::min(m_canvasArea->height(), m_canvasOverlay->height()) - 100 &&
+    const CanvasScale& scale = m_canvasOverlay->scale();
+    const int bottom = std::min(m_canvasArea->height(), m_canvasOverlay->height());
+    const bool show = y > (scale.isLogical() ? bottom - 100 : scale.toCanvas(bottom - 100)) &&
                       !action(ActionId::Play)->isVisible();
     m_playPositionBar->setVisible(show);
 }
@@ -558,13 +653,13 @@ void MainWindow::overlayMouseMove(int shift, int x, int y) {
 void MainWindow::repaintCanvas() {
     m_canvasView->syncSize();
     const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_canvasView->repaint(changed);
+    if (!changed.isEmpty()) m_canvasView->repaint(m_canvasView->viewRect(changed));
 }
 
 void MainWindow::updateCanvas() {
     m_canvasView->syncSize();
     const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_canvasView->update(changed);
+    if (!changed.isEmpty()) m_canvasView->update(m_canvasView->viewRect(changed));
 }
 
 void MainWindow::repaintOverlay() {

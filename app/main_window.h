@@ -17,6 +17,7 @@
 #include "engine/random_source.h"
 #include "engine/replay.h"
 #include "engine/tool_settings.h"
+#include "tools/canvas_gestures.h"
 #include "tools/canvas_input.h"
 
 class QAction;
@@ -35,6 +36,7 @@ class ActionAvailability;
 class ActionList;
 class AnimationSaver;
 class CanvasView;
+class DrawingOptions;
 class FrameStrip;
 class HistoryWiring;
 class Player;
@@ -65,6 +67,8 @@ public:
     Replay& replay() { return m_replay; }
     FrameList& frames() { return m_frames; }
     CanvasInput& input() { return m_input; }
+    /// Click-lock, keyboard drawing and pen pressure, between the overlay and the input.
+    CanvasGestures& gestures() { return m_gestures; }
     RandomSource& random() { return m_random; }
     /// 128 colours made at start-up, the same on every run (the gauges' multi-colour look).
     const std::array<int, 128>& randomColors() const { return m_randomColors; }
@@ -92,6 +96,8 @@ public:
     bool resizeAttached() const { return m_resizeAttached; }
     void paintTick();
     void tick();
+    /// The canvas in whole device pixels at the window's display scale (CanvasScale).
+    void updateCanvasScale();
     /// The ticks' interval: 10 ms, or IdleInterval after 2 s without any event.
     static constexpr int TickInterval = 10;
     static constexpr int IdleInterval = 250;
@@ -152,6 +158,8 @@ private:
     void documentChanged(const DocumentChange& change);
     /// The key preview: every key event of this window, whichever control has the focus.
     void keyPreview(QObject* watched, QKeyEvent* event);
+    /// Keyboard drawing: true when the key moved the cross-hair or the pen.
+    bool drawingKey(QObject* watched, QKeyEvent* event);
     /// canvasView, canvasOverlay or canvasArea changed its size or place.
     void canvasGeometryChanged(QObject* watched, QEvent* event);
     void paintOverlay(QPainter& painter);
@@ -170,6 +178,7 @@ private:
     FrameList m_frames;
     Replay m_replay;
     CanvasInput m_input;
+    CanvasGestures m_gestures;
     std::array<int, 128> m_randomColors{};
     HistoryWiring* m_history = nullptr;
     std::unique_ptr<WindowFiles> m_files;
@@ -178,7 +187,6 @@ private:
     std::unique_ptr<WindowRecovery> m_recovery;
     bool m_shown = false;
     bool m_resizeAttached = true;
-    bool m_pressRefused = false; // the canvas press held now came during a render
     QElapsedTimer m_sinceActivity;
     bool m_idle = false;
     int m_idleAfterMs = 2000;
@@ -219,6 +227,7 @@ private:
     PaintBox* m_noiseGauge = nullptr;
     QSlider* m_transparencySlider = nullptr;
     LinkLabel* m_aboutLink = nullptr;
+    DrawingOptions* m_drawingOptions = nullptr;
     Panels* m_panels = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/actions.h"
+#include "app/drawing_options.h"
 #include "app/main_window.h"
 #include "app/tool_grid.h"
 #include "app/window_recovery.h"
@@ -114,7 +115,23 @@ QWidget* MainWindow::buildLeftColumn() {
         less->hide();
     };
 
-    title("drawTitle", tr("Draw"), layout);                  // caption of the pens
+    TitleBar* draw = title("drawTitle", tr("Draw"), layout); // caption of the pens
+    // Pressure, click-lock and keyboard drawing, beside the pens they change.
+    auto* optionsButton = new QPushButton(QStringLiteral("..."));
+    optionsButton->setObjectName(QStringLiteral("drawingOptionsButton"));
+    optionsButton->setFixedSize(19, 19);
+    optionsButton->setToolTip(tr("Ways to draw"));
+    optionsButton->setToolTipDuration(3000);
+    optionsButton->setFocusPolicy(Qt::NoFocus);
+    auto* optionsRight = new QWidget;
+    optionsRight->setFixedSize(22, 22);
+    optionsButton->setParent(optionsRight);
+    optionsButton->move(1, 2);
+    draw->addRight(optionsRight);
+    m_drawingOptions = new DrawingOptions(m_gestures.options(), this);
+    m_drawingOptions->onChanged = [this] { m_canvasOverlay->update(); };
+    connect(optionsButton, &QPushButton::clicked, this,
+            [this, optionsButton] { m_drawingOptions->popUpBelow(optionsButton); });
     layout->addWidget(buildToolBar(ToolBarId::Pens, 4, 70)); // the eight pens
 
     TitleBar* stamp = title("stampTitle", tr("Stamp"), layout); // caption of the stamps
@@ -311,16 +328,14 @@ QWidget* MainWindow::buildCanvasArea() {
     m_canvasOverlay->raise();
     m_canvasOverlay->onPaint = [this](QPainter& painter) { paintOverlay(painter); };
     // A press while a render is under way draws nothing (the busy cursor says why), and
-    // neither do the moves and the release that belong to it.
+    // neither do the moves and the release that belong to it (CanvasGestures).
     connect(m_canvasOverlay, &PaintBox::mouseDown, this,
             [this](int button, int shift, int x, int y) {
-                m_pressRefused = m_availability->isBusy();
-                if (!m_pressRefused) m_input.press(button, shift, x, y);
+                m_gestures.press(button, shift, x, y, m_canvasOverlay->pressure());
             });
     connect(m_canvasOverlay, &PaintBox::mouseMove, this, &MainWindow::overlayMouseMove);
     connect(m_canvasOverlay, &PaintBox::mouseUp, this, [this](int button, int shift, int x, int y) {
-        if (std::exchange(m_pressRefused, false)) return;
-        m_input.release(button, shift, x, y);
+        m_gestures.release(button, shift, x, y);
     });
     m_canvasArea->setWidget(m_canvasHost);
     layout->addWidget(m_canvasArea, 1);

@@ -20,6 +20,7 @@ namespace {
 
 using Type = SettingKey::Type;
 using Panel = SettingsHost::Panel;
+using Option = SettingsHost::InputOption;
 
 constexpr int IntMin = INT_MIN;
 constexpr int IntMax = INT_MAX;
@@ -76,9 +77,18 @@ const std::vector<SettingKey>& settingsTable() {
         {"Pen", "Noise", Type::Integer, [](const SettingsHost&) { return 10; }, 0, 80,
          [](SettingsHost& h, int v) { h.setNoise(v); },
          [](const SettingsHost& h) { return h.noise(); }, false},
+        {"Pen", "Pressure", Type::Boolean, constant0, 0, 1,
+         [](SettingsHost& h, int v) { h.setInputOption(Option::Pressure, v != 0); },
+         [](const SettingsHost& h) { return int(h.inputOption(Option::Pressure)); }, false},
         {"Main", "ColorPanel", Type::Integer, constant0, 0, 2,
          [](SettingsHost& h, int v) { h.setColorPanel(v); },
          [](const SettingsHost& h) { return h.colorPanel(); }, false},
+        {"Main", "ClickLock", Type::Boolean, constant0, 0, 1,
+         [](SettingsHost& h, int v) { h.setInputOption(Option::ClickLock, v != 0); },
+         [](const SettingsHost& h) { return int(h.inputOption(Option::ClickLock)); }, false},
+        {"Main", "KeyboardDrawing", Type::Boolean, constant0, 0, 1,
+         [](SettingsHost& h, int v) { h.setInputOption(Option::KeyboardDrawing, v != 0); },
+         [](const SettingsHost& h) { return int(h.inputOption(Option::KeyboardDrawing)); }, false},
         // The bounds are gathered by restoreSettings() and set together, left to height.
         {"Main", "Left", Type::Integer, [](const SettingsHost& h) { return h.windowBounds().x(); },
          IntMin, IntMax, nullptr, [](const SettingsHost& h) { return h.windowBounds().x(); }, true},

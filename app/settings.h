@@ -47,6 +47,10 @@ public:
     virtual void setNoise(int noise) = 0;
     virtual int colorPanel() const = 0;
     virtual void setColorPanel(int index) = 0; // also draws that palette picture
+    // Ways of drawing without holding a mouse button (off by default).
+    enum class InputOption { Pressure, ClickLock, KeyboardDrawing };
+    virtual bool inputOption(InputOption option) const = 0;
+    virtual void setInputOption(InputOption option, bool on) = 0;
     // Window bounds (frame position and client size) and whether it is in the normal state.
     virtual QRect windowBounds() const = 0;
     virtual bool windowIsNormal() const = 0;

@@ -151,6 +151,29 @@ void WindowSettings::setColorPanel(int index) {
     m_ctx.panels->setColorPanel(index);
 }
 
+namespace {
+bool& optionField(GestureOptions& options, SettingsHost::InputOption option) {
+    switch (option) {
+    case SettingsHost::InputOption::Pressure:
+        return options.pressure;
+    case SettingsHost::InputOption::ClickLock:
+        return options.clickLock;
+    case SettingsHost::InputOption::KeyboardDrawing:
+        break;
+    }
+    return options.keyboardDrawing;
+}
+} // namespace
+
+bool WindowSettings::inputOption(InputOption option) const {
+    return optionField(*m_ctx.gestures, option);
+}
+
+void WindowSettings::setInputOption(InputOption option, bool on) {
+    optionField(*m_ctx.gestures, option) = on;
+    if (m_ctx.gesturesChanged) m_ctx.gesturesChanged();
+}
+
 QRect WindowSettings::windowBounds() const {
     return QRect(m_ctx.window->pos(), m_ctx.window->size());
 }

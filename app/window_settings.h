@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/settings.h"
 #include "engine/tool_settings.h"
+#include "tools/canvas_gestures.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -29,6 +31,8 @@ struct WindowSettingsContext {
     QCheckBox* mirrorDoubleBox = nullptr;
     QAbstractButton* mirrorOkButton = nullptr;
     QSlider* transparencySlider = nullptr;
+    GestureOptions* gestures = nullptr;
+    std::function<void()> gesturesChanged; // the cross-hair shows or goes
 };
 
 /// The settings file on the window's tool panels, colours, pen and bounds: firstShow reads
@@ -68,6 +72,8 @@ public:
     void setNoise(int noise) override;
     int colorPanel() const override;
     void setColorPanel(int index) override;
+    bool inputOption(InputOption option) const override;
+    void setInputOption(InputOption option, bool on) override;
     QRect windowBounds() const override;
     bool windowIsNormal() const override;
     void setWindowBounds(const QRect& bounds) override;

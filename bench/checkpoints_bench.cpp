@@ -17,7 +17,8 @@ using namespace crayonix;
 
 namespace {
 
-constexpr int W = 1000, H = 700;
+// A new window's canvas, and a classroom's 4K screen in full screen.
+const QSize Window(1000, 700), Uhd(3840, 2160);
 
 class DiscStamps : public StampSource {
 public:
@@ -37,7 +38,10 @@ public:
 struct History : bench::BenchDrawing<DiscStamps> {
     std::mt19937 rng{99};
 
-    explicit History(int lines) : BenchDrawing(W, H) {
+    const int W, H;
+
+    History(int lines, QSize size)
+        : BenchDrawing(size.width(), size.height()), W(size.width()), H(size.height()) {
         Script s;
         s.reserve(size_t(lines) + 64);
         while (s.count() < lines) {
@@ -79,10 +83,10 @@ struct History : bench::BenchDrawing<DiscStamps> {
     int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 };
 
-History& history(int lines) {
-    static std::map<int, std::unique_ptr<History>> made;
-    auto& h = made[lines];
-    if (!h) h = std::make_unique<History>(lines);
+History& history(int lines, QSize size = Window) {
+    static std::map<std::pair<int, int>, std::unique_ptr<History>> made;
+    auto& h = made[{lines, size.width()}];
+    if (!h) h = std::make_unique<History>(lines, size);
     return *h;
 }
 
@@ -98,7 +102,7 @@ double seconds(double since) {
 // The baseline: every line from 0 onto white, as each of these did before.
 void BM_HistoryFullReplay(benchmark::State& st) {
     History& h = history(int(st.range(0)));
-    QImage image(W, H, QImage::Format_RGB32);
+    QImage image(h.canvas.size(), QImage::Format_RGB32);
     StampCache stamps(h.stamps);
     for (auto _ : st) {
         image.fill(Qt::white);
@@ -109,8 +113,8 @@ void BM_HistoryFullReplay(benchmark::State& st) {
 }
 
 // One undo, then (untimed) its redo; and the other way round.
-void undoRedo(benchmark::State& st, bool timedUndo) {
-    History& h = history(int(st.range(0)));
+void undoRedo(benchmark::State& st, bool timedUndo, QSize size = Window) {
+    History& h = history(int(st.range(0)), size);
     const auto undo = [&h] { h.document.undo(); };
     const auto redo = [&h] { h.document.redo(); };
     // Once untimed: the pictures held as they are get their memory (touched first here).
@@ -129,6 +133,12 @@ void BM_HistoryUndo(benchmark::State& st) {
 }
 void BM_HistoryRedo(benchmark::State& st) {
     undoRedo(st, false);
+}
+void BM_HistoryUndo4K(benchmark::State& st) {
+    undoRedo(st, true, Uhd);
+}
+void BM_HistoryRedo4K(benchmark::State& st) {
+    undoRedo(st, false, Uhd);
 }
 
 // The first undo after drawing on for arg 0 lines of the million-line drawing, nothing
@@ -172,8 +182,8 @@ void BM_HistorySeek(benchmark::State& st) {
 
 // A press on a random thumbnail (its frame) and the release (the drawing again); arg 1 = 1:
 // the pointer came over the thumbnail first (untimed), as a mouse does.
-void BM_HistoryThumbnailPress(benchmark::State& st) {
-    History& h = history(int(st.range(0)));
+void thumbnailPress(benchmark::State& st, QSize size) {
+    History& h = history(int(st.range(0)), size);
     const Script& s = h.script();
     const int frames = h.frames.count();
     Replay& replay = h.replay;                             // as the frame strip asks it
@@ -189,6 +199,12 @@ void BM_HistoryThumbnailPress(benchmark::State& st) {
     }
     st.counters["snapshots"] = replay.checkpoints().count();
     st.counters["peakMB"] = double(replay.checkpoints().peakBytes()) / (1 << 20);
+}
+void BM_HistoryThumbnailPress(benchmark::State& st) {
+    thumbnailPress(st, Window);
+}
+void BM_HistoryThumbnailPress4K(benchmark::State& st) {
+    thumbnailPress(st, Uhd);
 }
 
 // Opening: the whole replay with its frame strip, snapshots taken on the way; the same
@@ -258,6 +274,21 @@ BENCHMARK(BM_HistoryTransform)
     ->ArgsProduct({{100000, 1000000}, {0, 1}})
     ->UseManualTime()
     ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryUndo4K)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryRedo4K)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryThumbnailPress4K)
+    ->ArgsProduct({{100000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryOpen)->Apply(sizes)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizes)->UseManualTime()->Iterations(2);

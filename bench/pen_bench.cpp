@@ -18,8 +18,10 @@ namespace {
 constexpr int W = 1000, H = 700;
 
 struct Setup : bench::BenchDrawing<> {
-    Setup() : BenchDrawing(W, H) {}
+    Setup(int width = W, int height = H) : BenchDrawing(width, height) {}
 };
+// A classroom's 4K screen in full screen.
+constexpr int UhdW = 3840, UhdH = 2160;
 
 QPen roundPen(int color, int width) {
     return QPen(QColor(toRgb(color)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -130,9 +132,11 @@ std::vector<QLine> penMoves() {
     return moves;
 }
 
-// One Normal Pen mouse move: a line with 20 mirror copies, pen 19, drawn and recorded.
+// One Normal Pen mouse move: a line with 20 mirror copies, pen 19, drawn and recorded; arg 1:
+// on a 4K canvas (the same moves, so the copies lie farther apart around its centre).
 void BM_MirrorPenMove(benchmark::State& st) {
-    Setup s;
+    const QSize size = st.range(0) ? QSize(UhdW, UhdH) : QSize(W, H);
+    Setup s(size.width(), size.height());
     s.tools.mirrorCount = 10;
     s.canvas.pen() = CanvasState{255, 19, White};
     const std::vector<QLine> moves = penMoves();
@@ -144,7 +148,7 @@ void BM_MirrorPenMove(benchmark::State& st) {
         if (s.document.lineCount() > 100000) {
             st.PauseTiming();
             s.document.endStroke();
-            s.document.clear(QSize(W, H));
+            s.document.clear(size);
             s.canvas.pen() = CanvasState{255, 19, White};
             s.document.beginStroke();
             st.ResumeTiming();
@@ -153,7 +157,7 @@ void BM_MirrorPenMove(benchmark::State& st) {
     s.document.endStroke();
     benchmark::DoNotOptimize(s.canvas.image().constBits());
 }
-BENCHMARK(BM_MirrorPenMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MirrorPenMove)->ArgName("4k")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Baseline: QPainter drawing the same 20 segments (computed outside the loop) per move.
 void BM_MirrorPenMoveQPainter(benchmark::State& st) {

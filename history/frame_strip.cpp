@@ -84,6 +84,7 @@ void FrameStrip::resizeContent() {
 
 void FrameStrip::addThumbnail(const QImage& picture) {
     auto* thumb = new Thumbnail(count(), m_content);
+    thumb->setAccessibleName(tr("Frame %1").arg(count() + 1)); // read by screen readers
     const int left = m_thumbnails.empty() ? 0 : m_thumbnails.back()->x() + Thumbnail::Width + Gap;
     thumb->move(left, 0);
     connect(thumb, &Thumbnail::mouseDown, this, &FrameStrip::thumbnailPressed);

@@ -17,6 +17,11 @@ uint8_t buttonBit(int button) {
 
 } // namespace
 
+int pressureWidth(int width, double pressure) {
+    const double p = std::clamp(std::isfinite(pressure) ? pressure : 1.0, 0.0, 1.0);
+    return std::max(1, roundHalfEven(width * (0.25 + 0.75 * p)));
+}
+
 CanvasInput::CanvasInput(Document& document, Canvas& canvas, ToolSettings& settings,
                          CanvasContext& context)
     : m_document(document), m_canvas(canvas), m_settings(settings), m_context(context) {}
@@ -79,6 +84,11 @@ void CanvasInput::move(bool continued, int shift, int x, int y) {
         } else {
             pen.penColor = foregroundPenColor();
             pen.penWidth = m_settings.roundedPenWidth();
+            // Pressure thins the freehand pens only: shapes and stamps keep the chosen size.
+            const PenMode mode = m_settings.penMode;
+            if (m_state.pressure < 1.0 &&
+                (mode == PenMode::Normal || mode == PenMode::Clock || mode == PenMode::Corner))
+                pen.penWidth = pressureWidth(pen.penWidth, m_state.pressure);
             const bool noise = continued;
             bool drawn = true;
             switch (m_settings.penMode) {

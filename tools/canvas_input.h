@@ -34,9 +34,14 @@ struct InputState {
     bool ignoreMouse = false;   // a picture is being opened: presses draw nothing
     int shift = 0;              // ShiftBits of the window's last key event
     uint8_t buttons = 0;        // ButtonBits held on the canvas
+    double pressure = 1.0;      // the pen's pressure for the next events; 1 without one
 
     bool shiftHeld() const { return (shift & ShiftKey) != 0; }
 };
+
+/// The width of a freehand segment drawn at pressure (0..1): width x (0.25 + 0.75 x pressure),
+/// rounded, at least 1, so that the lightest touch still draws a thin line.
+int pressureWidth(int width, double pressure);
 
 /// What canvas input needs from the window around it. The main window implements it.
 class CanvasContext {

@@ -11,14 +11,28 @@ CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent),
     syncSize();
 }
 
+void CanvasView::setScale(const CanvasScale& scale) {
+    if (m_scale == scale) return;
+    m_scale = scale;
+    syncSize();
+    update();
+}
+
 void CanvasView::syncSize() {
-    const QSize size = m_canvas.image().size();
+    const QSize size = m_scale.logicalSize(m_canvas.image().size());
     if (this->size() != size) resize(size);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect r = event->rect();
+    if (m_scale.isLogical()) {
+        const QRect r = event->rect();
+        painter.drawImage(r.topLeft(), m_canvas.image(), r);
+        return;
+    }
+    // In canvas pixels: the painter's own scale then makes each one pixelSize device pixels.
+    const QRect r = m_scale.canvasRect(event->rect()) & m_canvas.image().rect();
+    painter.scale(m_scale.logicalPerPixel(), m_scale.logicalPerPixel());
     painter.drawImage(r.topLeft(), m_canvas.image(), r);
 }
 

@@ -160,6 +160,7 @@ ColorDialog::ColorDialog(QWidget* parent) : QDialog(parent) {
                                            "solid #808080; }")
                                 .arg(color.name()));
         well->setToolTip(color.name());
+        well->setAccessibleName(color.name());
         connect(well, &QToolButton::clicked, this,
                 [this, color] { m_picker->setCurrentColor(color); });
         wells->addWidget(well, i / 10, i % 10);

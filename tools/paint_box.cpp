@@ -16,19 +16,19 @@ void PaintBox::paintEvent(QPaintEvent*) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    m_lastPos = event->position().toPoint();
+    m_lastPos = eventPoint(event->position());
     m_pressedInside = event->button() == Qt::LeftButton;
     emit mouseDown(buttonOrdinal(event->button()), shiftState(event->modifiers(), event->buttons()),
                    m_lastPos.x(), m_lastPos.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-    m_lastPos = event->position().toPoint();
+    m_lastPos = eventPoint(event->position());
     emit mouseMove(shiftState(event->modifiers(), event->buttons()), m_lastPos.x(), m_lastPos.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    m_lastPos = event->position().toPoint();
+    m_lastPos = eventPoint(event->position());
     emit mouseUp(buttonOrdinal(event->button()), shiftState(event->modifiers(), event->buttons()),
                  m_lastPos.x(), m_lastPos.y());
     // A click is a left press and release both on the box.

@@ -28,6 +28,10 @@ signals:
     void left();
 
 protected:
+    /// For input that does not come as mouse events (touch, pen).
+    void setLastEventPos(QPoint pos) { m_lastPos = pos; }
+    /// The point the mouse signals give for an event's position.
+    virtual QPoint eventPoint(const QPointF& position) const { return position.toPoint(); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

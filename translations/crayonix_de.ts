@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Stifte</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Spiegel</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Änderungen am ganzen Bild</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Zeichnung abspielen</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Arten zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Leinwand</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Farben zur Auswahl</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Zeichenfarbe</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Bunt</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Farben tauschen</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Stiftbreite</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Zittern</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Anzahl der Spiegelungen</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Bilder zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Abspielposition</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Stempel %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Spiegel %1 mit Spiegelbildern</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Spiegel %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Seitwärts blättern</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Auf und ab blättern</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>Stiftdruck bestimmt die Breite</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Leichtes Aufsetzen des Stifts zeichnet eine dünne Linie</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Klicken zum Anfangen, nochmal klicken zum Aufhören</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Für Kinder, die keine Taste gedrückt halten können</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Mit der Tastatur zeichnen</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Pfeiltasten bewegen das Kreuz, mit Alt schneller, die Leertaste setzt den Stift auf und hebt ihn, Enter stempelt oder füllt</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Bild %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Arten zu zeichnen</translation>
     </message>
 </context>
 <context>

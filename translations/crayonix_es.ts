@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Área de dibujo</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Lápices</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Sellos</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Espejos</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Cambios en todo el dibujo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Reproducir el dibujo</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Formas de dibujar</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Lienzo</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Colores para elegir</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Color de dibujo</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Multicolor</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Intercambiar los colores</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Grosor del lápiz</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Temblor</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Número de espejos</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Fotogramas</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Mostrar u ocultar los fotogramas</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Posición de reproducción</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Sello %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Espejo %1 con reflejos</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Espejo %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Desplazar a los lados</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Desplazar arriba y abajo</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Guardar animación</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>La presión del lápiz marca el grosor</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Un toque suave del lápiz dibuja una línea fina</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Haz clic para empezar y otra vez para parar</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Para niños que no pueden mantener pulsado un botón</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Dibujar con el teclado</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Las flechas mueven la cruz, Alt va más rápido, Espacio baja y sube el lápiz, Intro estampa o rellena</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotograma %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Formas de dibujar</translation>
     </message>
 </context>
 <context>

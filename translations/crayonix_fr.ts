@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Zone de dessin</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Stylos</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Tampons</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Miroirs</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Changements de toute l'image</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Rejouer le dessin</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Façons de dessiner</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Toile</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Couleurs à choisir</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Couleur de dessin</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Échanger les couleurs</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Épaisseur du stylo</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Tremblement</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Nombre de miroirs</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Afficher ou masquer les images</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Position de lecture</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Tampon %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Miroir %1 avec reflets</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Miroir %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Défiler de côté</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Défiler de haut en bas</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Enregistrer l’animation</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>La pression du stylet règle l'épaisseur</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Un léger contact du stylet trace un trait fin</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Cliquer pour commencer, recliquer pour arrêter</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Pour les enfants qui ne peuvent pas garder un bouton enfoncé</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Dessiner avec le clavier</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Les flèches déplacent la croix, Alt va plus vite, Espace pose et lève le stylo, Entrée tamponne ou remplit</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Image %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Façons de dessiner</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Area di disegno</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Penne</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Timbri</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Specchi</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Modifiche a tutta l'immagine</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Riprodurre il disegno</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Modi di disegnare</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Colori da scegliere</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Colore di disegno</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Scambia i colori</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Spessore della penna</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Tremolio</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Numero di specchi</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Fotogrammi</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Mostra o nascondi i fotogrammi</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Posizione di riproduzione</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Timbro %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Specchio %1 con riflessi</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Specchio %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Scorri di lato</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Scorri su e giù</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Salva animazione</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>La pressione della penna decide lo spessore</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Un tocco leggero della penna disegna una linea sottile</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Clic per iniziare, di nuovo clic per smettere</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Per i bambini che non riescono a tenere premuto un tasto</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Disegnare con la tastiera</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Le frecce spostano la croce, Alt più veloce, Spazio appoggia e alza la penna, Invio timbra o riempie</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotogramma %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Modi di disegnare</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>描画エリア</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>スタンプ</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>絵全体の変更</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>絵の再生</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>描き方</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>キャンバス</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>選べる色</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>描く色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>カラフル</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>色を入れ替える</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>ペンの太さ</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>ゆらぎ</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>ミラーの数</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>フレームの表示・非表示</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>スタンプ %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>ミラー %1（反転あり）</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>ミラー %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>横にスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>縦にスクロール</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>アニメをほぞん</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>ペンの筆圧で太さが変わる</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>ペンを軽く当てると細い線になる</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>クリックで描き始め、もう一度クリックで終わり</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>ボタンを押し続けられない子どものために</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>キーボードで描く</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>矢印キーで十字を動かし、Alt で速く、スペースでペンを下ろして上げ、Enter でスタンプか塗りつぶし</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>フレーム %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>描き方</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Tekenvlak</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Pennen</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Stempels</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Spiegels</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Wijzigingen aan de hele tekening</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Tekening afspelen</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Manieren om te tekenen</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Doek</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Kleuren om te kiezen</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Tekenkleur</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Veelkleurig</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Kleuren wisselen</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Pendikte</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Trilling</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparantie</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Aantal spiegelingen</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Beelden</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Beelden tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Afspeelpositie</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Stempel %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Spiegel %1 met spiegelbeelden</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Spiegel %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Zijwaarts schuiven</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Op en neer schuiven</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Animatie opslaan</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Volledig scherm</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>Pendruk bepaalt de dikte</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Zacht aanraken met de pen tekent een dunne lijn</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Klik om te beginnen, nog eens klikken om te stoppen</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Voor kinderen die geen knop ingedrukt kunnen houden</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Tekenen met het toetsenbord</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Pijltjestoetsen verplaatsen het kruis, Alt sneller, Spatie zet de pen neer en tilt hem op, Enter stempelt of vult</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Beeld %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Over</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Manieren om te tekenen</translation>
     </message>
 </context>
 <context>

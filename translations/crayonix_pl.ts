@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Obszar rysowania</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Pióra</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Stemple</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Lustra</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Zmiany całego obrazka</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Odtwarzanie rysunku</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Sposoby rysowania</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Płótno</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Kolory do wyboru</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Kolor rysowania</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Wielokolorowy</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Zamień kolory</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Grubość pióra</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Drżenie</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Przezroczystość</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Liczba odbić</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Klatki</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Pokaż lub ukryj klatki</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Pozycja odtwarzania</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Stempel %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Lustro %1 z odbiciami</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Lustro %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Przewiń w bok</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Przewiń w górę i w dół</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Zapisz animację</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pełny ekran</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>Nacisk pióra ustala grubość</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Lekkie dotknięcie pióra rysuje cienką linię</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Kliknij, aby zacząć, i jeszcze raz, aby skończyć</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Dla dzieci, które nie mogą przytrzymać przycisku</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Rysowanie klawiaturą</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Strzałki przesuwają krzyżyk, z Alt szybciej, Spacja opuszcza i podnosi pióro, Enter stempluje lub wypełnia</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Klatka %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Sposoby rysowania</translation>
     </message>
 </context>
 <context>

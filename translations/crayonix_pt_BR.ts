@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Área de desenho</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Canetas</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Carimbos</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Espelhos</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Mudanças no desenho inteiro</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Reproduzir o desenho</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Formas de desenhar</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Cores para escolher</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Cor de desenho</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Multicor</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Trocar as cores</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Largura da caneta</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Tremor</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Número de espelhos</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Quadros</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Mostrar ou ocultar os quadros</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Posição de reprodução</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Carimbo %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Espelho %1 com reflexos</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Espelho %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Rolar para os lados</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Rolar para cima e para baixo</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Salvar animação</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>A pressão da caneta define a largura</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Um toque leve da caneta desenha uma linha fina</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Clique para começar, clique de novo para parar</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Para crianças que não conseguem segurar um botão</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Desenhar com o teclado</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>As setas movem a cruz, Alt mais rápido, Espaço abaixa e levanta a caneta, Enter carimba ou preenche</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Quadro %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Formas de desenhar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>Çizim alanı</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>Kalemler</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>Damgalar</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Aynalar</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>Tüm resimde değişiklikler</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>Çizimi oynat</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Çizim yolları</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Tuval</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>Seçilecek renkler</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>Çizim rengi</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Arka plan rengi</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>Çok renkli</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>Renkleri değiştir</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>Kalem kalınlığı</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Titreme</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Saydamlık</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>Ayna sayısı</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Kareler</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>Kareleri göster veya gizle</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>Oynatma konumu</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>Damga %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>Yansımalı ayna %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Ayna %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>Yana kaydır</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Yukarı aşağı kaydır</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>Animasyonu kaydet</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tam ekran</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>Kalem baskısı kalınlığı belirler</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>Kalemle hafifçe dokunmak ince bir çizgi çizer</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>Başlamak için tıkla, bitirmek için yine tıkla</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>Düğmeyi basılı tutamayan çocuklar için</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>Klavyeyle çiz</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>Ok tuşları artıyı taşır, Alt ile daha hızlı, Boşluk kalemi indirir ve kaldırır, Enter damga basar veya doldurur</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Kare %1</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>Çizim yolları</translation>
     </message>
 </context>
 <context>

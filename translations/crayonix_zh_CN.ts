@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Drawing area</source>
+        <translation>画画区域</translation>
+    </message>
+    <message>
+        <source>Pens</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Stamps</source>
+        <translation>印章</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>Changes to the whole picture</source>
+        <translation>修改整幅画</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Playing the drawing</source>
+        <translation>播放画画过程</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>画画方式</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>画布</translation>
+    </message>
+    <message>
+        <source>Colors to choose from</source>
+        <translation>可选颜色</translation>
+    </message>
+    <message>
+        <source>Drawing color</source>
+        <translation>画笔颜色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Multi color</source>
+        <translation>多彩</translation>
+    </message>
+    <message>
+        <source>Swap the colors</source>
+        <translation>交换颜色</translation>
+    </message>
+    <message>
+        <source>Pen width</source>
+        <translation>笔的粗细</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>抖动</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Mirror count</source>
+        <translation>镜像数量</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Show or hide the frames</source>
+        <translation>显示或隐藏帧</translation>
+    </message>
+    <message>
+        <source>Play position</source>
+        <translation>播放位置</translation>
+    </message>
+    <message>
+        <source>Stamp %1</source>
+        <translation>印章 %1</translation>
+    </message>
+    <message>
+        <source>Mirror %1 with reflections</source>
+        <translation>镜像 %1（带反射）</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>镜像 %1</translation>
+    </message>
+    <message>
+        <source>Scroll sideways</source>
+        <translation>左右滚动</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>上下滚动</translation>
+    </message>
+</context>
+<context>
     <name>Actions</name>
     <message>
         <source>Normal Pen</source>
@@ -138,6 +245,10 @@
     <message>
         <source>Save Animation</source>
         <translation>保存动画</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>
@@ -308,6 +419,40 @@
     </message>
 </context>
 <context>
+    <name>crayonix::DrawingOptions</name>
+    <message>
+        <source>Pen pressure sets the width</source>
+        <translation>笔的压力决定粗细</translation>
+    </message>
+    <message>
+        <source>A light touch of the pen draws a thin line</source>
+        <translation>轻触笔画出细线</translation>
+    </message>
+    <message>
+        <source>Click to start, click again to stop</source>
+        <translation>单击开始，再次单击结束</translation>
+    </message>
+    <message>
+        <source>For children who cannot hold a button down</source>
+        <translation>适合无法按住按键的孩子</translation>
+    </message>
+    <message>
+        <source>Draw with the keyboard</source>
+        <translation>用键盘画画</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross, Alt moves faster, Space puts the pen down and lifts it, Enter stamps or fills</source>
+        <translation>方向键移动十字，按住 Alt 更快，空格键放下或抬起笔，回车键盖章或填色</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>第 %1 帧</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -397,6 +542,10 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>关于</translation>
+    </message>
+    <message>
+        <source>Ways to draw</source>
+        <translation>画画方式</translation>
     </message>
 </context>
 <context>

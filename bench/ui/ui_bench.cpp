@@ -20,12 +20,24 @@ namespace {
 
 using crayonix::MainWindow;
 
-std::unique_ptr<MainWindow> openWindow() {
+// The canvas of a new window (1000 x 700), or with uhd a classroom's 4K screen in full
+// screen: the window grown until its blank canvas is 3840 x 2160.
+std::unique_ptr<MainWindow> openWindow(bool uhd = false) {
     auto window = std::make_unique<MainWindow>();
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
+    if (uhd) {
+        const QSize canvas(3840, 2160);
+        window->resize(window->size() + canvas - window->canvas().size());
+        (void)QTest::qWaitFor([&] { return window->canvas().size() == canvas; }, 2000);
+        if (window->canvas().size() != canvas) qFatal("no 4K canvas");
+    }
     QTest::qWait(30);
     return window;
+}
+
+bool uhd(const benchmark::State& state, int arg) {
+    return state.range(arg) != 0;
 }
 
 void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
@@ -41,7 +53,7 @@ QPoint pathPoint(int i) {
 }
 
 void BM_MirroredPenMove(benchmark::State& state) {
-    auto window = openWindow();
+    auto window = openWindow(uhd(state, 0));
     window->findChild<QAction*>(QStringLiteral("actMirror101"))->trigger();
     window->tools().penWidth = 19;
     QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("canvasOverlay"));
@@ -62,13 +74,13 @@ void BM_MirroredPenMove(benchmark::State& state) {
 }
 
 void BM_CanvasRepaintBaseline(benchmark::State& state) {
-    auto window = openWindow();
+    auto window = openWindow(uhd(state, 0));
     auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("canvasView"));
     for (auto _ : state) view->repaint();
 }
 
 void BM_CanvasMemsetBaseline(benchmark::State& state) {
-    auto window = openWindow();
+    auto window = openWindow(uhd(state, 0));
     QImage& image = window->canvas().image();
     int value = 0;
     for (auto _ : state) {
@@ -104,7 +116,7 @@ crayonix::Script strokesOn(int width, int height) {
 // repaints the part the lines changed, arg 1 the whole canvas, arg 2 nothing (the lines
 // alone, for scale).
 void BM_PlaybackStep(benchmark::State& state) {
-    auto window = openWindow();
+    auto window = openWindow(uhd(state, 1));
     auto* view = window->findChild<crayonix::CanvasView*>(QStringLiteral("canvasView"));
     crayonix::Canvas& canvas = window->canvas();
     crayonix::Document& document = window->document();
@@ -133,14 +145,28 @@ void BM_PlaybackStep(benchmark::State& state) {
     state.SetLabel(labels[std::clamp<int64_t>(state.range(0), 0, 2)]);
 }
 
-BENCHMARK(BM_MirroredPenMove)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_CanvasRepaintBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_CanvasMemsetBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_PlaybackStep)
-    ->ArgName("repaint")
+// 4k:1 runs on a 3840 x 2160 canvas.
+BENCHMARK(BM_MirroredPenMove)
+    ->ArgName("4k")
     ->Arg(0)
     ->Arg(1)
-    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+BENCHMARK(BM_CanvasRepaintBaseline)
+    ->ArgName("4k")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+BENCHMARK(BM_CanvasMemsetBaseline)
+    ->ArgName("4k")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+BENCHMARK(BM_PlaybackStep)
+    ->ArgNames({"repaint", "4k"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5);
 

@@ -184,7 +184,8 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         }
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(actionTable().size(), 67u);
+    EXPECT_EQ(actionTable().size(), 68u);
+    EXPECT_EQ(act("actFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_FALSE(act("actPause")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
     EXPECT_EQ(act("actZoomIn")->shortcuts().size(), 2);

@@ -41,6 +41,7 @@ public:
     int noiseValue = 10, panel = 0;
     QRect bounds{100, 50, 1000, 700};
     bool normal = true;
+    bool options[3] = {false, false, false};
     QStringList log;
 
     bool mirrorLines() const override { return lines; }
@@ -82,6 +83,8 @@ public:
     void setNoise(int n) override { noiseValue = n; }
     int colorPanel() const override { return panel; }
     void setColorPanel(int i) override { panel = i; }
+    bool inputOption(InputOption o) const override { return options[int(o)]; }
+    void setInputOption(InputOption o, bool on) override { options[int(o)] = on; }
     QRect windowBounds() const override { return bounds; }
     bool windowIsNormal() const override { return normal; }
     void setWindowBounds(const QRect& b) override {
@@ -154,19 +157,39 @@ TEST(Settings, FreshFileGivesTheDefaultsAndIsWrittenInOrder) {
     storeSettings(out, host);
     EXPECT_EQ(out.sections(), (QStringList{"Mirror", "Main", "Check", "Pen"}));
     EXPECT_EQ(out.keys("Mirror"), (QStringList{"Lines", "Mode", "Half"}));
-    EXPECT_EQ(out.keys("Main"), (QStringList{"StampPlus", "MirrorPlus", "EditPlus", "Transparency",
-                                             "ColorPanel", "Left", "Top", "Width", "Height"}));
+    EXPECT_EQ(out.keys("Main"),
+              (QStringList{"StampPlus", "MirrorPlus", "EditPlus", "Transparency", "ColorPanel",
+                           "ClickLock", "KeyboardDrawing", "Left", "Top", "Width", "Height"}));
     EXPECT_EQ(out.keys("Check"), checkActions());
-    EXPECT_EQ(out.keys("Pen"), (QStringList{"ColorF", "ColorB", "Width", "Noise"}));
+    EXPECT_EQ(out.keys("Pen"), (QStringList{"ColorF", "ColorB", "Width", "Noise", "Pressure"}));
     const QByteArray text = out.toText();
-    EXPECT_TRUE(text.startsWith("[Mirror]\nLines=1\nMode=0\nHalf=0\n\n[Main]\nStampPlus=0\n"
-                                "MirrorPlus=1\nEditPlus=0\nTransparency=128\nColorPanel=0\n"
-                                "Left=100\nTop=50\nWidth=1000\nHeight=700\n\n[Check]\n"
-                                "actPenNormal=1\nactPenClock=0\n"))
+    EXPECT_TRUE(text.startsWith(
+        "[Mirror]\nLines=1\nMode=0\nHalf=0\n\n[Main]\nStampPlus=0\n"
+        "MirrorPlus=1\nEditPlus=0\nTransparency=128\nColorPanel=0\n"
+        "ClickLock=0\nKeyboardDrawing=0\nLeft=100\nTop=50\nWidth=1000\nHeight=700\n\n[Check]\n"
+        "actPenNormal=1\nactPenClock=0\n"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("actMirror101=0\n\n[Pen]\nColorF=0\nColorB=16777215\nWidth=5\n"
-                              "Noise=10\n"))
+                              "Noise=10\nPressure=0\n"))
         << text.toStdString();
+}
+
+TEST(Settings, DrawingWithoutHoldingAButtonIsRestoredAndStored) {
+    FakeHost host;
+    using O = SettingsHost::InputOption;
+    restoreSettings(iniOf("[Main]\nClickLock=1\nKeyboardDrawing=0\n[Pen]\nPressure=yes\n"), host);
+    EXPECT_TRUE(host.options[int(O::Pressure)]);
+    EXPECT_TRUE(host.options[int(O::ClickLock)]);
+    EXPECT_FALSE(host.options[int(O::KeyboardDrawing)]);
+    host.options[int(O::KeyboardDrawing)] = true;
+    IniFile out;
+    storeSettings(out, host);
+    EXPECT_EQ(out.value("Main", "ClickLock").value_or(""), QString("1"));
+    EXPECT_EQ(out.value("Main", "KeyboardDrawing").value_or(""), QString("1"));
+    EXPECT_EQ(out.value("Pen", "Pressure").value_or(""), QString("1"));
+    restoreSettings(iniOf(""), host); // a missing key is off
+    EXPECT_FALSE(host.options[int(O::Pressure)] || host.options[int(O::ClickLock)] ||
+                 host.options[int(O::KeyboardDrawing)]);
 }
 
 TEST(Settings, EdgeValuesAreClampedAndRoundTripped) {

@@ -238,6 +238,8 @@ void collectTexts(QWidget* widget, std::vector<std::pair<QString, QString>>& tex
     };
     if (widget->isWindow()) add(" title", widget->windowTitle());
     add(" tool tip", widget->toolTip());
+    add(" accessible name", widget->accessibleName());
+    add(" accessible description", widget->accessibleDescription());
     if (auto* label = qobject_cast<QLabel*>(widget)) add(" text", label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(" text", button->text());
     if (auto* bar = qobject_cast<TitleBar*>(widget)) add(" caption", bar->caption());
