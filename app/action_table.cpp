@@ -13,12 +13,12 @@ using H = ActionHandler;
 using T = ToolBarId;
 
 constexpr const char* HandlerNames[] = {
-    "PenNormal",  "PenClock",     "PenCorner", "PenPaint", "PenLine",    "PenRect",
-    "PenEllipse", "PenTriangle",  "PenStamp",  "Mirror",   "Undo",       "ClearColor",
-    "Clear",      "MoveLeft",     "MoveRight", "MoveUp",   "MoveDown",   "Center",
-    "ZoomIn",     "ZoomOut",      "FlipH",     "FlipV",    "RotateLeft", "RotateRight",
-    "Invert",     "Open",         "Save",      "Play",     "Pause",      "Stop",
-    "Slide",      "SaveAnimation"};
+    "PenNormal",  "PenClock",      "PenCorner", "PenPaint", "PenLine",    "PenRect",
+    "PenEllipse", "PenTriangle",   "PenStamp",  "Mirror",   "Undo",       "ClearColor",
+    "Clear",      "MoveLeft",      "MoveRight", "MoveUp",   "MoveDown",   "Center",
+    "ZoomIn",     "ZoomOut",       "FlipH",     "FlipV",    "RotateLeft", "RotateRight",
+    "Invert",     "Open",          "Save",      "Play",     "Pause",      "Stop",
+    "Slide",      "SaveAnimation", "Sound"};
 static_assert(std::size(HandlerNames) == ActionHandlerCount);
 
 constexpr const char* ToolBarNames[] = {"penBar",  "stampBar", "mirrorBar",
@@ -164,6 +164,11 @@ std::vector<ActionEntry> makeTable() {
     t.push_back(plain(A::SaveAnimation, "actSaveAnimation",
                       QT_TRANSLATE_NOOP("Actions", "Save Animation"), 47, {"Ctrl+Shift+S"},
                       H::SaveAnimation, {{T::Play, 4}}));
+    // Its button is in the pens' title, not in a tool bar.
+    t.push_back(
+        plain(A::Sound, "actSound", QT_TRANSLATE_NOOP("Actions", "Sound"), 49, {}, H::Sound, {}));
+    t.back().checkable = true;
+    t.back().checked = true;
 
     // What would change or read the drawing waits for long work on it; Clear and Open stay
     // (they drop that work), and so do the tools.

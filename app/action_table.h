@@ -77,6 +77,7 @@ enum class ActionId : int {
     Stop,
     Slide,
     SaveAnimation,
+    Sound,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -115,6 +116,7 @@ enum class ActionHandler : int {
     Stop,
     Slide,
     SaveAnimation,
+    Sound,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);
@@ -154,6 +156,7 @@ struct ActionEntry {
     PenMode penMode = PenMode::Normal; // the pen a pen or stamp action selects
     bool visible = true;               // Pause and Stop start hidden
     bool checked = false;              // actPenNormal and actMirror00 start checked
+    bool checkable = false;            // an on/off switch outside the radio groups
     bool heldWhileBusy = false;        // waits while long work on the drawing is under way
     std::vector<ToolBarPlace> places;  // actClear has a button in two bars
 };

@@ -1,7 +1,9 @@
 #include <QApplication>
 
+#include "app/data_folders.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/sounds.h"
 #include "app/translations.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
@@ -20,5 +22,6 @@ int main(int argc, char* argv[]) {
     window.recovery().setFolder(crayonix::recoveryFolder());
     window.files().setCommandLine(QApplication::arguments());
     window.show();
+    window.sounds().load(crayonix::dataFolder(QLatin1String(crayonix::sounds::SoundsFolder)));
     return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "app/animation_saver.h"
 #include "app/history_wiring.h"
 #include "app/os_init.h"
+#include "app/sounds.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildActions();
     buildLayout();
     wireHistory();
+    wireSounds();
     setUpWindow();
     wirePanels();
     wireFiles();
@@ -148,6 +150,18 @@ void MainWindow::wireHistory() {
     });
 }
 
+void MainWindow::wireSounds() {
+    m_sounds = new SoundBoard(this);
+    m_sounds->follow(m_document);
+    m_sounds->follow(player());
+}
+
+void MainWindow::setSoundOn(bool on) {
+    action(ActionId::Sound)->setChecked(on);
+    action(ActionId::Sound)->setIcon(pictures::mainIcon(on ? SoundOnIcon : SoundOffIcon));
+    m_sounds->setEnabled(on);
+}
+
 void MainWindow::wireFiles() {
     WindowFilesContext files;
     files.document = &m_document;
@@ -188,6 +202,7 @@ void MainWindow::wireFiles() {
     settings.mirrorDoubleBox = m_mirrorDoubleBox;
     settings.mirrorOkButton = m_mirrorOkButton;
     settings.transparencySlider = m_transparencySlider;
+    settings.setSoundOn = [this](bool on) { setSoundOn(on); };
     m_settings = std::make_unique<WindowSettings>(settings);
 }
 
@@ -308,6 +323,7 @@ void MainWindow::bindHandlers() {
     actions.bind(H::Open, [this](ActionId) { m_files->fileOps().openWithDialog(); });
     actions.bind(H::Save, [this](ActionId) { m_files->fileOps().save(); });
     actions.bind(H::SaveAnimation, [this](ActionId) { m_animation->start(); });
+    actions.bind(H::Sound, [this](ActionId) { setSoundOn(action(ActionId::Sound)->isChecked()); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.

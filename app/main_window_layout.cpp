@@ -12,11 +12,13 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "app/actions.h"
 #include "app/main_window.h"
+#include "app/sounds.h"
 #include "app/tool_grid.h"
 #include "app/window_recovery.h"
 #include "history/frame_strip.h"
@@ -114,7 +116,15 @@ QWidget* MainWindow::buildLeftColumn() {
         less->hide();
     };
 
-    title("drawTitle", tr("Draw"), layout);                  // caption of the pens
+    TitleBar* draw = title("drawTitle", tr("Draw"), layout); // caption of the pens
+    // The speaker sits in a title: a button of its own in a bar would shorten the width gauge.
+    auto* speaker = new QToolButton;
+    speaker->setObjectName(QStringLiteral("soundButton"));
+    speaker->setDefaultAction(action(ActionId::Sound));
+    speaker->setAutoRaise(true);
+    speaker->setFixedSize(22, 22);
+    speaker->setIconSize(QSize(20, 20));
+    draw->addRight(speaker);
     layout->addWidget(buildToolBar(ToolBarId::Pens, 4, 70)); // the eight pens
 
     TitleBar* stamp = title("stampTitle", tr("Stamp"), layout); // caption of the stamps
@@ -315,7 +325,9 @@ QWidget* MainWindow::buildCanvasArea() {
     connect(m_canvasOverlay, &PaintBox::mouseDown, this,
             [this](int button, int shift, int x, int y) {
                 m_pressRefused = m_availability->isBusy();
-                if (!m_pressRefused) m_input.press(button, shift, x, y);
+                if (m_pressRefused) return;
+                m_input.press(button, shift, x, y);
+                if (m_document.inStroke()) m_sounds->canvasPressed(m_tools.penMode, button);
             });
     connect(m_canvasOverlay, &PaintBox::mouseMove, this, &MainWindow::overlayMouseMove);
     connect(m_canvasOverlay, &PaintBox::mouseUp, this, [this](int button, int shift, int x, int y) {

@@ -79,6 +79,9 @@ const std::vector<SettingKey>& settingsTable() {
         {"Main", "ColorPanel", Type::Integer, constant0, 0, 2,
          [](SettingsHost& h, int v) { h.setColorPanel(v); },
          [](const SettingsHost& h) { return h.colorPanel(); }, false},
+        {"Main", "Sound", Type::Boolean, constant1, 0, 1,
+         [](SettingsHost& h, int v) { h.setSoundOn(v != 0); },
+         [](const SettingsHost& h) { return int(h.soundOn()); }, false},
         // The bounds are gathered by restoreSettings() and set together, left to height.
         {"Main", "Left", Type::Integer, [](const SettingsHost& h) { return h.windowBounds().x(); },
          IntMin, IntMax, nullptr, [](const SettingsHost& h) { return h.windowBounds().x(); }, true},

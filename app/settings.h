@@ -47,6 +47,8 @@ public:
     virtual void setNoise(int noise) = 0;
     virtual int colorPanel() const = 0;
     virtual void setColorPanel(int index) = 0; // also draws that palette picture
+    virtual bool soundOn() const = 0;          // the speaker button
+    virtual void setSoundOn(bool on) = 0;
     // Window bounds (frame position and client size) and whether it is in the normal state.
     virtual QRect windowBounds() const = 0;
     virtual bool windowIsNormal() const = 0;

@@ -151,6 +151,14 @@ void WindowSettings::setColorPanel(int index) {
     m_ctx.panels->setColorPanel(index);
 }
 
+bool WindowSettings::soundOn() const {
+    return m_ctx.actions->action(ActionId::Sound)->isChecked();
+}
+
+void WindowSettings::setSoundOn(bool on) {
+    m_ctx.setSoundOn(on);
+}
+
 QRect WindowSettings::windowBounds() const {
     return QRect(m_ctx.window->pos(), m_ctx.window->size());
 }

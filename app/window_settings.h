@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/settings.h"
@@ -29,6 +30,7 @@ struct WindowSettingsContext {
     QCheckBox* mirrorDoubleBox = nullptr;
     QAbstractButton* mirrorOkButton = nullptr;
     QSlider* transparencySlider = nullptr;
+    std::function<void(bool on)> setSoundOn; // the speaker button and the sounds
 };
 
 /// The settings file on the window's tool panels, colours, pen and bounds: firstShow reads
@@ -68,6 +70,8 @@ public:
     void setNoise(int noise) override;
     int colorPanel() const override;
     void setColorPanel(int index) override;
+    bool soundOn() const override;
+    void setSoundOn(bool on) override;
     QRect windowBounds() const override;
     bool windowIsNormal() const override;
     void setWindowBounds(const QRect& bounds) override;

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Animation speichern</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>ungültige WebP-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefant</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Eule</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Ente</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Schildkröte</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Schnecke</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Schmetterling</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurier</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Segelboot</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktor</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Burg</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Fischglas</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala mit 4 Teilen</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala mit 6 Teilen</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala mit 8 Teilen</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala mit 12 Teilen</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala mit 16 Teilen</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Guardar animación</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>ajustes de WebP no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Perro</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Conejo</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>León</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Búho</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Pato</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tortuga</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Caracol</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Mariposa</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurio</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Tren</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Velero</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Avión</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tractor</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castillo</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Pecera</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Cohete</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala de 4</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala de 6</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala de 8</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala de 12</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala de 16</translation>
     </message>
 </context>
 <context>

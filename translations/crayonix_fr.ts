@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Enregistrer l’animation</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>réglages WebP non valables</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Chien</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Lapin</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Éléphant</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Hibou</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Canard</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tortue</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Escargot</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Papillon</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaure</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Voilier</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tracteur</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Bocal à poissons</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala à 4 parts</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala à 6 parts</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala à 8 parts</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala à 12 parts</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala à 16 parts</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Salva animazione</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>impostazioni WebP non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Gatto</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Cane</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Coniglio</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Leone</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Gufo</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Anatra</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Lumaca</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Farfalla</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosauro</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Automobile</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Treno</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Barca a vela</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Aereo</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Trattore</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castello</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Boccia dei pesci</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Razzo</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala da 4</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala da 6</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala da 8</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala da 12</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala da 16</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>アニメをほぞん</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>WebP のせっていがただしくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>ねこ</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>いぬ</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>うさぎ</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>ぞう</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>ライオン</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>ふくろう</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>あひる</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>かめ</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>かたつむり</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>ちょうちょ</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>きょうりゅう</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>くるま</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>でんしゃ</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>ヨット</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>ひこうき</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>トラクター</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>いえ</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>おしろ</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>おはな</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>きんぎょばち</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>ロケット</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>4つに分かれたマンダラ</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>6つに分かれたマンダラ</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>8つに分かれたマンダラ</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>12に分かれたマンダラ</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>16に分かれたマンダラ</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Animatie opslaan</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>ongeldige WebP-instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Kat</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Hond</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Konijn</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Olifant</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Leeuw</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Uil</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Eend</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Schildpad</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Slak</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Vlinder</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Trein</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Zeilboot</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Vliegtuig</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tractor</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Huis</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Kasteel</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Bloemen</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Vissenkom</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Raket</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala van 4</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala van 6</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala van 8</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala van 12</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala van 16</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Zapisz animację</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>nieprawidłowe ustawienia WebP</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Kot</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Królik</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Słoń</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Lew</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Sowa</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Kaczka</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Żółw</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Ślimak</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Motyl</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozaur</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Pociąg</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Żaglówka</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Samolot</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktor</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Zamek</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Kwiaty</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Akwarium</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakieta</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala z 4 części</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala z 6 części</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala z 8 części</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala z 12 części</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala z 16 części</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Salvar animação</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>configurações WebP inválidas</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Cachorro</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Coelho</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Leão</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Coruja</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Pato</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Caracol</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Borboleta</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinossauro</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Trem</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Veleiro</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Avião</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Trator</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castelo</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Aquário</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Foguete</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>Mandala de 4</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>Mandala de 6</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>Mandala de 8</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>Mandala de 12</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>Mandala de 16</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Save Animation</source>
         <translation>Animasyonu kaydet</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +197,113 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>geçersiz WebP ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>ColouringPages</name>
+    <message>
+        <source>Cat</source>
+        <translation>Kedi</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Köpek</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Tavşan</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Aslan</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Baykuş</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Ördek</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Kaplumbağa</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Salyangoz</translation>
+    </message>
+    <message>
+        <source>Butterfly</source>
+        <translation>Kelebek</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozor</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <translation>Tren</translation>
+    </message>
+    <message>
+        <source>Sailing boat</source>
+        <translation>Yelkenli</translation>
+    </message>
+    <message>
+        <source>Aeroplane</source>
+        <translation>Uçak</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktör</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Şato</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Çiçekler</translation>
+    </message>
+    <message>
+        <source>Fish bowl</source>
+        <translation>Balık fanusu</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Roket</translation>
+    </message>
+    <message>
+        <source>Mandala of 4</source>
+        <translation>4 parçalı mandala</translation>
+    </message>
+    <message>
+        <source>Mandala of 6</source>
+        <translation>6 parçalı mandala</translation>
+    </message>
+    <message>
+        <source>Mandala of 8</source>
+        <translation>8 parçalı mandala</translation>
+    </message>
+    <message>
+        <source>Mandala of 12</source>
+        <translation>12 parçalı mandala</translation>
+    </message>
+    <message>
+        <source>Mandala of 16</source>
+        <translation>16 parçalı mandala</translation>
     </message>
 </context>
 <context>

@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         }
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(actionTable().size(), 67u);
+    EXPECT_EQ(actionTable().size(), 68u);
     EXPECT_FALSE(act("actPause")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
     EXPECT_EQ(act("actZoomIn")->shortcuts().size(), 2);
@@ -296,11 +296,13 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
         ASSERT_EQ(static_cast<int>(positions.size()), buttons) << toolBarName(bar).toStdString();
         for (int i = 0; i < buttons; ++i) EXPECT_EQ(positions[i], i);
     }
-    // The two check-actions that start checked are the settings' defaults too.
+    // The actions that start checked are the settings' defaults too: the two check-actions
+    // and the sound switch.
     std::vector<ActionId> checked;
     for (const ActionEntry& entry : actionTable())
         if (entry.checked) checked.push_back(entry.id);
-    EXPECT_EQ(checked, (std::vector<ActionId>{ActionId::PenNormal, ActionId::Mirror00}));
+    EXPECT_EQ(checked,
+              (std::vector<ActionId>{ActionId::PenNormal, ActionId::Mirror00, ActionId::Sound}));
 }
 
 TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {

@@ -41,6 +41,7 @@ public:
     int noiseValue = 10, panel = 0;
     QRect bounds{100, 50, 1000, 700};
     bool normal = true;
+    bool sound = false; // off, so that restoring the default shows
     QStringList log;
 
     bool mirrorLines() const override { return lines; }
@@ -82,6 +83,8 @@ public:
     void setNoise(int n) override { noiseValue = n; }
     int colorPanel() const override { return panel; }
     void setColorPanel(int i) override { panel = i; }
+    bool soundOn() const override { return sound; }
+    void setSoundOn(bool on) override { sound = on; }
     QRect windowBounds() const override { return bounds; }
     bool windowIsNormal() const override { return normal; }
     void setWindowBounds(const QRect& b) override {
@@ -147,6 +150,7 @@ TEST(Settings, FreshFileGivesTheDefaultsAndIsWrittenInOrder) {
     EXPECT_EQ(host.width, 5.0);
     EXPECT_EQ(host.noiseValue, 10);
     EXPECT_EQ(host.panel, 0);
+    EXPECT_TRUE(host.sound);
     EXPECT_EQ(host.bounds, QRect(100, 50, 1000, 700));
     EXPECT_EQ(host.log, (QStringList{"MirrorOk", "actPenNormal", "actMirror00", "bounds"}));
 
@@ -154,14 +158,15 @@ TEST(Settings, FreshFileGivesTheDefaultsAndIsWrittenInOrder) {
     storeSettings(out, host);
     EXPECT_EQ(out.sections(), (QStringList{"Mirror", "Main", "Check", "Pen"}));
     EXPECT_EQ(out.keys("Mirror"), (QStringList{"Lines", "Mode", "Half"}));
-    EXPECT_EQ(out.keys("Main"), (QStringList{"StampPlus", "MirrorPlus", "EditPlus", "Transparency",
-                                             "ColorPanel", "Left", "Top", "Width", "Height"}));
+    EXPECT_EQ(out.keys("Main"),
+              (QStringList{"StampPlus", "MirrorPlus", "EditPlus", "Transparency", "ColorPanel",
+                           "Sound", "Left", "Top", "Width", "Height"}));
     EXPECT_EQ(out.keys("Check"), checkActions());
     EXPECT_EQ(out.keys("Pen"), (QStringList{"ColorF", "ColorB", "Width", "Noise"}));
     const QByteArray text = out.toText();
     EXPECT_TRUE(text.startsWith("[Mirror]\nLines=1\nMode=0\nHalf=0\n\n[Main]\nStampPlus=0\n"
                                 "MirrorPlus=1\nEditPlus=0\nTransparency=128\nColorPanel=0\n"
-                                "Left=100\nTop=50\nWidth=1000\nHeight=700\n\n[Check]\n"
+                                "Sound=1\nLeft=100\nTop=50\nWidth=1000\nHeight=700\n\n[Check]\n"
                                 "actPenNormal=1\nactPenClock=0\n"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("actMirror101=0\n\n[Pen]\nColorF=0\nColorB=16777215\nWidth=5\n"
@@ -172,7 +177,7 @@ TEST(Settings, FreshFileGivesTheDefaultsAndIsWrittenInOrder) {
 TEST(Settings, EdgeValuesAreClampedAndRoundTripped) {
     FakeHost host;
     restoreSettings(iniOf("[Mirror]\nMode=5000\nHalf=1\nLines=0\n[Main]\nTransparency=999\n"
-                          "ColorPanel=7\nStampPlus=x\nMirrorPlus=0\n[Pen]\nColorF=-1\n"
+                          "ColorPanel=7\nStampPlus=x\nMirrorPlus=0\nSound=0\n[Pen]\nColorF=-1\n"
                           "ColorB=-5\nWidth=0\nNoise=81\n[Check]\nactMirror00=0\n"),
                     host);
     EXPECT_EQ(host.count, 1000); // custom count, clamped
@@ -187,6 +192,7 @@ TEST(Settings, EdgeValuesAreClampedAndRoundTripped) {
     EXPECT_EQ(host.colB, 0);
     EXPECT_EQ(host.width, 1.0);
     EXPECT_EQ(host.noiseValue, 80);
+    EXPECT_FALSE(host.sound);
 
     restoreSettings(iniOf("[Main]\nTransparency=-3\n[Pen]\nWidth=abc\nNoise=-2\nColorF=-7\n"),
                     host);
