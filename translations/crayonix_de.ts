@@ -511,6 +511,23 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PictureGallery</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot; to the trash?</source>
+        <translation>„%1“ in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash:
+%2</source>
+        <translation>„%1“ konnte nicht in den Papierkorb verschoben werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::WindowRecovery</name>
     <message>
         <source>Crayonix was closed before your drawing was saved. Bring it back?</source>

@@ -511,6 +511,23 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PictureGallery</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot; to the trash?</source>
+        <translation>Mettre « %1 » à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash:
+%2</source>
+        <translation>« %1 » n'a pas pu être mis à la corbeille :
+%2</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::WindowRecovery</name>
     <message>
         <source>Crayonix was closed before your drawing was saved. Bring it back?</source>

@@ -511,6 +511,23 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PictureGallery</name>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot; to the trash?</source>
+        <translation>"%1" çöp kutusuna taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash:
+%2</source>
+        <translation>"%1" çöp kutusuna taşınamadı:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::WindowRecovery</name>
     <message>
         <source>Crayonix was closed before your drawing was saved. Bring it back?</source>

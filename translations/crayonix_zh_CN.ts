@@ -511,6 +511,23 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PictureGallery</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot; to the trash?</source>
+        <translation>把“%1”移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash:
+%2</source>
+        <translation>无法把“%1”移到回收站：
+%2</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::WindowRecovery</name>
     <message>
         <source>Crayonix was closed before your drawing was saved. Bring it back?</source>
