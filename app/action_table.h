@@ -78,6 +78,7 @@ enum class ActionId : int {
     Slide,
     SaveAnimation,
     Sound,
+    NewPage,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -117,6 +118,7 @@ enum class ActionHandler : int {
     Slide,
     SaveAnimation,
     Sound,
+    NewPage,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);

@@ -23,8 +23,10 @@
 #include "app/action_table.h"
 #include "app/actions.h"
 #include "app/animation_saver.h"
+#include "app/data_folders.h"
 #include "app/history_wiring.h"
 #include "app/os_init.h"
+#include "app/page_gallery.h"
 #include "app/sounds.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
@@ -160,6 +162,22 @@ void MainWindow::setSoundOn(bool on) {
     action(ActionId::Sound)->setChecked(on);
     action(ActionId::Sound)->setIcon(pictures::mainIcon(on ? SoundOnIcon : SoundOffIcon));
     m_sounds->setEnabled(on);
+}
+
+void MainWindow::showPageGallery() {
+    const QString ours = dataFolder(QLatin1String(pages::PagesFolder));
+    auto* gallery =
+        new PageGallery(pageEntries(ours, m_canvasArea->size(), {ownPagesFolder()}), this);
+    gallery->setObjectName(QStringLiteral("pageGallery"));
+    gallery->setAttribute(Qt::WA_DeleteOnClose);
+    connect(gallery, &PageGallery::pageChosen, this, &MainWindow::openPage);
+    gallery->open();
+}
+
+void MainWindow::openPage(const QString& path) {
+    FileOps& files = m_files->fileOps();
+    if (files.confirmSaveChanges() && files.openPage(path))
+        m_sounds->request(sounds::Sound::NewPage);
 }
 
 void MainWindow::wireFiles() {
@@ -323,6 +341,7 @@ void MainWindow::bindHandlers() {
     actions.bind(H::Open, [this](ActionId) { m_files->fileOps().openWithDialog(); });
     actions.bind(H::Save, [this](ActionId) { m_files->fileOps().save(); });
     actions.bind(H::SaveAnimation, [this](ActionId) { m_animation->start(); });
+    actions.bind(H::NewPage, [this](ActionId) { showPageGallery(); });
     actions.bind(H::Sound, [this](ActionId) { setSoundOn(action(ActionId::Sound)->isChecked()); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in

@@ -84,6 +84,10 @@ public:
     SoundBoard& sounds() { return *m_sounds; }
     /// The speaker button and the sounds on or off.
     void setSoundOn(bool on);
+    /// "New Page": the gallery of colouring pages, over the window.
+    void showPageGallery();
+    /// A new drawing on that page, after the save question.
+    void openPage(const QString& path);
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,

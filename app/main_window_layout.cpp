@@ -235,7 +235,7 @@ QWidget* MainWindow::buildRightColumn() {
 
     //: Five letters at most: the right column is narrow.
     title("fileTitle", tr("File"), layout);                   // caption of the file bar
-    layout->addWidget(buildToolBar(ToolBarId::File, 1, 104)); // Clear All, Open, Save
+    layout->addWidget(buildToolBar(ToolBarId::File, 1, 138)); // Clear All, New Page, Open, Save
     //: Five letters at most: the right column is narrow.
     title("penTitle", tr("Pen"), layout); // caption of the colours and the gauges
 

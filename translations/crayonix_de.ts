@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Ton</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Neue Seite zum Ausmalen</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -508,6 +516,17 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>Keine Seiten zum Ausmalen gefunden.</translation>
     </message>
 </context>
 <context>

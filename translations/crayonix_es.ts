@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Página nueva</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Página nueva para colorear</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -508,6 +516,17 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Página nueva</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>No se encontraron páginas para colorear.</translation>
     </message>
 </context>
 <context>

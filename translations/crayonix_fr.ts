@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Son</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Nouvelle page à colorier</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -511,6 +519,17 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>Aucune page à colorier n’a été trouvée.</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::PictureGallery</name>
     <message>
         <source>Delete</source>
@@ -523,7 +542,7 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>« %1 » n'a pas pu être mis à la corbeille :
+        <translation>« %1 » n&apos;a pas pu être mis à la corbeille :
 %2</translation>
     </message>
 </context>

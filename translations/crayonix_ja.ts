@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>音</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>新しいページ</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>ぬりえの新しいページ</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -508,6 +516,17 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>アプリ</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>新しいページ</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>ぬりえのページが見つかりませんでした。</translation>
     </message>
 </context>
 <context>

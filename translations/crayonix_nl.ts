@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Geluid</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nieuwe pagina</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Nieuwe kleurplaat</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -511,6 +519,17 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Nieuwe pagina</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>Er zijn geen kleurplaten gevonden.</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::PictureGallery</name>
     <message>
         <source>Delete</source>
@@ -518,12 +537,12 @@
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>"%1" naar de prullenbak verplaatsen?</translation>
+        <translation>&quot;%1&quot; naar de prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>"%1" kon niet naar de prullenbak worden verplaatst:
+        <translation>&quot;%1&quot; kon niet naar de prullenbak worden verplaatst:
 %2</translation>
     </message>
 </context>

@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Dźwięk</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nowa strona</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Nowa kolorowanka</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -508,6 +516,17 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Nowa strona</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>Nie znaleziono kolorowanek.</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Som</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nova página</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Nova página para colorir</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -511,6 +519,17 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Nova página</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>Nenhuma página para colorir foi encontrada.</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::PictureGallery</name>
     <message>
         <source>Delete</source>
@@ -518,12 +537,12 @@
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>Mover "%1" para a lixeira?</translation>
+        <translation>Mover &quot;%1&quot; para a lixeira?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>Não foi possível mover "%1" para a lixeira:
+        <translation>Não foi possível mover &quot;%1&quot; para a lixeira:
 %2</translation>
     </message>
 </context>

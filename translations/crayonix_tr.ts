@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>Ses</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>Yeni sayfa</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>Boyamak için yeni sayfa</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -511,6 +519,17 @@
     </message>
 </context>
 <context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>Yeni sayfa</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>Boyanacak sayfa bulunamadı.</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::PictureGallery</name>
     <message>
         <source>Delete</source>
@@ -518,12 +537,12 @@
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>"%1" çöp kutusuna taşınsın mı?</translation>
+        <translation>&quot;%1&quot; çöp kutusuna taşınsın mı?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>"%1" çöp kutusuna taşınamadı:
+        <translation>&quot;%1&quot; çöp kutusuna taşınamadı:
 %2</translation>
     </message>
 </context>

@@ -143,6 +143,14 @@
         <source>Sound</source>
         <translation>声音</translation>
     </message>
+    <message>
+        <source>New Page</source>
+        <translation>新画页</translation>
+    </message>
+    <message>
+        <source>New Page to Color In</source>
+        <translation>新的涂色画页</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -508,6 +516,17 @@
         <source>About</source>
         <extracomment>Five letters at most: the right column is narrow.</extracomment>
         <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::PageGallery</name>
+    <message>
+        <source>New Page</source>
+        <translation>新画页</translation>
+    </message>
+    <message>
+        <source>No pages to colour in were found.</source>
+        <translation>没有找到涂色画页。</translation>
     </message>
 </context>
 <context>
