@@ -13,7 +13,7 @@ cd "$here"
 # What builds the programs; each command adds what it needs beyond that.
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     libgl-dev libvulkan-dev libgif-dev libimagequant-dev libwebp-dev zlib1g-dev liblz4-dev
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gzip)
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gzip qt6-multimedia-dev)
 # What the programs load at run time: image formats, Qt's translations, fonts for every
 # language (the package's dependencies and recommendations).
 runtime_packages=(qt6-image-formats-plugins qt6-translations-l10n fonts-dejavu-core

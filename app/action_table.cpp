@@ -13,12 +13,12 @@ using H = ActionHandler;
 using T = ToolBarId;
 
 constexpr const char* HandlerNames[] = {
-    "PenNormal",  "PenClock",      "PenCorner", "PenPaint", "PenLine",    "PenRect",
-    "PenEllipse", "PenTriangle",   "PenStamp",  "Mirror",   "Undo",       "ClearColor",
-    "Clear",      "MoveLeft",      "MoveRight", "MoveUp",   "MoveDown",   "Center",
-    "ZoomIn",     "ZoomOut",       "FlipH",     "FlipV",    "RotateLeft", "RotateRight",
-    "Invert",     "Open",          "Save",      "Play",     "Pause",      "Stop",
-    "Slide",      "SaveAnimation", "FullScreen"};
+    "PenNormal",  "PenClock",      "PenCorner",  "PenPaint", "PenLine",    "PenRect",
+    "PenEllipse", "PenTriangle",   "PenStamp",   "Mirror",   "Undo",       "ClearColor",
+    "Clear",      "MoveLeft",      "MoveRight",  "MoveUp",   "MoveDown",   "Center",
+    "ZoomIn",     "ZoomOut",       "FlipH",      "FlipV",    "RotateLeft", "RotateRight",
+    "Invert",     "Open",          "Save",       "Play",     "Pause",      "Stop",
+    "Slide",      "SaveAnimation", "FullScreen", "Sound",    "NewPage"};
 static_assert(std::size(HandlerNames) == ActionHandlerCount);
 
 constexpr const char* ToolBarNames[] = {"penBar",  "stampBar", "mirrorBar",
@@ -147,9 +147,9 @@ std::vector<ActionEntry> makeTable() {
     t.push_back(plain(A::Invert, "actInvert", QT_TRANSLATE_NOOP("Actions", "Invert Colors"), 43, {},
                       H::Invert, {{T::Edit, 14}}));
     t.push_back(plain(A::Open, "actOpen", QT_TRANSLATE_NOOP("Actions", "Open"), 31, {"Ctrl+O"},
-                      H::Open, {{T::File, 1}}));
+                      H::Open, {{T::File, 2}}));
     t.push_back(plain(A::Save, "actSave", QT_TRANSLATE_NOOP("Actions", "Save"), 32, {"Ctrl+S"},
-                      H::Save, {{T::File, 2}}));
+                      H::Save, {{T::File, 3}}));
     t.push_back(plain(A::Play, "actPlay", QT_TRANSLATE_NOOP("Actions", "Play"), 33, {}, H::Play,
                       {{T::Play, 0}}));
     t.push_back(plain(A::Pause, "actPause", QT_TRANSLATE_NOOP("Actions", "Pause"), 34, {}, H::Pause,
@@ -167,6 +167,15 @@ std::vector<ActionEntry> makeTable() {
     // The platform's full-screen key; no button: a child would leave full screen by mistake.
     t.push_back(plain(A::FullScreen, "actFullScreen", QT_TRANSLATE_NOOP("Actions", "Full Screen"),
                       -1, {"F11"}, H::FullScreen, {}));
+    // Its button is in the pens' title, not in a tool bar.
+    t.push_back(
+        plain(A::Sound, "actSound", QT_TRANSLATE_NOOP("Actions", "Sound"), 49, {}, H::Sound, {}));
+    t.back().checkable = true;
+    t.back().checked = true;
+    // Between Clear All and Open: the other ways to a new drawing.
+    t.push_back(plain(A::NewPage, "actNewPage", QT_TRANSLATE_NOOP("Actions", "New Page"), 48,
+                      {"Ctrl+N"}, H::NewPage, {{T::File, 1}},
+                      QT_TRANSLATE_NOOP("Actions", "New Page to Color In")));
 
     // What would change or read the drawing waits for long work on it; Clear and Open stay
     // (they drop that work), and so do the tools.

@@ -78,6 +78,8 @@ enum class ActionId : int {
     Slide,
     SaveAnimation,
     FullScreen,
+    Sound,
+    NewPage,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -117,6 +119,8 @@ enum class ActionHandler : int {
     Slide,
     SaveAnimation,
     FullScreen,
+    Sound,
+    NewPage,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);
@@ -156,6 +160,7 @@ struct ActionEntry {
     PenMode penMode = PenMode::Normal; // the pen a pen or stamp action selects
     bool visible = true;               // Pause and Stop start hidden
     bool checked = false;              // actPenNormal and actMirror00 start checked
+    bool checkable = false;            // an on/off switch outside the radio groups
     bool heldWhileBusy = false;        // waits while long work on the drawing is under way
     std::vector<ToolBarPlace> places;  // actClear has a button in two bars
 };

@@ -43,6 +43,9 @@ ActionList::ActionList(QWidget& window) {
             a->setCheckable(true);
             group(entry.group)->addAction(a);
             a->setChecked(entry.checked);
+        } else if (entry.checkable) {
+            a->setCheckable(true);
+            a->setChecked(entry.checked);
         }
         a->setVisible(entry.visible);
         const ActionId id = entry.id;

@@ -158,11 +158,22 @@ bool FileOps::open(const QString& fileName) {
         }
     }
     m_openPlace = placeOf(name);
+    return openPicture(name, false);
+}
+
+bool FileOps::openPage(const QString& fileName) {
+    m_host.setPaintTimerRunning(false);
+    m_host.setIgnoreMouse(true);
+    return openPicture(fileName, true);
+}
+
+bool FileOps::openPicture(const QString& name, bool asPage) {
     dropReading();
     m_host.stopPlayback();
     m_host.setResizeHandlerAttached(false);
 
-    const QString scriptFile = findScriptFile(name);
+    const QString scriptFile = asPage ? QString() : findScriptFile(name);
+    const QString drawingName = asPage ? QString() : name;
     const bool scriptAside =
         !scriptFile.isEmpty() && m_host.readInBackground(QFileInfo(scriptFile).size());
     const QSize announced = preparePictureRead(name);
@@ -173,8 +184,8 @@ bool FileOps::open(const QString& fileName) {
             openFailed(error);
             return false;
         }
-        showOpenedPicture(picture, name);
-        openScript(name, scriptFile, false);
+        showOpenedPicture(picture, drawingName);
+        openScript(drawingName, scriptFile, false);
         return true;
     }
     // A large picture, or one with a long script, is decoded beside the window; input waits
@@ -184,15 +195,15 @@ bool FileOps::open(const QString& fileName) {
     auto read = std::make_shared<PictureRead>();
     m_reading = m_host.runInBackground(
         [read, name] { read->ok = readPicture(name, read->picture, read->error); },
-        [this, read, name, scriptFile, scriptAside] {
+        [this, read, drawingName, scriptFile, scriptAside] {
             if (!read->ok) {
                 releaseReading(); // a message comes without the busy cursor
                 openFailed(read->error);
                 return;
             }
-            showOpenedPicture(read->picture, name);
+            showOpenedPicture(read->picture, drawingName);
             read->picture = QImage();
-            openScript(name, scriptFile, scriptAside);
+            openScript(drawingName, scriptFile, scriptAside);
         });
     return true;
 }
@@ -243,7 +254,7 @@ void FileOps::openDone(const QString& name) {
     m_reading = Task();
     releaseReading();
     m_host.resetFrameStripHandle();
-    m_savePlace = placeOf(name);
+    if (!name.isEmpty()) m_savePlace = placeOf(name);
     m_host.setPaintTimerRunning(true);
 }
 

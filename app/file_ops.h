@@ -80,6 +80,9 @@ public:
     void clear(bool withColor);
     /// Opens a picture; an empty name shows the open dialog. False when nothing was opened.
     bool open(const QString& fileName);
+    /// A new drawing on a colouring page: opened as its picture is, but with no script and
+    /// no name (a save never writes over the page) and the dialogs' folders left as they were.
+    bool openPage(const QString& fileName);
 
     /// The save question when modified: true to go on.
     bool confirmSaveChanges();
@@ -97,6 +100,8 @@ private:
     void holdForReading();
     void releaseReading();
     void openFailed(const QString& error);
+    // name: the picture file; asPage: a colouring page, the drawing on it nameless.
+    bool openPicture(const QString& name, bool asPage);
     // The picture read is the drawing now; what its script renders goes over it.
     void showOpenedPicture(const QImage& picture, const QString& name);
     // The part of an open after the picture is read and shown: reads the script beside it

@@ -26,8 +26,11 @@
 #include "app/action_table.h"
 #include "app/actions.h"
 #include "app/animation_saver.h"
+#include "app/data_folders.h"
 #include "app/history_wiring.h"
 #include "app/os_init.h"
+#include "app/page_gallery.h"
+#include "app/sounds.h"
 #include "app/tool_grid.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
@@ -96,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildActions();
     buildLayout();
     wireHistory();
+    wireSounds();
     setUpWindow();
     wirePanels();
     wireFiles();
@@ -154,6 +158,37 @@ void MainWindow::wireHistory() {
     });
 }
 
+void MainWindow::wireSounds() {
+    m_sounds = new SoundBoard(this);
+    m_sounds->follow(m_document);
+    m_sounds->follow(player());
+    m_gestures.onPressed = [this](int button) {
+        if (m_document.inStroke()) m_sounds->canvasPressed(m_tools.penMode, button);
+    };
+}
+
+void MainWindow::setSoundOn(bool on) {
+    action(ActionId::Sound)->setChecked(on);
+    action(ActionId::Sound)->setIcon(pictures::mainIcon(on ? SoundOnIcon : SoundOffIcon));
+    m_sounds->setEnabled(on);
+}
+
+void MainWindow::showPageGallery() {
+    const QString ours = dataFolder(QLatin1String(pages::PagesFolder));
+    auto* gallery =
+        new PageGallery(pageEntries(ours, m_canvasArea->size(), {ownPagesFolder()}), this);
+    gallery->setObjectName(QStringLiteral("pageGallery"));
+    gallery->setAttribute(Qt::WA_DeleteOnClose);
+    connect(gallery, &PageGallery::pageChosen, this, &MainWindow::openPage);
+    gallery->open();
+}
+
+void MainWindow::openPage(const QString& path) {
+    FileOps& files = m_files->fileOps();
+    if (files.confirmSaveChanges() && files.openPage(path))
+        m_sounds->request(sounds::Sound::NewPage);
+}
+
 void MainWindow::wireFiles() {
     WindowFilesContext files;
     files.document = &m_document;
@@ -196,6 +231,7 @@ void MainWindow::wireFiles() {
     settings.transparencySlider = m_transparencySlider;
     settings.gestures = &m_gestures.options();
     settings.gesturesChanged = [this] { m_canvasOverlay->update(); };
+    settings.setSoundOn = [this](bool on) { setSoundOn(on); };
     m_settings = std::make_unique<WindowSettings>(settings);
 }
 
@@ -319,6 +355,8 @@ void MainWindow::bindHandlers() {
     // The canvas area's resize makes a blank canvas follow, as any resize does.
     actions.bind(H::FullScreen,
                  [this](ActionId) { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    actions.bind(H::NewPage, [this](ActionId) { showPageGallery(); });
+    actions.bind(H::Sound, [this](ActionId) { setSoundOn(action(ActionId::Sound)->isChecked()); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.

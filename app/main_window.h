@@ -45,6 +45,7 @@ class LinkLabel;
 class OverlayWidget;
 class Panels;
 class PaintBox;
+class SoundBoard;
 class SlideHandle;
 class ToolGrid;
 class WindowFiles;
@@ -83,6 +84,14 @@ public:
     AnimationSaver& animation() { return *m_animation; }
     /// The recovery journal and the question at the start.
     WindowRecovery& recovery() { return *m_recovery; }
+    /// Which sounds the window makes; silent until an output is set.
+    SoundBoard& sounds() { return *m_sounds; }
+    /// The speaker button and the sounds on or off.
+    void setSoundOn(bool on);
+    /// "New Page": the gallery of colouring pages, over the window.
+    void showPageGallery();
+    /// A new drawing on that page, after the save question.
+    void openPage(const QString& path);
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
@@ -101,6 +110,9 @@ public:
     /// The ticks' interval: 10 ms, or IdleInterval after 2 s without any event.
     static constexpr int TickInterval = 10;
     static constexpr int IdleInterval = 250;
+    /// The speaker button's pictures.
+    static constexpr int SoundOnIcon = 49;
+    static constexpr int SoundOffIcon = 50;
     bool idle() const { return m_idle; }
     void setIdleAfter(int ms) { m_idleAfterMs = ms; }
 
@@ -147,6 +159,7 @@ private:
     void wirePanels();
     void wireFiles();
     void wireRecovery();
+    void wireSounds();
     /// Binds the handler of every action; the program stops here when one has none.
     void bindHandlers();
     QAction* action(ActionId id) const;
@@ -181,6 +194,7 @@ private:
     CanvasGestures m_gestures;
     std::array<int, 128> m_randomColors{};
     HistoryWiring* m_history = nullptr;
+    SoundBoard* m_sounds = nullptr;
     std::unique_ptr<WindowFiles> m_files;
     std::unique_ptr<WindowSettings> m_settings;
     std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go

@@ -12,12 +12,14 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "app/actions.h"
 #include "app/drawing_options.h"
 #include "app/main_window.h"
+#include "app/sounds.h"
 #include "app/tool_grid.h"
 #include "app/window_recovery.h"
 #include "history/frame_strip.h"
@@ -116,6 +118,14 @@ QWidget* MainWindow::buildLeftColumn() {
     };
 
     TitleBar* draw = title("drawTitle", tr("Draw"), layout); // caption of the pens
+    // The speaker sits in a title: a button of its own in a bar would shorten the width gauge.
+    auto* speaker = new QToolButton;
+    speaker->setObjectName(QStringLiteral("soundButton"));
+    speaker->setDefaultAction(action(ActionId::Sound));
+    speaker->setAutoRaise(true);
+    speaker->setFixedSize(22, 22);
+    speaker->setIconSize(QSize(20, 20));
+    draw->addRight(speaker);
     // Pressure, click-lock and keyboard drawing, beside the pens they change.
     auto* optionsButton = new QPushButton(QStringLiteral("..."));
     optionsButton->setObjectName(QStringLiteral("drawingOptionsButton"));
@@ -242,7 +252,7 @@ QWidget* MainWindow::buildRightColumn() {
 
     //: Five letters at most: the right column is narrow.
     title("fileTitle", tr("File"), layout);                   // caption of the file bar
-    layout->addWidget(buildToolBar(ToolBarId::File, 1, 104)); // Clear All, Open, Save
+    layout->addWidget(buildToolBar(ToolBarId::File, 1, 138)); // Clear All, New Page, Open, Save
     //: Five letters at most: the right column is narrow.
     title("penTitle", tr("Pen"), layout); // caption of the colours and the gauges
 

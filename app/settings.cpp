@@ -89,6 +89,9 @@ const std::vector<SettingKey>& settingsTable() {
         {"Main", "KeyboardDrawing", Type::Boolean, constant0, 0, 1,
          [](SettingsHost& h, int v) { h.setInputOption(Option::KeyboardDrawing, v != 0); },
          [](const SettingsHost& h) { return int(h.inputOption(Option::KeyboardDrawing)); }, false},
+        {"Main", "Sound", Type::Boolean, constant1, 0, 1,
+         [](SettingsHost& h, int v) { h.setSoundOn(v != 0); },
+         [](const SettingsHost& h) { return int(h.soundOn()); }, false},
         // The bounds are gathered by restoreSettings() and set together, left to height.
         {"Main", "Left", Type::Integer, [](const SettingsHost& h) { return h.windowBounds().x(); },
          IntMin, IntMax, nullptr, [](const SettingsHost& h) { return h.windowBounds().x(); }, true},

@@ -51,6 +51,8 @@ public:
     enum class InputOption { Pressure, ClickLock, KeyboardDrawing };
     virtual bool inputOption(InputOption option) const = 0;
     virtual void setInputOption(InputOption option, bool on) = 0;
+    virtual bool soundOn() const = 0; // the speaker button
+    virtual void setSoundOn(bool on) = 0;
     // Window bounds (frame position and client size) and whether it is in the normal state.
     virtual QRect windowBounds() const = 0;
     virtual bool windowIsNormal() const = 0;

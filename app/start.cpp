@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include "app/data_folders.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/sounds.h"
 #include "app/translations.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
@@ -30,6 +32,7 @@ std::unique_ptr<MainWindow> startWindow(const std::function<void(const char*)>& 
     window->files().setCommandLine(QApplication::arguments());
     window->show();
     step("show");
+    window->sounds().load(dataFolder(QLatin1String(sounds::SoundsFolder)));
     return window;
 }
 

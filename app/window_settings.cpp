@@ -174,6 +174,14 @@ void WindowSettings::setInputOption(InputOption option, bool on) {
     if (m_ctx.gesturesChanged) m_ctx.gesturesChanged();
 }
 
+bool WindowSettings::soundOn() const {
+    return m_ctx.actions->action(ActionId::Sound)->isChecked();
+}
+
+void WindowSettings::setSoundOn(bool on) {
+    m_ctx.setSoundOn(on);
+}
+
 QRect WindowSettings::windowBounds() const {
     return QRect(m_ctx.window->pos(), m_ctx.window->size());
 }

@@ -32,7 +32,8 @@ struct WindowSettingsContext {
     QAbstractButton* mirrorOkButton = nullptr;
     QSlider* transparencySlider = nullptr;
     GestureOptions* gestures = nullptr;
-    std::function<void()> gesturesChanged; // the cross-hair shows or goes
+    std::function<void()> gesturesChanged;   // the cross-hair shows or goes
+    std::function<void(bool on)> setSoundOn; // the speaker button and the sounds
 };
 
 /// The settings file on the window's tool panels, colours, pen and bounds: firstShow reads
@@ -74,6 +75,8 @@ public:
     void setColorPanel(int index) override;
     bool inputOption(InputOption option) const override;
     void setInputOption(InputOption option, bool on) override;
+    bool soundOn() const override;
+    void setSoundOn(bool on) override;
     QRect windowBounds() const override;
     bool windowIsNormal() const override;
     void setWindowBounds(const QRect& bounds) override;

@@ -81,6 +81,7 @@ void Player::play() {
     showPlayButtons(true);
     m_state = State::Playing;
     m_movingBar = false;
+    emit started();
 }
 
 void Player::step() {
@@ -137,6 +138,7 @@ void Player::endOfPlayback() {
     m_stepTimer->stop();
     m_position = 0;
     m_canvas.resetPen();
+    emit reachedEnd();
     stop();
 }
 

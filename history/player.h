@@ -70,6 +70,10 @@ public:
 signals:
     /// The canvas changed: show it now (before a pause, or a step's end).
     void repaintCanvas();
+    /// Play started playback from the beginning.
+    void started();
+    /// Playback played the last line (not a Stop).
+    void reachedEnd();
     /// Playback ended with the whole drawing rendered: bring the window up to date at once.
     void stopped();
 

@@ -37,6 +37,7 @@ bool CanvasGestures::pressInput(int button, int shift, int x, int y, double pres
     if (m_pressRefused) return false;
     setPressure(pressure);
     m_input.press(button, shift, x, y);
+    if (onPressed) onPressed(button);
     return true;
 }
 

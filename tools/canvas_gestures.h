@@ -31,6 +31,8 @@ public:
     CanvasGestures(CanvasInput& input, std::function<bool()> busy);
 
     GestureOptions& options() { return m_options; }
+    /// After every press that reached the canvas, whichever way it came (the sounds).
+    std::function<void(int button)> onPressed;
     const GestureOptions& options() const { return m_options; }
 
     /// pressure: 0..1 for a pen, 1 otherwise.

@@ -630,6 +630,53 @@ void moveToCentre(QPainter& p) {
     outlined(p, dot, ink::Red, Line);
 }
 
+// A page with a flower's outline waiting to be coloured, and a crayon on it.
+void newPage(QPainter& p) {
+    page(p, QRectF(3.5, 2.5, 20, 26), ink::Paper);
+    const QPointF c(13.5, 13);
+    p.setPen(inkPen(1.2));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = i * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;
+        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * 4.6, 2.6, 2.6);
+    }
+    p.setBrush(ink::Yellow);
+    p.drawEllipse(c, 2.2, 2.2);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(13.5, 18.5), QPointF(13.5, 25));
+    crayon(p, QPointF(19, 22), -50, 15, 5.5, ink::Red);
+}
+
+// A loudspeaker; its sound waves, or a cross when it is silent.
+void speaker(QPainter& p, bool on) {
+    QPainterPath body;
+    body.moveTo(3.5, 12);
+    body.lineTo(9, 12);
+    body.lineTo(16, 5.5);
+    body.lineTo(16, 26.5);
+    body.lineTo(9, 20);
+    body.lineTo(3.5, 20);
+    body.closeSubpath();
+    outlined(p, body, glossy(ink::Blue, QRectF(3, 5, 14, 22)), Line);
+    if (on) {
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 3; ++i) {
+            const qreal r = 4 + i * 4;
+            p.setPen(QPen(ink::Outline, 3.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(16 - r, 16 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+            p.setPen(QPen(ink::Green, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(16 - r, 16 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+        }
+        return;
+    }
+    QPainterPath cross;
+    cross.moveTo(20, 11);
+    cross.lineTo(29, 21);
+    cross.moveTo(29, 11);
+    cross.lineTo(20, 21);
+    fatStroke(p, cross, 3.2, ink::Red);
+}
+
 } // namespace
 
 void drawMainIcon(QPainter& p, int index) {
@@ -701,6 +748,12 @@ void drawMainIcon(QPainter& p, int index) {
         return moveToCentre(p);
     case 47:
         return saveAnimation(p);
+    case 48:
+        return newPage(p);
+    case 49:
+        return speaker(p, true);
+    case 50:
+        return speaker(p, false);
     default:
         return;
     }

@@ -53,7 +53,7 @@ protected:
     Lines lines() const {
         const Script& s = window->document().script();
         Lines out;
-        for (int i = 0; i < s.count(); ++i) out.push_back(s.line(i));
+        for (int i = 0; i < s.count(); ++i) out.emplace_back(s.line(i));
         return out;
     }
 

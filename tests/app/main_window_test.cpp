@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, WindowAndColumnsHaveTheirSizes) {
     EXPECT_EQ(right->geometry(), QRect(962, 0, 38, 700));
     EXPECT_EQ(canvasArea()->geometry(), QRect(0, 0, 813, 690)); // above the 10 px handle
     EXPECT_EQ(get<ImageBox>("palette")->height(), 120);
-    EXPECT_EQ(get<PaintBox>("penWidthGauge")->height(), 210);
+    EXPECT_EQ(get<PaintBox>("penWidthGauge")->height(), 176); // the File bar's four rows above
     EXPECT_EQ(get<PaintBox>("noiseGauge")->size(), QSize(38, 100));
     const QSlider* blend = get<QSlider>("transparencySlider");
     EXPECT_EQ(blend->height(), 27);
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         }
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(actionTable().size(), 68u);
+    EXPECT_EQ(actionTable().size(), 70u);
     EXPECT_EQ(act("actFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_FALSE(act("actPause")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
@@ -287,7 +287,7 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
     }
     const std::pair<ToolBarId, int> bars[] = {{ToolBarId::Pens, 8},     {ToolBarId::Stamps, 20},
                                               {ToolBarId::Mirrors, 16}, {ToolBarId::Edit, 16},
-                                              {ToolBarId::File, 3},     {ToolBarId::Play, 5}};
+                                              {ToolBarId::File, 4},     {ToolBarId::Play, 5}};
     for (const auto& [bar, buttons] : bars) {
         std::vector<int> positions;
         for (const ActionEntry& entry : actionTable())
@@ -297,11 +297,13 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
         ASSERT_EQ(static_cast<int>(positions.size()), buttons) << toolBarName(bar).toStdString();
         for (int i = 0; i < buttons; ++i) EXPECT_EQ(positions[i], i);
     }
-    // The two check-actions that start checked are the settings' defaults too.
+    // The actions that start checked are the settings' defaults too: the two check-actions
+    // and the sound switch.
     std::vector<ActionId> checked;
     for (const ActionEntry& entry : actionTable())
         if (entry.checked) checked.push_back(entry.id);
-    EXPECT_EQ(checked, (std::vector<ActionId>{ActionId::PenNormal, ActionId::Mirror00}));
+    EXPECT_EQ(checked,
+              (std::vector<ActionId>{ActionId::PenNormal, ActionId::Mirror00, ActionId::Sound}));
 }
 
 TEST_F(MainWindowTest, KeyEventsStoreTheShiftStateFromAnyControl) {

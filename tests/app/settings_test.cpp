@@ -42,6 +42,7 @@ public:
     QRect bounds{100, 50, 1000, 700};
     bool normal = true;
     bool options[3] = {false, false, false};
+    bool sound = false; // off, so that restoring the default shows
     QStringList log;
 
     bool mirrorLines() const override { return lines; }
@@ -85,6 +86,8 @@ public:
     void setColorPanel(int i) override { panel = i; }
     bool inputOption(InputOption o) const override { return options[int(o)]; }
     void setInputOption(InputOption o, bool on) override { options[int(o)] = on; }
+    bool soundOn() const override { return sound; }
+    void setSoundOn(bool on) override { sound = on; }
     QRect windowBounds() const override { return bounds; }
     bool windowIsNormal() const override { return normal; }
     void setWindowBounds(const QRect& b) override {
@@ -150,6 +153,7 @@ TEST(Settings, FreshFileGivesTheDefaultsAndIsWrittenInOrder) {
     EXPECT_EQ(host.width, 5.0);
     EXPECT_EQ(host.noiseValue, 10);
     EXPECT_EQ(host.panel, 0);
+    EXPECT_TRUE(host.sound);
     EXPECT_EQ(host.bounds, QRect(100, 50, 1000, 700));
     EXPECT_EQ(host.log, (QStringList{"MirrorOk", "actPenNormal", "actMirror00", "bounds"}));
 
@@ -157,17 +161,17 @@ TEST(Settings, FreshFileGivesTheDefaultsAndIsWrittenInOrder) {
     storeSettings(out, host);
     EXPECT_EQ(out.sections(), (QStringList{"Mirror", "Main", "Check", "Pen"}));
     EXPECT_EQ(out.keys("Mirror"), (QStringList{"Lines", "Mode", "Half"}));
-    EXPECT_EQ(out.keys("Main"),
-              (QStringList{"StampPlus", "MirrorPlus", "EditPlus", "Transparency", "ColorPanel",
-                           "ClickLock", "KeyboardDrawing", "Left", "Top", "Width", "Height"}));
+    EXPECT_EQ(out.keys("Main"), (QStringList{"StampPlus", "MirrorPlus", "EditPlus", "Transparency",
+                                             "ColorPanel", "ClickLock", "KeyboardDrawing", "Sound",
+                                             "Left", "Top", "Width", "Height"}));
     EXPECT_EQ(out.keys("Check"), checkActions());
     EXPECT_EQ(out.keys("Pen"), (QStringList{"ColorF", "ColorB", "Width", "Noise", "Pressure"}));
     const QByteArray text = out.toText();
-    EXPECT_TRUE(text.startsWith(
-        "[Mirror]\nLines=1\nMode=0\nHalf=0\n\n[Main]\nStampPlus=0\n"
-        "MirrorPlus=1\nEditPlus=0\nTransparency=128\nColorPanel=0\n"
-        "ClickLock=0\nKeyboardDrawing=0\nLeft=100\nTop=50\nWidth=1000\nHeight=700\n\n[Check]\n"
-        "actPenNormal=1\nactPenClock=0\n"))
+    EXPECT_TRUE(
+        text.startsWith("[Mirror]\nLines=1\nMode=0\nHalf=0\n\n[Main]\nStampPlus=0\n"
+                        "MirrorPlus=1\nEditPlus=0\nTransparency=128\nColorPanel=0\n"
+                        "ClickLock=0\nKeyboardDrawing=0\nSound=1\nLeft=100\nTop=50\n"
+                        "Width=1000\nHeight=700\n\n[Check]\nactPenNormal=1\nactPenClock=0\n"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("actMirror101=0\n\n[Pen]\nColorF=0\nColorB=16777215\nWidth=5\n"
                               "Noise=10\nPressure=0\n"))
@@ -195,7 +199,7 @@ TEST(Settings, DrawingWithoutHoldingAButtonIsRestoredAndStored) {
 TEST(Settings, EdgeValuesAreClampedAndRoundTripped) {
     FakeHost host;
     restoreSettings(iniOf("[Mirror]\nMode=5000\nHalf=1\nLines=0\n[Main]\nTransparency=999\n"
-                          "ColorPanel=7\nStampPlus=x\nMirrorPlus=0\n[Pen]\nColorF=-1\n"
+                          "ColorPanel=7\nStampPlus=x\nMirrorPlus=0\nSound=0\n[Pen]\nColorF=-1\n"
                           "ColorB=-5\nWidth=0\nNoise=81\n[Check]\nactMirror00=0\n"),
                     host);
     EXPECT_EQ(host.count, 1000); // custom count, clamped
@@ -210,6 +214,7 @@ TEST(Settings, EdgeValuesAreClampedAndRoundTripped) {
     EXPECT_EQ(host.colB, 0);
     EXPECT_EQ(host.width, 1.0);
     EXPECT_EQ(host.noiseValue, 80);
+    EXPECT_FALSE(host.sound);
 
     restoreSettings(iniOf("[Main]\nTransparency=-3\n[Pen]\nWidth=abc\nNoise=-2\nColorF=-7\n"),
                     host);

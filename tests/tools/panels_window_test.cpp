@@ -169,12 +169,12 @@ TEST_F(PanelsWindowTest, ColourDialogsOnBothSquares) {
 
 TEST_F(PanelsWindowTest, GaugesSetByPressAndDragAtTheEdgeRows) {
     PaintBox* width = get<PaintBox>("penWidthGauge");
-    ASSERT_EQ(width->height(), 210);
+    ASSERT_EQ(width->height(), 176);
     QTest::mousePress(width, Qt::LeftButton, {}, {10, 0});
     EXPECT_DOUBLE_EQ(tools().penWidth, 1.0);
-    QTest::mouseMove(width, {10, 209});
-    EXPECT_DOUBLE_EQ(tools().penWidth, 19.0);
-    QTest::mouseRelease(width, Qt::LeftButton, {}, {10, 209});
+    QTest::mouseMove(width, {10, 175});
+    EXPECT_DOUBLE_EQ(tools().penWidth, 15.6); // the height's tenth, less 2
+    QTest::mouseRelease(width, Qt::LeftButton, {}, {10, 175});
     QTest::mousePress(width, Qt::RightButton, {}, {10, 55});
     QTest::mouseRelease(width, Qt::RightButton, {}, {10, 55});
     EXPECT_DOUBLE_EQ(tools().penWidth, 4.5);
