@@ -32,9 +32,9 @@ ActionList::ActionList(QWidget& window) {
         a->setProperty("tag", entry.tag);
         a->setProperty("imageIndex", entry.icon);
         a->setProperty("category", entry.category);
-        a->setIcon(entry.iconList == IconList::Stamp
-                       ? QIcon(QPixmap::fromImage(pictures::stampImage(entry.icon)))
-                       : pictures::mainIcon(entry.icon));
+        // Buttons take the picture drawn for the screen's density.
+        a->setIcon(entry.iconList == IconList::Stamp ? pictures::stampIcon(entry.icon)
+                                                     : pictures::mainIcon(entry.icon));
         QList<QKeySequence> keys;
         for (const QString& s : entry.shortcuts)
             keys.append(QKeySequence::fromString(s, QKeySequence::PortableText));

@@ -690,14 +690,14 @@ void MainWindow::overlayMouseMove(int shift, int x, int y) {
 
 void MainWindow::repaintCanvas() {
     m_canvasView->syncSize();
-    const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_canvasView->repaint(m_canvasView->viewRect(changed));
+    const QRegion changed = m_canvas.takeChangedRegion();
+    if (!changed.isEmpty()) m_canvasView->repaint(m_canvasView->viewRegion(changed));
 }
 
 void MainWindow::updateCanvas() {
     m_canvasView->syncSize();
-    const QRect changed = m_canvas.takeChanged();
-    if (!changed.isEmpty()) m_canvasView->update(m_canvasView->viewRect(changed));
+    const QRegion changed = m_canvas.takeChangedRegion();
+    if (!changed.isEmpty()) m_canvasView->update(m_canvasView->viewRegion(changed));
 }
 
 void MainWindow::repaintOverlay() {

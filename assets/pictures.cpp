@@ -59,6 +59,7 @@ QIcon twoScaleIcon(const QString& base) {
     QIcon icon;
     icon.addFile(base + ".png", QSize(32, 32));
     icon.addFile(base + "@2x.png", QSize(64, 64));
+    icon.addFile(base + "@3x.png", QSize(96, 96));
     return icon;
 }
 
@@ -95,6 +96,11 @@ QImage paletteImage(int index) {
 
 QPixmap smallPicture(Small which, qreal devicePixelRatio) {
     const QString base = resource(QStringLiteral("small/") + QLatin1String(smallName(which)));
+    if (devicePixelRatio > 2.0) {
+        QPixmap hi(base + "@3x.png");
+        hi.setDevicePixelRatio(3.0);
+        return hi;
+    }
     if (devicePixelRatio > 1.0) {
         QPixmap hi(base + "@2x.png");
         hi.setDevicePixelRatio(2.0);

@@ -36,6 +36,13 @@ QRect Canvas::takeChanged() {
     return changed & m_image.rect();
 }
 
+QRegion Canvas::takeChangedRegion() {
+    QRegion changed = m_raster.takeTouchedRegion();
+    if (!m_changed.isEmpty()) changed += m_changed;
+    m_changed = QRect();
+    return changed & m_image.rect();
+}
+
 void Canvas::resetPen() {
     m_pen.penColor = m_settings.foreground;
     m_pen.brushColor = White;

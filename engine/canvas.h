@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include "engine/document.h"
@@ -43,6 +44,9 @@ public:
     void touchAll();
     /// The part of the picture changed since the last call: what a view must repaint.
     QRect takeChanged();
+    /// The same as a few rectangles: the copies of a mirrored stroke, far apart on a large
+    /// canvas, are repainted without the space between them.
+    QRegion takeChangedRegion();
 
     /// The pen and brush the next element is drawn with.
     CanvasState& pen() { return m_pen; }

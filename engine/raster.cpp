@@ -86,7 +86,27 @@ void Raster::touchBox(int64_t left, int64_t top, int64_t right, int64_t bottom) 
     right = std::min<int64_t>(right, width() - 1);
     bottom = std::min<int64_t>(bottom, height() - 1);
     if (left > right || top > bottom) return;
-    m_touched |= QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+    addTouched(QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))));
+}
+
+void Raster::addTouched(const QRect& rect) {
+    if (rect.isEmpty()) return;
+    m_touched |= rect;
+    if (m_parts.size() < MaxParts)
+        m_parts.push_back(rect);
+    else
+        m_partsOverflow = true;
+}
+
+QRegion Raster::takeTouchedRegion() {
+    QRegion region;
+    if (std::exchange(m_partsOverflow, false))
+        region = m_touched;
+    else
+        region.setRects(m_parts.data(), int(m_parts.size()));
+    m_parts.clear();
+    m_touched = QRect();
+    return region;
 }
 
 // ---- Primitives --------------------------------------------------------------

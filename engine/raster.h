@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <utility>
@@ -62,9 +63,15 @@ public:
     /// the picture: views repaint only that. It may be a little larger than the pixels drawn,
     /// never smaller.
     QRect touched() const { return m_touched; }
-    QRect takeTouched() { return std::exchange(m_touched, QRect()); }
+    QRect takeTouched() {
+        m_parts.clear();
+        return std::exchange(m_touched, QRect());
+    }
+    /// The same as the few rectangles the primitives touched (the copies of a mirrored
+    /// stroke lie far apart), or the one rectangle after many; taken as takeTouched.
+    QRegion takeTouchedRegion();
     /// Adds a part the caller changed itself (a white fill, a new picture).
-    void touch(const QRect& rect) { m_touched |= rect & m_image.rect(); }
+    void touch(const QRect& rect) { addTouched(rect & m_image.rect()); }
 
     /// Primitives between beginBatch and endBatch share one painter; batches nest. Outside
     /// a batch nobody else may read, copy or replace the picture (it would detach under the
@@ -102,7 +109,13 @@ private:
     QImage& m_image;
     StampCache& m_stamps;
 
+    void addTouched(const QRect& rect);
+
     QRect m_touched;
+    // The touched parts one by one, up to MaxParts; past that only m_touched counts.
+    static constexpr size_t MaxParts = 64;
+    std::vector<QRect> m_parts;
+    bool m_partsOverflow = false;
     QPainter m_painter; // stamps
     int m_batchDepth = 0;
     PenRaster m_pen; // lines and ellipse outlines

@@ -18,6 +18,13 @@ void CanvasView::setScale(const CanvasScale& scale) {
     update();
 }
 
+QRegion CanvasView::viewRegion(const QRegion& canvasRegion) const {
+    if (m_scale.isLogical()) return canvasRegion;
+    QRegion region;
+    for (const QRect& r : canvasRegion) region += m_scale.logicalRect(r);
+    return region;
+}
+
 void CanvasView::syncSize() {
     const QSize size = m_scale.logicalSize(m_canvas.image().size());
     if (this->size() != size) resize(size);
@@ -25,15 +32,17 @@ void CanvasView::syncSize() {
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Part by part: a mirrored stroke's parts lie far apart on a large canvas.
     if (m_scale.isLogical()) {
-        const QRect r = event->rect();
-        painter.drawImage(r.topLeft(), m_canvas.image(), r);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_canvas.image(), r);
         return;
     }
     // In canvas pixels: the painter's own scale then makes each one pixelSize device pixels.
-    const QRect r = m_scale.canvasRect(event->rect()) & m_canvas.image().rect();
     painter.scale(m_scale.logicalPerPixel(), m_scale.logicalPerPixel());
-    painter.drawImage(r.topLeft(), m_canvas.image(), r);
+    for (const QRect& part : event->region()) {
+        const QRect r = m_scale.canvasRect(part) & m_canvas.image().rect();
+        painter.drawImage(r.topLeft(), m_canvas.image(), r);
+    }
 }
 
 } // namespace crayonix

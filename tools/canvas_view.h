@@ -19,6 +19,7 @@ public:
     void setScale(const CanvasScale& scale);
     /// The part of the view that shows those canvas pixels.
     QRect viewRect(const QRect& canvasRect) const { return m_scale.logicalRect(canvasRect); }
+    QRegion viewRegion(const QRegion& canvasRegion) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -39,10 +39,11 @@ struct Writer {
         }
         files << relative;
     }
-    // 1x and @2x of one vector drawing.
+    // 1x, @2x and @3x (a classroom's large screen) of one vector drawing.
     void both(QSize logical, const QString& base, const std::function<void(QPainter&)>& draw) {
         save(render(logical, 1, draw), base + ".png");
         save(render(logical, 2, draw), base + "@2x.png");
+        save(render(logical, 3, draw), base + "@3x.png");
     }
 };
 

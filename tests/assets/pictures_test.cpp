@@ -48,6 +48,7 @@ TEST(MainIcons, EveryIconHasA1xAnd2xPictureWithContentAndNoTwoAreAlike) {
         const QImage one = iconImage(icon, 1.0), two = iconImage(icon, 2.0);
         EXPECT_EQ(one.size(), QSize(32, 32));
         EXPECT_EQ(two.size(), QSize(64, 64));
+        EXPECT_EQ(iconImage(icon, 3.0).size(), QSize(96, 96)); // drawn for 3x, not scaled up
         EXPECT_GT(countPixels(one, 200, 255), 60) << "icon too faint to read";
         EXPECT_GT(countPixels(one, 0, 0), 0) << "icon fills its whole square";
         const QImage argb = one.convertToFormat(QImage::Format_ARGB32);
@@ -191,6 +192,7 @@ TEST(SmallPictures, EachHasItsSizeAt1xAnd2x) {
         EXPECT_EQ(one.size(), c.size);
         EXPECT_EQ(two.size(), c.size * 2);
         EXPECT_EQ(two.deviceIndependentSize().toSize(), c.size);
+        EXPECT_EQ(smallPicture(c.which, 3.0).size(), c.size * 3);
         EXPECT_GT(countPixels(one.toImage(), 200, 255), 8);
         EXPECT_EQ(smallPicture(c.which).deviceIndependentSize().toSize(), c.size);
     }

@@ -146,3 +146,25 @@ TEST(Touched, DrawingGathersChangesUntilTaken) {
     c.canvas.reset(QSize(50, 40)); // what was touched on the larger canvas is cut to the new one
     EXPECT_EQ(c.canvas.takeChanged(), QRect(0, 0, 50, 40));
 }
+
+// Parts far apart come as a region of their own rectangles, so a view repaints them and not
+// the space between; after many parts, one rectangle holds them all.
+TEST(Touched, FarApartPartsComeAsARegion) {
+    Drawing c(400, 300);
+    c.canvas.takeChanged();
+    c.canvas.raster().drawLine(10, 10, 20, 10, Pen{0, 1});
+    c.canvas.raster().drawStamp(380, 280, 0, 4);
+    const QRegion parts = c.canvas.takeChangedRegion();
+    EXPECT_EQ(parts.rectCount(), 2);
+    EXPECT_TRUE(parts.contains(QRect(10, 10, 11, 1)) && parts.contains(QRect(376, 276, 8, 8)));
+    EXPECT_FALSE(parts.contains(QPoint(200, 150)));
+    EXPECT_TRUE(c.canvas.takeChanged().isEmpty()); // taken by either call
+
+    for (int i = 0; i < 100; ++i) c.canvas.raster().drawLine(i * 3, 5, i * 3, 6, Pen{0, 1});
+    c.canvas.raster().drawLine(10, 290, 11, 290, Pen{0, 1});
+    const QRegion many = c.canvas.takeChangedRegion();
+    EXPECT_EQ(many.rectCount(), 1);
+    EXPECT_TRUE(many.contains(QRect(0, 5, 298, 1)) && many.contains(QPoint(10, 290)));
+    c.canvas.fillWhite(); // the whole picture
+    EXPECT_EQ(c.canvas.takeChangedRegion(), QRegion(0, 0, 400, 300));
+}
