@@ -13,12 +13,12 @@ using H = ActionHandler;
 using T = ToolBarId;
 
 constexpr const char* HandlerNames[] = {
-    "PenNormal",  "PenClock",     "PenCorner", "PenPaint", "PenLine",    "PenRect",
-    "PenEllipse", "PenTriangle",  "PenStamp",  "Mirror",   "Undo",       "ClearColor",
-    "Clear",      "MoveLeft",     "MoveRight", "MoveUp",   "MoveDown",   "Center",
-    "ZoomIn",     "ZoomOut",      "FlipH",     "FlipV",    "RotateLeft", "RotateRight",
-    "Invert",     "Open",         "Save",      "Play",     "Pause",      "Stop",
-    "Slide",      "SaveAnimation"};
+    "PenNormal",  "PenClock",      "PenCorner", "PenPaint", "PenLine",    "PenRect",
+    "PenEllipse", "PenTriangle",   "PenStamp",  "Mirror",   "Undo",       "ClearColor",
+    "Clear",      "MoveLeft",      "MoveRight", "MoveUp",   "MoveDown",   "Center",
+    "ZoomIn",     "ZoomOut",       "FlipH",     "FlipV",    "RotateLeft", "RotateRight",
+    "Invert",     "Open",          "Save",      "Play",     "Pause",      "Stop",
+    "Slide",      "SaveAnimation", "Print",     "Quit"};
 static_assert(std::size(HandlerNames) == ActionHandlerCount);
 
 constexpr const char* ToolBarNames[] = {"penBar",  "stampBar", "mirrorBar",
@@ -164,13 +164,19 @@ std::vector<ActionEntry> makeTable() {
     t.push_back(plain(A::SaveAnimation, "actSaveAnimation",
                       QT_TRANSLATE_NOOP("Actions", "Save Animation"), 47, {"Ctrl+Shift+S"},
                       H::SaveAnimation, {{T::Play, 4}}));
+    t.push_back(plain(A::Print, "actPrint", QT_TRANSLATE_NOOP("Actions", "Print"), 48, {"Ctrl+P"},
+                      H::Print, {{T::File, 3}}, QT_TRANSLATE_NOOP("Actions", "Print the picture")));
+    // Closes the window as its close button does; no button of its own.
+    t.push_back(plain(A::Quit, "actQuit", QT_TRANSLATE_NOOP("Actions", "Quit"), -1, {"Ctrl+Q"},
+                      H::Quit, {}));
 
     // What would change or read the drawing waits for long work on it; Clear and Open stay
     // (they drop that work), and so do the tools.
-    for (A id : {A::Undo,     A::Redo,       A::MoveLeft,    A::MoveRight, A::MoveUp,
-                 A::MoveDown, A::Center,     A::ZoomIn,      A::ZoomOut,   A::FlipH,
-                 A::FlipV,    A::RotateLeft, A::RotateRight, A::Invert,    A::Save,
-                 A::Play,     A::Pause,      A::Stop,        A::Slide,     A::SaveAnimation})
+    for (A id :
+         {A::Undo,        A::Redo,          A::MoveLeft, A::MoveRight, A::MoveUp, A::MoveDown,
+          A::Center,      A::ZoomIn,        A::ZoomOut,  A::FlipH,     A::FlipV,  A::RotateLeft,
+          A::RotateRight, A::Invert,        A::Save,     A::Play,      A::Pause,  A::Stop,
+          A::Slide,       A::SaveAnimation, A::Print})
         t[size_t(id)].heldWhileBusy = true;
     return t;
 }

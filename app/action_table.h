@@ -77,6 +77,8 @@ enum class ActionId : int {
     Stop,
     Slide,
     SaveAnimation,
+    Print,
+    Quit,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -115,6 +117,8 @@ enum class ActionHandler : int {
     Stop,
     Slide,
     SaveAnimation,
+    Print,
+    Quit,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);

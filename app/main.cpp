@@ -1,24 +1,82 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <cstdio>
+#include <cstring>
 
+#include "app/classroom.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/translations.h"
+#include "app/window_classroom.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
+#include "engine/version.h"
+
+namespace {
+
+QString userName() {
+    const QString name = qEnvironmentVariable("USER");
+    return name.isEmpty() ? QDir::home().dirName() : name;
+}
+
+// --version and --print-settings answer on the terminal and need no display.
+bool answersOnTerminal(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "--print-settings") == 0)
+            return true;
+    return false;
+}
+
+int answerOnTerminal(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Crayonix"));
+    QCommandLineParser parser;
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption printSettings(QStringLiteral("print-settings"));
+    parser.addOptions({version, printSettings});
+    parser.parse(QCoreApplication::arguments()); // a picture's name may follow
+    if (parser.isSet(version)) {
+        std::printf("crayonix %s\n", crayonix::Version);
+        return 0;
+    }
+    const crayonix::SettingsLocation settings = crayonix::settingsLocation();
+    const QString profile = crayonix::findClassroomProfile();
+    std::vector<crayonix::ClassroomValue> values;
+    const crayonix::Classroom classroom =
+        crayonix::readClassroom(settings.readPath, profile, userName(), &values);
+    crayonix::IniFile user;
+    user.load(settings.readPath);
+    std::printf("# settings: %s\n# classroom profile: %s\n", qUtf8Printable(settings.readPath),
+                profile.isEmpty() ? "none" : qUtf8Printable(profile));
+    std::fputs(qUtf8Printable(crayonix::classroomReport(values, user, settings.readPath)), stdout);
+    for (const QString& problem : classroom.problems)
+        std::fprintf(stderr, "crayonix: %s\n", qUtf8Printable(problem));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (answersOnTerminal(argc, argv)) return answerOnTerminal(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Crayonix"));
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("example.velmora.Crayonix"));
     const crayonix::SettingsLocation settings = crayonix::settingsLocation();
-    crayonix::installTranslations(
-        crayonix::chosenLocale(crayonix::languageSetting(settings.readPath)));
+    // The administrator's profile wins over the user's own settings.
+    const crayonix::Classroom classroom =
+        crayonix::readClassroom(settings.readPath, crayonix::findClassroomProfile(), userName());
+    crayonix::installTranslations(crayonix::chosenLocale(classroom.language));
     crayonix::MainWindow window;
     window.settings().setLocation(settings);
     window.recovery().setFolder(crayonix::recoveryFolder());
     window.files().setCommandLine(QApplication::arguments());
-    window.show();
+    window.classroom().apply(classroom);
+    if (classroom.fullScreen)
+        window.showFullScreen();
+    else
+        window.show();
     return app.exec();
 }

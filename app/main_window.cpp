@@ -26,6 +26,7 @@
 #include "app/history_wiring.h"
 #include "app/os_init.h"
 #include "app/tool_grid.h"
+#include "app/window_classroom.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
@@ -96,6 +97,9 @@ MainWindow::MainWindow(QWidget* parent)
     wirePanels();
     wireFiles();
     wireRecovery();
+    m_classroom = std::make_unique<WindowClassroom>(
+        WindowClassroomContext{this, &m_document, &m_canvas, &m_replay, m_files.get(),
+                               m_availability.get(), m_canvasArea});
     bindHandlers();
     // After the replay and the journal: the view shows what the replay rendered.
     connect(&m_document, &Document::changed, this, &MainWindow::documentChanged);
@@ -308,6 +312,8 @@ void MainWindow::bindHandlers() {
     actions.bind(H::Open, [this](ActionId) { m_files->fileOps().openWithDialog(); });
     actions.bind(H::Save, [this](ActionId) { m_files->fileOps().save(); });
     actions.bind(H::SaveAnimation, [this](ActionId) { m_animation->start(); });
+    actions.bind(H::Print, [this](ActionId) { m_classroom->print(); });
+    actions.bind(H::Quit, [this](ActionId) { close(); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.
@@ -401,7 +407,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!m_files->fileOps().confirmClose()) {
+    if (!m_classroom->mayClose()) {
         event->ignore();
         return;
     }

@@ -45,6 +45,7 @@ class Panels;
 class PaintBox;
 class SlideHandle;
 class ToolGrid;
+class WindowClassroom;
 class WindowFiles;
 class WindowRecovery;
 class WindowSettings;
@@ -79,6 +80,8 @@ public:
     AnimationSaver& animation() { return *m_animation; }
     /// The recovery journal and the question at the start.
     WindowRecovery& recovery() { return *m_recovery; }
+    /// Gallery, printing and closing as the settings and a classroom profile want them.
+    WindowClassroom& classroom() { return *m_classroom; }
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<WindowSettings> m_settings;
     std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go
     std::unique_ptr<WindowRecovery> m_recovery;
+    std::unique_ptr<WindowClassroom> m_classroom;
     bool m_shown = false;
     bool m_resizeAttached = true;
     bool m_pressRefused = false; // the canvas press held now came during a render

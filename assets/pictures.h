@@ -8,7 +8,7 @@
 
 namespace crayonix::pictures {
 
-inline constexpr int MainCount = 48;   // imlMain, with Save Animation (47)
+inline constexpr int MainCount = 49;   // imlMain, with Save Animation (47) and Print (48)
 inline constexpr int StampCount = 20;  // imlStamp
 inline constexpr int PaletteCount = 3; // imlColor
 

@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Animation speichern</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Das Bild drucken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>ungültige WebP-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>Die Klassenraum-Einstellungen %1 können nicht gelesen werden; sie werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>Die Klassenraum-Einstellung %1=%2 ergibt keinen Sinn; sie wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>Die Klassenraum-Einstellung %1 ist unbekannt; sie wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Meine Bilder</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Noch keine Bilder.
+Mal etwas und drück auf Speichern!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>In den Bilderordner %1 kann nicht geschrieben werden, deshalb wurde das Bild nicht gespeichert. Es bleibt hier; frag einen Erwachsenen um Hilfe.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Um Crayonix zu schließen, halte den Knopf zwei Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Zum Schließen gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Weitermalen</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>„%1“ konnte nicht in den Papierkorb verschoben werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Dein Bild ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Du hast gerade erst gedruckt. In %1 kannst du wieder drucken.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>Das Bild konnte nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix bleibt hier geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Guardar animación</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Imprimir el dibujo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>ajustes de WebP no válidos</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>No se pueden leer los ajustes de aula %1; se ignoran.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>El ajuste de aula %1=%2 no tiene sentido; se ignora.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>El ajuste de aula %1 es desconocido; se ignora.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Mis dibujos</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Todavía no hay dibujos.
+¡Dibuja algo y pulsa Guardar!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>No se puede escribir en la carpeta de dibujos %1, así que el dibujo no se guardó. Sigue aquí; pide ayuda a un adulto.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Para cerrar Crayonix, mantén pulsado el botón durante dos segundos.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Mantén para cerrar</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Seguir dibujando</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>No se pudo mover «%1» a la papelera:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Tu dibujo está guardado.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Acabas de imprimir. Podrás volver a imprimir dentro de %1.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>la impresora informó de un error</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>No se pudo imprimir el dibujo: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix sigue abierto aquí.</translation>
     </message>
 </context>
 <context>

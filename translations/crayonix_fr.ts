@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Enregistrer l’animation</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Imprimer le dessin</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>réglages WebP non valables</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>Les réglages de classe %1 ne peuvent pas être lus ; ils sont ignorés.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>Le réglage de classe %1=%2 n'a pas de sens ; il est ignoré.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>Le réglage de classe %1 est inconnu ; il est ignoré.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Mes dessins</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Pas encore de dessins.
+Dessine quelque chose et appuie sur Enregistrer !</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>Impossible d'écrire dans le dossier des dessins %1 : le dessin n'a pas été enregistré. Il reste ici ; demande de l'aide à un adulte.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Pour fermer Crayonix, garde le bouton enfoncé pendant deux secondes.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Maintenir pour fermer</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Continuer à dessiner</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>« %1 » n'a pas pu être mis à la corbeille :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Ton dessin est enregistré.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Tu viens d'imprimer. Tu pourras imprimer à nouveau dans %1.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>l'imprimante a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>Le dessin n'a pas pu être imprimé : %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix reste ouvert ici.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Salva animazione</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Stampa il disegno</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>impostazioni WebP non valide</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>Le impostazioni di classe %1 non possono essere lette; vengono ignorate.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>L'impostazione di classe %1=%2 non ha senso; viene ignorata.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>L'impostazione di classe %1 è sconosciuta; viene ignorata.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>I miei disegni</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Ancora nessun disegno.
+Disegna qualcosa e premi Salva!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>Non è possibile scrivere nella cartella dei disegni %1, quindi il disegno non è stato salvato. Resta qui; chiedi aiuto a un adulto.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Per chiudere Crayonix, tieni premuto il pulsante per due secondi.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Tieni premuto per chiudere</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Continua a disegnare</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>Non è stato possibile spostare «%1» nel cestino:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Il tuo disegno è salvato.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Hai appena stampato. Potrai stampare di nuovo tra %1.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>la stampante ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>Non è stato possibile stampare il disegno: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix resta aperto qui.</translation>
     </message>
 </context>
 <context>

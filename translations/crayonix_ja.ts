@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>アニメをほぞん</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>絵を印刷</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>WebP のせっていがただしくありません</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>教室の設定 %1 を読めません。無視します。</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>教室の設定 %1=%2 は正しくありません。無視します。</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>教室の設定 %1 は不明です。無視します。</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>わたしの絵</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>まだ絵がありません。
+何か描いて「保存」を押してね！</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>絵のフォルダー %1 に書き込めないので、絵は保存されませんでした。絵はここに残っています。大人に手伝ってもらってね。</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Crayonix を閉じるには、ボタンを2秒間押し続けてね。</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>押し続けて閉じる</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>描き続ける</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>「%1」をごみ箱に移せませんでした:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>絵を保存したよ。</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>さっき印刷したばかりだよ。%1後にまた印刷できるよ。</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>絵</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>プリンターがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>絵を印刷できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>ここでは Crayonix は開いたままです。</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Animatie opslaan</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>De tekening afdrukken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>ongeldige WebP-instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>De klasinstellingen %1 kunnen niet worden gelezen; ze worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>De klasinstelling %1=%2 is onzinnig; ze wordt genegeerd.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>De klasinstelling %1 is onbekend; ze wordt genegeerd.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Mijn tekeningen</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Nog geen tekeningen.
+Teken iets en druk op Opslaan!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>In de tekeningenmap %1 kan niet worden geschreven, dus de tekening is niet opgeslagen. Hij blijft hier; vraag een volwassene om hulp.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Houd de knop twee seconden ingedrukt om Crayonix te sluiten.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Ingedrukt houden om te sluiten</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Verder tekenen</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>"%1" kon niet naar de prullenbak worden verplaatst:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Je tekening is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Je hebt net afgedrukt. Over %1 kun je weer afdrukken.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekening</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>de printer meldde een fout</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>De tekening kon niet worden afgedrukt: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix blijft hier open.</translation>
     </message>
 </context>
 <context>

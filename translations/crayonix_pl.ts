@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Zapisz animację</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Wydrukuj obrazek</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>nieprawidłowe ustawienia WebP</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>Nie można odczytać ustawień klasy %1; zostają pominięte.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>Ustawienie klasy %1=%2 nie ma sensu; zostaje pominięte.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>Ustawienie klasy %1 jest nieznane; zostaje pominięte.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Moje rysunki</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Nie ma jeszcze rysunków.
+Narysuj coś i naciśnij Zapisz!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>Nie można zapisywać w folderze rysunków %1, więc rysunek nie został zapisany. Zostaje tutaj; poproś dorosłego o pomoc.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Aby zamknąć Crayonix, przytrzymaj przycisk przez dwie sekundy.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Przytrzymaj, aby zamknąć</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Rysuj dalej</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>Nie udało się przenieść „%1” do kosza:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Twój rysunek jest zapisany.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Przed chwilą drukowałeś. Znów możesz drukować za %1.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rysunek</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>drukarka zgłosiła błąd</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>Nie udało się wydrukować obrazka: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix zostaje tu otwarty.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Salvar animação</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Imprimir o desenho</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>configurações WebP inválidas</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>As configurações de sala de aula %1 não podem ser lidas; elas são ignoradas.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>A configuração de sala de aula %1=%2 não faz sentido; ela é ignorada.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>A configuração de sala de aula %1 é desconhecida; ela é ignorada.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Meus desenhos</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Ainda não há desenhos.
+Desenhe algo e clique em Salvar!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>Não é possível gravar na pasta de desenhos %1, então o desenho não foi salvo. Ele continua aqui; peça ajuda a um adulto.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Para fechar o Crayonix, segure o botão por dois segundos.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Segure para fechar</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Continuar desenhando</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>Não foi possível mover "%1" para a lixeira:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Seu desenho foi salvo.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Você acabou de imprimir. Poderá imprimir de novo em %1.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>a impressora informou um erro</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>Não foi possível imprimir o desenho: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>O Crayonix continua aberto aqui.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>Animasyonu kaydet</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Resmi yazdır</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çıkış</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>geçersiz WebP ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>Sınıf ayarları %1 okunamıyor; yok sayılıyor.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>Sınıf ayarı %1=%2 anlamsız; yok sayılıyor.</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>Sınıf ayarı %1 bilinmiyor; yok sayılıyor.</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>Resimlerim</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>Henüz resim yok.
+Bir şey çiz ve Kaydet'e bas!</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>Resim klasörüne (%1) yazılamıyor, bu yüzden resim kaydedilmedi. Resim burada duruyor; bir büyükten yardım iste.</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>Crayonix'i kapatmak için düğmeyi iki saniye basılı tut.</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>Kapatmak için basılı tut</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>Çizmeye devam et</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>"%1" çöp kutusuna taşınamadı:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>Resmin kaydedildi.</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>Az önce yazdırdın. %1 sonra yeniden yazdırabilirsin.</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>yazıcı bir hata bildirdi</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>Resim yazdırılamadı: %1.</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix burada açık kalıyor.</translation>
     </message>
 </context>
 <context>

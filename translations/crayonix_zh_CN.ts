@@ -139,6 +139,18 @@
         <source>Save Animation</source>
         <translation>保存动画</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>打印图画</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>AnimationExport</name>
@@ -193,6 +205,21 @@
     <message>
         <source>invalid WebP settings</source>
         <translation>WebP 设置无效</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The classroom settings %1 cannot be read; they are ignored.</source>
+        <translation>无法读取教室设置 %1；已忽略。</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
+        <translation>教室设置 %1=%2 无意义；已忽略。</translation>
+    </message>
+    <message>
+        <source>The classroom setting %1 is unknown; it is ignored.</source>
+        <translation>未知的教室设置 %1；已忽略。</translation>
     </message>
 </context>
 <context>
@@ -308,6 +335,41 @@
     </message>
 </context>
 <context>
+    <name>crayonix::GalleryDialog</name>
+    <message>
+        <source>My Drawings</source>
+        <translation>我的图画</translation>
+    </message>
+    <message>
+        <source>No drawings yet.
+Draw something and press Save!</source>
+        <translation>还没有图画。
+画点什么，然后按“保存”！</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::GalleryFileDialogs</name>
+    <message>
+        <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
+        <translation>无法写入图画文件夹 %1，所以图画没有保存。它还在这里；请找大人帮忙。</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::HoldToClosePanel</name>
+    <message>
+        <source>To close Crayonix, hold the button down for two seconds.</source>
+        <translation>要关闭 Crayonix，请按住按钮两秒钟。</translation>
+    </message>
+    <message>
+        <source>Hold to close</source>
+        <translation>按住以关闭</translation>
+    </message>
+    <message>
+        <source>Go on drawing</source>
+        <translation>继续画画</translation>
+    </message>
+</context>
+<context>
     <name>crayonix::MainWindow</name>
     <message>
         <source>More</source>
@@ -414,6 +476,41 @@
 %2</source>
         <translation>无法把“%1”移到回收站：
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>crayonix::WindowClassroom</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>Your drawing is saved.</source>
+        <translation>你的图画已保存。</translation>
+    </message>
+    <message>
+        <source>You printed a moment ago. You can print again in %1.</source>
+        <translation>你刚刚打印过。%1后可以再次打印。</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>图画</translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>打印机报告了错误</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: %1.</source>
+        <translation>图画无法打印：%1。</translation>
+    </message>
+    <message>
+        <source>Crayonix stays open here.</source>
+        <translation>Crayonix 在这里保持打开。</translation>
     </message>
 </context>
 <context>

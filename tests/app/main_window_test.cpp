@@ -166,6 +166,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         {"actCenter", "Move to Center", 46, "", 0, 0},
         {"actSlide", "Add Frame", 37, "", 0, 0},
         {"actSaveAnimation", "Save Animation (Ctrl+Shift+S)", 47, "Ctrl+Shift+S", 0, 0},
+        {"actPrint", "Print the picture (Ctrl+P)", 48, "Ctrl+P", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +185,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         }
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(actionTable().size(), 67u);
+    EXPECT_EQ(actionTable().size(), 69u);
     EXPECT_FALSE(act("actPause")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
     EXPECT_EQ(act("actZoomIn")->shortcuts().size(), 2);
@@ -286,7 +287,7 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
     }
     const std::pair<ToolBarId, int> bars[] = {{ToolBarId::Pens, 8},     {ToolBarId::Stamps, 20},
                                               {ToolBarId::Mirrors, 16}, {ToolBarId::Edit, 16},
-                                              {ToolBarId::File, 3},     {ToolBarId::Play, 5}};
+                                              {ToolBarId::File, 4},     {ToolBarId::Play, 5}};
     for (const auto& [bar, buttons] : bars) {
         std::vector<int> positions;
         for (const ActionEntry& entry : actionTable())
