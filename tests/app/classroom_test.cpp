@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "app/window_files.h"
 #include "app/window_settings.h"
 #include "engine/background_work.h"
+#include "engine/version.h"
 #include "tests/app/file_helpers.h"
 #include "tests/app/scripted_dialogs.h"
 #include "tests/app/window_parts.h"
@@ -136,6 +138,34 @@ TEST_F(ClassroomFiles, TheProfileIsFoundInTheSystemFoldersOnly) {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", oldHome);
+}
+
+// The program answers --version and --print-settings on the terminal, with no display.
+TEST_F(ClassroomFiles, TheProgramPrintsItsVersionAndSettings) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("system/Crayonix"))));
+    writeBytes(dir.filePath(QStringLiteral("system/Crayonix/classroom.ini")),
+               "[Classroom]\nDrawingsFolder=/srv/%USER%/art\nQuit=later\n");
+    const auto run = [&](const QString& option) {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir.filePath(QStringLiteral("system")));
+        env.insert(QStringLiteral("USER"), QStringLiteral("kim"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(CRAYONIX_PROGRAM), {option});
+        EXPECT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0);
+        return std::make_pair(program.readAllStandardOutput(), program.readAllStandardError());
+    };
+    EXPECT_EQ(run(QStringLiteral("--version")).first, QByteArray("crayonix ") + Version + "\n");
+    const auto [out, err] = run(QStringLiteral("--print-settings"));
+    EXPECT_TRUE(
+        out.contains("Classroom/DrawingsFolder=/srv/kim/art  (" +
+                     dir.filePath(QStringLiteral("system/Crayonix/classroom.ini")).toUtf8()))
+        << out.constData();
+    EXPECT_TRUE(out.contains("Classroom/Quit=yes  (default)")) << out.constData();
+    EXPECT_TRUE(err.contains("Classroom/Quit=later")) << err.constData();
 }
 
 TEST(PrintGate, RefusesUntilTheIntervalHasPassed) {
