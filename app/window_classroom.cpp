@@ -154,7 +154,9 @@ WindowClassroom::WindowClassroom(const WindowClassroomContext& context) : m_ctx(
     });
 }
 
-WindowClassroom::~WindowClassroom() = default;
+WindowClassroom::~WindowClassroom() {
+    m_printing.wait(); // a page half made would leave the printer's file broken
+}
 
 void WindowClassroom::apply(const Classroom& classroom) {
     m_classroom = classroom;
@@ -190,22 +192,39 @@ void WindowClassroom::print() {
             tr("You printed a moment ago. You can print again in %1.").arg(waitText(wait)));
         return;
     }
-    m_ctx.replay->waitRender(); // the picture printed is the script's
-    const QImage picture = m_ctx.canvas->image().copy();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Drawing"));
-    printer.setCreator(QStringLiteral("Crayonix"));
-    printer.setPageOrientation(pageOrientationFor(picture.size()));
-    const double m = PrintMarginMillimetres;
-    printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
-    if (!m_askPrinter(printer)) return;
-    QString reason;
-    if (!printPicture(printer, picture, reason) || printer.printerState() == QPrinter::Error) {
-        if (reason.isEmpty()) reason = tr("the printer reported an error");
-        dialogs.showError(tr("The picture could not be printed: %1.").arg(reason));
+    if (isPrinting()) {
+        showNotice(tr("Printing…"));
         return;
     }
-    m_gate.printed();
+    m_ctx.replay->waitRender(); // the picture printed is the script's
+    const QImage picture = m_ctx.canvas->image().copy();
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(tr("Drawing"));
+    printer->setCreator(QStringLiteral("Crayonix"));
+    printer->setPageOrientation(pageOrientationFor(picture.size()));
+    const double m = PrintMarginMillimetres;
+    printer->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+    if (!m_askPrinter(*printer)) return;
+    // Painting a page on a printer is allowed off the window's thread; a large picture takes
+    // a second or more there.
+    showNotice(tr("Printing…"));
+    auto reason = std::make_shared<QString>();
+    auto ok = std::make_shared<bool>(false);
+    m_printing = BackgroundWork::instance().run(
+        this,
+        [printer, picture, reason, ok](const CancelToken&) {
+            *ok = printPicture(*printer, picture, *reason) &&
+                  printer->printerState() != QPrinter::Error;
+        },
+        [this, printer, reason, ok] {
+            if (!*ok) {
+                if (reason->isEmpty()) *reason = tr("the printer reported an error");
+                m_ctx.files->fileOps().dialogs().showError(
+                    tr("The picture could not be printed: %1.").arg(*reason));
+                return;
+            }
+            m_gate.printed();
+        });
 }
 
 bool WindowClassroom::mayClose() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/classroom.h"
+#include "engine/background_work.h"
 
 class QMainWindow;
 class QPrinter;
@@ -89,8 +90,11 @@ public:
     /// The print dialog: false when cancelled. The default is the platform's.
     void setPrintDialog(std::function<bool(QPrinter&)> ask) { m_askPrinter = std::move(ask); }
     PrintGate& printGate() { return m_gate; }
-    /// "Print": the picture as the canvas shows it, on one page.
+    /// "Print": the picture as the canvas shows it, on one page. The page is made on a worker
+    /// while the window goes on; a print under way refuses another.
     void print();
+    /// Whether a page is being made for the printer.
+    bool isPrinting() const { return m_printing.isValid() && !m_printing.isFinished(); }
 
     /// The close event's part: true when the window may close now. The save question comes
     /// first; then, when quitting asks for it, the close button must be held.
@@ -109,6 +113,7 @@ private:
     NoticeLabel* m_notice = nullptr;
     HoldToClosePanel* m_holdPanel = nullptr;
     bool m_closeConfirmed = false;
+    Task m_printing;
 };
 
 } // namespace crayonix

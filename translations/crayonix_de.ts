@@ -512,6 +512,10 @@ Mal etwas und drück auf Speichern!</translation>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix bleibt hier geöffnet.</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Wird gedruckt…</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::WindowRecovery</name>

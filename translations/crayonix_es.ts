@@ -512,6 +512,10 @@ Draw something and press Save!</source>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix sigue abierto aquí.</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::WindowRecovery</name>

@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
-        <translation>Le réglage de classe %1=%2 n'a pas de sens ; il est ignoré.</translation>
+        <translation>Le réglage de classe %1=%2 n&apos;a pas de sens ; il est ignoré.</translation>
     </message>
     <message>
         <source>The classroom setting %1 is unknown; it is ignored.</source>
@@ -351,7 +351,7 @@ Dessine quelque chose et appuie sur Enregistrer !</translation>
     <name>crayonix::GalleryFileDialogs</name>
     <message>
         <source>The drawings folder %1 cannot be written, so the drawing was not saved. It stays here; ask a grown-up for help.</source>
-        <translation>Impossible d'écrire dans le dossier des dessins %1 : le dessin n'a pas été enregistré. Il reste ici ; demande de l'aide à un adulte.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier des dessins %1 : le dessin n&apos;a pas été enregistré. Il reste ici ; demande de l&apos;aide à un adulte.</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Dessine quelque chose et appuie sur Enregistrer !</translation>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>« %1 » n'a pas pu être mis à la corbeille :
+        <translation>« %1 » n&apos;a pas pu être mis à la corbeille :
 %2</translation>
     </message>
 </context>
@@ -494,7 +494,7 @@ Dessine quelque chose et appuie sur Enregistrer !</translation>
     </message>
     <message>
         <source>You printed a moment ago. You can print again in %1.</source>
-        <translation>Tu viens d'imprimer. Tu pourras imprimer à nouveau dans %1.</translation>
+        <translation>Tu viens d&apos;imprimer. Tu pourras imprimer à nouveau dans %1.</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -502,15 +502,19 @@ Dessine quelque chose et appuie sur Enregistrer !</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation>l'imprimante a signalé une erreur</translation>
+        <translation>l&apos;imprimante a signalé une erreur</translation>
     </message>
     <message>
         <source>The picture could not be printed: %1.</source>
-        <translation>Le dessin n'a pas pu être imprimé : %1.</translation>
+        <translation>Le dessin n&apos;a pas pu être imprimé : %1.</translation>
     </message>
     <message>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix reste ouvert ici.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
     </message>
 </context>
 <context>

@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>The classroom setting %1=%2 makes no sense; it is ignored.</source>
-        <translation>L'impostazione di classe %1=%2 non ha senso; viene ignorata.</translation>
+        <translation>L&apos;impostazione di classe %1=%2 non ha senso; viene ignorata.</translation>
     </message>
     <message>
         <source>The classroom setting %1 is unknown; it is ignored.</source>
-        <translation>L'impostazione di classe %1 è sconosciuta; viene ignorata.</translation>
+        <translation>L&apos;impostazione di classe %1 è sconosciuta; viene ignorata.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +511,10 @@ Disegna qualcosa e premi Salva!</translation>
     <message>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix resta aperto qui.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Stampa in corso…</translation>
     </message>
 </context>
 <context>

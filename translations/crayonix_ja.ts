@@ -512,6 +512,10 @@ Draw something and press Save!</source>
         <source>Crayonix stays open here.</source>
         <translation>ここでは Crayonix は開いたままです。</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>印刷中…</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::WindowRecovery</name>

@@ -469,12 +469,12 @@ Teken iets en druk op Opslaan!</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>"%1" naar de prullenbak verplaatsen?</translation>
+        <translation>&quot;%1&quot; naar de prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>"%1" kon niet naar de prullenbak worden verplaatst:
+        <translation>&quot;%1&quot; kon niet naar de prullenbak worden verplaatst:
 %2</translation>
     </message>
 </context>
@@ -511,6 +511,10 @@ Teken iets en druk op Opslaan!</translation>
     <message>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix blijft hier open.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Bezig met afdrukken…</translation>
     </message>
 </context>
 <context>

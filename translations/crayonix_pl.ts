@@ -512,6 +512,10 @@ Narysuj coś i naciśnij Zapisz!</translation>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix zostaje tu otwarty.</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Drukowanie…</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::WindowRecovery</name>

@@ -469,12 +469,12 @@ Desenhe algo e clique em Salvar!</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>Mover "%1" para a lixeira?</translation>
+        <translation>Mover &quot;%1&quot; para a lixeira?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>Não foi possível mover "%1" para a lixeira:
+        <translation>Não foi possível mover &quot;%1&quot; para a lixeira:
 %2</translation>
     </message>
 </context>
@@ -511,6 +511,10 @@ Desenhe algo e clique em Salvar!</translation>
     <message>
         <source>Crayonix stays open here.</source>
         <translation>O Crayonix continua aberto aqui.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimindo…</translation>
     </message>
 </context>
 <context>

@@ -344,7 +344,7 @@
         <source>No drawings yet.
 Draw something and press Save!</source>
         <translation>Henüz resim yok.
-Bir şey çiz ve Kaydet'e bas!</translation>
+Bir şey çiz ve Kaydet&apos;e bas!</translation>
     </message>
 </context>
 <context>
@@ -358,7 +358,7 @@ Bir şey çiz ve Kaydet'e bas!</translation>
     <name>crayonix::HoldToClosePanel</name>
     <message>
         <source>To close Crayonix, hold the button down for two seconds.</source>
-        <translation>Crayonix'i kapatmak için düğmeyi iki saniye basılı tut.</translation>
+        <translation>Crayonix&apos;i kapatmak için düğmeyi iki saniye basılı tut.</translation>
     </message>
     <message>
         <source>Hold to close</source>
@@ -469,12 +469,12 @@ Bir şey çiz ve Kaydet'e bas!</translation>
     </message>
     <message>
         <source>Move &quot;%1&quot; to the trash?</source>
-        <translation>"%1" çöp kutusuna taşınsın mı?</translation>
+        <translation>&quot;%1&quot; çöp kutusuna taşınsın mı?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash:
 %2</source>
-        <translation>"%1" çöp kutusuna taşınamadı:
+        <translation>&quot;%1&quot; çöp kutusuna taşınamadı:
 %2</translation>
     </message>
 </context>
@@ -511,6 +511,10 @@ Bir şey çiz ve Kaydet'e bas!</translation>
     <message>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix burada açık kalıyor.</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Yazdırılıyor…</translation>
     </message>
 </context>
 <context>

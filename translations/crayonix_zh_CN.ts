@@ -512,6 +512,10 @@ Draw something and press Save!</source>
         <source>Crayonix stays open here.</source>
         <translation>Crayonix 在这里保持打开。</translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>正在打印…</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::WindowRecovery</name>

@@ -213,6 +213,11 @@ protected:
         ASSERT_TRUE(testing::waitForTicks(*window));
     }
     QAction* act(const char* name) { return part<QAction>(*window, name); }
+    // The page is made on a worker; its result arrives as an event.
+    void waitForPrint() {
+        BackgroundWork::instance().waitForIdle();
+        QCoreApplication::processEvents();
+    }
     void draw(int y = 20) {
         Document& document = window->document();
         document.beginStroke();
@@ -250,6 +255,7 @@ TEST_F(ClassroomWindow, PrintMakesOnePageAndAFailureChangesNothing) {
         return accept;
     });
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+    waitForPrint();
     ASSERT_EQ(asked, 1);
     const testing::PdfFacts pdf = testing::readPdf(output);
     EXPECT_EQ(pdf.pages, 1);
@@ -266,6 +272,7 @@ TEST_F(ClassroomWindow, PrintMakesOnePageAndAFailureChangesNothing) {
     accept = true;
     output = dir.filePath(QStringLiteral("no/such/folder.pdf"));
     act("actPrint")->trigger();
+    waitForPrint();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("could not be printed")));
     EXPECT_EQ(window->document().script().toText(), script);
@@ -293,6 +300,7 @@ TEST_F(ClassroomWindow, PrintIntervalRefusesThenAllows) {
         now = start + after;
         dialogs.warnings.clear();
         act("actPrint")->trigger();
+        waitForPrint();
         if (wait) {
             ASSERT_EQ(dialogs.warnings.size(), 1) << after.count();
             EXPECT_TRUE(dialogs.warnings[0].contains(QLatin1String(wait)))
