@@ -18,7 +18,8 @@ constexpr const char* HandlerNames[] = {
     "Clear",      "MoveLeft",      "MoveRight",  "MoveUp",   "MoveDown",   "Center",
     "ZoomIn",     "ZoomOut",       "FlipH",      "FlipV",    "RotateLeft", "RotateRight",
     "Invert",     "Open",          "Save",       "Play",     "Pause",      "Stop",
-    "Slide",      "SaveAnimation", "FullScreen", "Sound",    "NewPage"};
+    "Slide",      "SaveAnimation", "FullScreen", "Sound",    "NewPage",    "Print",
+    "Quit"};
 static_assert(std::size(HandlerNames) == ActionHandlerCount);
 
 constexpr const char* ToolBarNames[] = {"penBar",  "stampBar", "mirrorBar",
@@ -169,20 +170,26 @@ std::vector<ActionEntry> makeTable() {
                       -1, {"F11"}, H::FullScreen, {}));
     // Its button is in the pens' title, not in a tool bar.
     t.push_back(
-        plain(A::Sound, "actSound", QT_TRANSLATE_NOOP("Actions", "Sound"), 49, {}, H::Sound, {}));
+        plain(A::Sound, "actSound", QT_TRANSLATE_NOOP("Actions", "Sound"), 50, {}, H::Sound, {}));
     t.back().checkable = true;
     t.back().checked = true;
     // Between Clear All and Open: the other ways to a new drawing.
-    t.push_back(plain(A::NewPage, "actNewPage", QT_TRANSLATE_NOOP("Actions", "New Page"), 48,
+    t.push_back(plain(A::NewPage, "actNewPage", QT_TRANSLATE_NOOP("Actions", "New Page"), 49,
                       {"Ctrl+N"}, H::NewPage, {{T::File, 1}},
                       QT_TRANSLATE_NOOP("Actions", "New Page to Color In")));
+    t.push_back(plain(A::Print, "actPrint", QT_TRANSLATE_NOOP("Actions", "Print"), 48, {"Ctrl+P"},
+                      H::Print, {{T::File, 4}}, QT_TRANSLATE_NOOP("Actions", "Print the picture")));
+    // Closes the window as its close button does; no button of its own.
+    t.push_back(plain(A::Quit, "actQuit", QT_TRANSLATE_NOOP("Actions", "Quit"), -1, {"Ctrl+Q"},
+                      H::Quit, {}));
 
     // What would change or read the drawing waits for long work on it; Clear and Open stay
     // (they drop that work), and so do the tools.
-    for (A id : {A::Undo,     A::Redo,       A::MoveLeft,    A::MoveRight, A::MoveUp,
-                 A::MoveDown, A::Center,     A::ZoomIn,      A::ZoomOut,   A::FlipH,
-                 A::FlipV,    A::RotateLeft, A::RotateRight, A::Invert,    A::Save,
-                 A::Play,     A::Pause,      A::Stop,        A::Slide,     A::SaveAnimation})
+    for (A id :
+         {A::Undo,        A::Redo,          A::MoveLeft, A::MoveRight, A::MoveUp, A::MoveDown,
+          A::Center,      A::ZoomIn,        A::ZoomOut,  A::FlipH,     A::FlipV,  A::RotateLeft,
+          A::RotateRight, A::Invert,        A::Save,     A::Play,      A::Pause,  A::Stop,
+          A::Slide,       A::SaveAnimation, A::Print})
         t[size_t(id)].heldWhileBusy = true;
     return t;
 }

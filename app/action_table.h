@@ -80,6 +80,8 @@ enum class ActionId : int {
     FullScreen,
     Sound,
     NewPage,
+    Print,
+    Quit,
     Count
 };
 inline constexpr int ActionCount = static_cast<int>(ActionId::Count);
@@ -121,6 +123,8 @@ enum class ActionHandler : int {
     FullScreen,
     Sound,
     NewPage,
+    Print,
+    Quit,
     Count
 };
 inline constexpr int ActionHandlerCount = static_cast<int>(ActionHandler::Count);

@@ -97,9 +97,19 @@ void ActionAvailability::setExporting(bool exporting) {
     apply();
 }
 
+void ActionAvailability::setForbidden(bool print, bool quit, bool fileDialogs) {
+    m_printForbidden = print;
+    m_quitForbidden = quit;
+    m_fileDialogsForbidden = fileDialogs;
+    apply();
+}
+
 void ActionAvailability::apply() {
     for (const ActionEntry& entry : actionTable()) {
-        const bool held = (entry.heldWhileBusy && m_busy > 0) ||
+        const bool forbidden = (entry.id == ActionId::Print && m_printForbidden) ||
+                               (entry.id == ActionId::Quit && m_quitForbidden) ||
+                               (entry.id == ActionId::SaveAnimation && m_fileDialogsForbidden);
+        const bool held = forbidden || (entry.heldWhileBusy && m_busy > 0) ||
                           (entry.id == ActionId::SaveAnimation && m_exporting);
         m_actions.action(entry.id)->setEnabled(!held);
     }

@@ -52,6 +52,9 @@ public:
     void setBusy(bool busy);
     bool isBusy() const { return m_busy > 0; }
     void setExporting(bool exporting);
+    /// What a classroom profile forbids: printing, quitting, the file dialogs (Save Animation
+    /// has no other way to choose its file).
+    void setForbidden(bool print, bool quit, bool fileDialogs);
 
 private:
     void apply();
@@ -59,6 +62,9 @@ private:
     const ActionList& m_actions;
     int m_busy = 0;
     bool m_exporting = false;
+    bool m_printForbidden = false;
+    bool m_quitForbidden = false;
+    bool m_fileDialogsForbidden = false;
 };
 
 } // namespace crayonix

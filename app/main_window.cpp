@@ -32,6 +32,7 @@
 #include "app/page_gallery.h"
 #include "app/sounds.h"
 #include "app/tool_grid.h"
+#include "app/window_classroom.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
@@ -104,6 +105,9 @@ MainWindow::MainWindow(QWidget* parent)
     wirePanels();
     wireFiles();
     wireRecovery();
+    m_classroom = std::make_unique<WindowClassroom>(
+        WindowClassroomContext{this, &m_document, &m_canvas, &m_replay, m_files.get(),
+                               m_availability.get(), m_canvasArea});
     bindHandlers();
     nameControls(this);
     updateCanvasScale();
@@ -357,6 +361,8 @@ void MainWindow::bindHandlers() {
                  [this](ActionId) { setWindowState(windowState() ^ Qt::WindowFullScreen); });
     actions.bind(H::NewPage, [this](ActionId) { showPageGallery(); });
     actions.bind(H::Sound, [this](ActionId) { setSoundOn(action(ActionId::Sound)->isChecked()); });
+    actions.bind(H::Print, [this](ActionId) { m_classroom->print(); });
+    actions.bind(H::Quit, [this](ActionId) { close(); });
 
     // Whole-drawing transforms: Shift picks the large step. A long drawing is transformed in
     // the background; the document takes the result when it is shown.
@@ -450,7 +456,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!m_files->fileOps().confirmClose()) {
+    if (!m_classroom->mayClose()) {
         event->ignore();
         return;
     }

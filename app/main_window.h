@@ -48,6 +48,7 @@ class PaintBox;
 class SoundBoard;
 class SlideHandle;
 class ToolGrid;
+class WindowClassroom;
 class WindowFiles;
 class WindowRecovery;
 class WindowSettings;
@@ -92,6 +93,8 @@ public:
     void showPageGallery();
     /// A new drawing on that page, after the save question.
     void openPage(const QString& path);
+    /// Gallery, printing and closing as the settings and a classroom profile want them.
+    WindowClassroom& classroom() { return *m_classroom; }
 
     /// An action's tooltip text, "Caption (Ctrl+1)".
     static QString toolTipText(const QString& hint, const QList<QKeySequence>& shortcuts,
@@ -111,8 +114,8 @@ public:
     static constexpr int TickInterval = 10;
     static constexpr int IdleInterval = 250;
     /// The speaker button's pictures.
-    static constexpr int SoundOnIcon = 49;
-    static constexpr int SoundOffIcon = 50;
+    static constexpr int SoundOnIcon = 50;
+    static constexpr int SoundOffIcon = 51;
     bool idle() const { return m_idle; }
     void setIdleAfter(int ms) { m_idleAfterMs = ms; }
 
@@ -199,6 +202,7 @@ private:
     std::unique_ptr<WindowSettings> m_settings;
     std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go
     std::unique_ptr<WindowRecovery> m_recovery;
+    std::unique_ptr<WindowClassroom> m_classroom;
     bool m_shown = false;
     bool m_resizeAttached = true;
     QElapsedTimer m_sinceActivity;

@@ -251,8 +251,9 @@ QWidget* MainWindow::buildRightColumn() {
     QVBoxLayout* layout = column(panel);
 
     //: Five letters at most: the right column is narrow.
-    title("fileTitle", tr("File"), layout);                   // caption of the file bar
-    layout->addWidget(buildToolBar(ToolBarId::File, 1, 138)); // Clear All, New Page, Open, Save
+    title("fileTitle", tr("File"), layout); // caption of the file bar
+    // Clear All, New Page, Open, Save, Print
+    layout->addWidget(buildToolBar(ToolBarId::File, 1, 172));
     //: Five letters at most: the right column is narrow.
     title("penTitle", tr("Pen"), layout); // caption of the colours and the gauges
 
@@ -302,8 +303,10 @@ QWidget* MainWindow::buildRightColumn() {
     layout->addWidget(m_noiseGauge);
 
     //: Five letters at most: the right column is narrow.
-    title("playTitle", tr("Play"), layout);                   // caption of the play bar
-    layout->addWidget(buildToolBar(ToolBarId::Play, 1, 138)); // Play ... Save Animation
+    title("playTitle", tr("Play"), layout); // caption of the play bar
+    // Play ... Save Animation: never more than three show at once (Play and Add Frame, or
+    // Pause and Stop, then Save Animation), so three cells; the fourth went to Print.
+    layout->addWidget(buildToolBar(ToolBarId::Play, 1, 104));
 
     //: Five letters at most: the right column is narrow.
     auto* about = new LinkLabel(tr("About"));

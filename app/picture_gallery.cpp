@@ -23,18 +23,18 @@
 namespace crayonix {
 
 std::vector<GalleryEntry> folderEntries(const QString& folder, bool deletable) {
-    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable);
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const QFileInfo& f) { return !hasPictureType(f.fileName()); }),
-                files.end());
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const QDateTime ta = a.lastModified(), tb = b.lastModified();
-        if (ta != tb) return ta > tb;
-        return a.fileName() < b.fileName();
+    // Each time read once: a QDateTime compared in a sort converts its time zone every time.
+    std::vector<std::pair<qint64, QFileInfo>> files;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Readable))
+        if (hasPictureType(f.fileName()))
+            files.emplace_back(f.lastModified().toMSecsSinceEpoch(), f);
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        return a.second.fileName() < b.second.fileName();
     });
     std::vector<GalleryEntry> entries;
     entries.reserve(files.size());
-    for (const QFileInfo& f : files) {
+    for (const auto& [time, f] : files) {
         GalleryEntry entry{f.absoluteFilePath(), f.completeBaseName(), {}, deletable};
         const QString script = scriptFileFor(entry.path);
         if (QFileInfo::exists(script)) entry.companions << script;

@@ -56,7 +56,7 @@ std::vector<Copy> mirrorCopies(const QPainterPath& motif, QPointF centre, int co
                                bool rotateOnly);
 
 // Main icons (32 x 32 logical), stamps (32 x 32), small pictures, about, app icon.
-inline constexpr int MainCount = 51;
+inline constexpr int MainCount = 52;
 inline constexpr int StampCount = 20;
 void drawMainIcon(QPainter& p, int index);
 void drawStamp(QPainter& p, int index);

@@ -404,6 +404,37 @@ void floppy(QPainter& p) {
     p.drawLine(QPointF(10, 24), QPointF(22, 24));
 }
 
+// A printer with a picture coming out of it.
+void printer(QPainter& p) {
+    QPainterPath sheetBehind;
+    sheetBehind.addRect(QRectF(9, 3.5, 14, 9));
+    outlined(p, sheetBehind, ink::Paper, 1.2);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(3.5, 11, 25, 12), 2.5, 2.5);
+    outlined(p, body, glossy(ink::Blue, QRectF(3, 11, 26, 12)), Line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::Green);
+    p.drawEllipse(QPointF(24.5, 15), 1.6, 1.6);
+    QPainterPath slot;
+    slot.addRoundedRect(QRectF(7, 19, 18, 2.5), 1, 1);
+    outlined(p, slot, ink::Outline, 0);
+    // The printed picture: a hill and a sun, as the Open icon's.
+    QPainterPath sheet;
+    sheet.addRect(QRectF(8.5, 20, 15, 9.5));
+    outlined(p, sheet, ink::Paper, 1.2);
+    QPainterPath hill;
+    hill.moveTo(10, 28.5);
+    hill.lineTo(14, 23.5);
+    hill.lineTo(17, 26);
+    hill.lineTo(19, 24.5);
+    hill.lineTo(22.5, 28.5);
+    hill.closeSubpath();
+    outlined(p, hill, ink::Green, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::Orange);
+    p.drawEllipse(QPointF(19.5, 22.5), 1.5, 1.5);
+}
+
 void play(QPainter& p) {
     QPainterPath t;
     t.moveTo(9, 5.5);
@@ -749,10 +780,12 @@ void drawMainIcon(QPainter& p, int index) {
     case 47:
         return saveAnimation(p);
     case 48:
-        return newPage(p);
+        return printer(p);
     case 49:
-        return speaker(p, true);
+        return newPage(p);
     case 50:
+        return speaker(p, true);
+    case 51:
         return speaker(p, false);
     default:
         return;

@@ -166,6 +166,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         {"actCenter", "Move to Center", 46, "", 0, 0},
         {"actSlide", "Add Frame", 37, "", 0, 0},
         {"actSaveAnimation", "Save Animation (Ctrl+Shift+S)", 47, "Ctrl+Shift+S", 0, 0},
+        {"actPrint", "Print the picture (Ctrl+P)", 48, "Ctrl+P", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +185,7 @@ TEST_F(MainWindowTest, ActionTableGivesCaptionsIconsShortcutsAndGroups) {
         }
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(actionTable().size(), 70u);
+    EXPECT_EQ(actionTable().size(), 72u);
     EXPECT_EQ(act("actFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_FALSE(act("actPause")->isVisible());
     EXPECT_FALSE(act("actStop")->isVisible());
