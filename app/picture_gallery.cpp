@@ -100,8 +100,12 @@ QImage ThumbnailCache::load(const QString& path, const QString& key, const QStri
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // A scaled read samples the nearest pixels, which breaks thin outlines (the colouring
+    // pages) into dots: only a large JPEG is read scaled, to twice the size, then smoothed.
     const QSize full = reader.size();
-    if (full.isValid()) reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
+    if (full.isValid() && reader.format() == "jpeg" &&
+        (full.width() > 2 * size.width() || full.height() > 2 * size.height()))
+        reader.setScaledSize(full.scaled(size * 2, Qt::KeepAspectRatio));
     QImage picture = reader.read();
     if (picture.isNull()) return {};
     if (picture.width() > size.width() || picture.height() > size.height())

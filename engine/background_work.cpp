@@ -1,5 +1,6 @@
 #include "engine/background_work.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -131,17 +132,24 @@ Task BackgroundWork::run(QObject* context, std::function<void(const CancelToken&
                          std::function<void()> done) {
     auto state = std::make_shared<Task::State>();
     QPointer<QObject> target(context);
+    // The result is posted to an object that outlives the context on its thread (the
+    // application, for the window's thread), so a context deleted while the work runs is
+    // simply not called, instead of being posted to.
+    QObject* mailbox = context;
+    if (context && QCoreApplication::instance() &&
+        context->thread() == QCoreApplication::instance()->thread())
+        mailbox = QCoreApplication::instance();
     m_pools->workers.start(
-        [state, target, context, work = std::move(work), done = std::move(done)]() mutable {
+        [state, target, mailbox, work = std::move(work), done = std::move(done)]() mutable {
             enterWorker();
             work(state->token);
             work = nullptr; // what it captured goes here, not on the window's thread
             {
                 // Posted under the lock, so a cancel that returned has stopped it for good.
                 std::lock_guard lock(state->mutex);
-                if (context && done && !state->token.isCancelled())
+                if (mailbox && done && !state->token.isCancelled())
                     QMetaObject::invokeMethod(
-                        context,
+                        mailbox,
                         [state, target, done = std::move(done)] {
                             if (target && !state->token.isCancelled()) done();
                         },

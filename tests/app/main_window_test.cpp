@@ -288,7 +288,7 @@ TEST(ActionTable, IdsIndexTheTableAndBarsHaveNoGaps) {
     }
     const std::pair<ToolBarId, int> bars[] = {{ToolBarId::Pens, 8},     {ToolBarId::Stamps, 20},
                                               {ToolBarId::Mirrors, 16}, {ToolBarId::Edit, 16},
-                                              {ToolBarId::File, 4},     {ToolBarId::Play, 5}};
+                                              {ToolBarId::File, 5},     {ToolBarId::Play, 5}};
     for (const auto& [bar, buttons] : bars) {
         std::vector<int> positions;
         for (const ActionEntry& entry : actionTable())

@@ -56,11 +56,12 @@ TEST(BackgroundWork, WorkRunsBesideAndItsResultComesBackBetweenEvents) {
 }
 
 TEST(BackgroundWork, CancelledWorkStopsAndDeliversNothing) {
-    // Cancelled before it starts, while it runs, and with its context gone.
-    for (const int when : {0, 1, 2}) {
+    // Cancelled before it starts, while it runs, with its context gone after the work, and
+    // with its context gone while the work runs (never cancelled).
+    for (const int when : {0, 1, 2, 3}) {
         SCOPED_TRACE(when);
         auto context = std::make_unique<QObject>();
-        std::atomic<bool> started{false}, sawCancel{false};
+        std::atomic<bool> started{false}, sawCancel{false}, release{false};
         bool delivered = false;
         Task task = BackgroundWork::instance().run(
             context.get(),
@@ -68,13 +69,18 @@ TEST(BackgroundWork, CancelledWorkStopsAndDeliversNothing) {
                 started = true;
                 QElapsedTimer t;
                 t.start();
-                while (!cancel.isCancelled() && t.elapsed() < 2000 && when != 2) QThread::msleep(1);
+                while (!cancel.isCancelled() && t.elapsed() < 2000 && when < 2) QThread::msleep(1);
+                while (when == 3 && !release) QThread::msleep(1);
                 sawCancel = cancel.isCancelled();
             },
             [&] { delivered = true; });
-        if (when == 1)
+        if (when == 1 || when == 3)
             while (!started) QThread::msleep(1);
-        if (when == 2) {
+        if (when == 3) {
+            context.reset();
+            release = true;
+            task.wait();
+        } else if (when == 2) {
             task.wait();
             context.reset(); // the queued result goes with it
         } else {
