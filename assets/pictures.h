@@ -8,7 +8,7 @@
 
 namespace crayonix::pictures {
 
-inline constexpr int MainCount = 52;   // imlMain: Save Animation (47), Print, New Page, sound on, off
+inline constexpr int MainCount = 52; // imlMain: Save Animation (47), Print, New Page, sound on, off
 inline constexpr int StampCount = 20;  // imlStamp
 inline constexpr int PaletteCount = 3; // imlColor
 

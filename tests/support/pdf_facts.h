@@ -21,9 +21,9 @@ inline PdfFacts readPdf(const QString& path) {
     const QString text = QString::fromLatin1(file.readAll());
     PdfFacts facts;
     facts.pages = int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
-    const auto box = QRegularExpression(
-                         QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"))
-                         .match(text);
+    const auto box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"))
+            .match(text);
     if (box.hasMatch())
         facts.mediaBox = QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
     const auto image =
