@@ -97,10 +97,11 @@ void ActionAvailability::setExporting(bool exporting) {
     apply();
 }
 
-void ActionAvailability::setForbidden(bool print, bool quit, bool fileDialogs) {
+void ActionAvailability::setForbidden(bool print, bool quit, bool fileDialogs, bool sound) {
     m_printForbidden = print;
     m_quitForbidden = quit;
     m_fileDialogsForbidden = fileDialogs;
+    m_soundForbidden = sound;
     apply();
 }
 
@@ -108,7 +109,8 @@ void ActionAvailability::apply() {
     for (const ActionEntry& entry : actionTable()) {
         const bool forbidden = (entry.id == ActionId::Print && m_printForbidden) ||
                                (entry.id == ActionId::Quit && m_quitForbidden) ||
-                               (entry.id == ActionId::SaveAnimation && m_fileDialogsForbidden);
+                               (entry.id == ActionId::SaveAnimation && m_fileDialogsForbidden) ||
+                               (entry.id == ActionId::Sound && m_soundForbidden);
         const bool held = forbidden || (entry.heldWhileBusy && m_busy > 0) ||
                           (entry.id == ActionId::SaveAnimation && m_exporting);
         m_actions.action(entry.id)->setEnabled(!held);

@@ -53,8 +53,8 @@ public:
     bool isBusy() const { return m_busy > 0; }
     void setExporting(bool exporting);
     /// What a classroom profile forbids: printing, quitting, the file dialogs (Save Animation
-    /// has no other way to choose its file).
-    void setForbidden(bool print, bool quit, bool fileDialogs);
+    /// has no other way to choose its file), switching the sound.
+    void setForbidden(bool print, bool quit, bool fileDialogs, bool sound = false);
 
 private:
     void apply();
@@ -65,6 +65,7 @@ private:
     bool m_printForbidden = false;
     bool m_quitForbidden = false;
     bool m_fileDialogsForbidden = false;
+    bool m_soundForbidden = false;
 };
 
 } // namespace crayonix

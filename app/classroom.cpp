@@ -56,6 +56,8 @@ bool apply(Classroom& c, const ClassroomKey& k, const QString& text, bool strict
             c.fullScreen = *v;
         else if (key == u"HideFileDialogs")
             c.fileDialogsHidden = *v;
+        else if (key == u"Sound")
+            c.sound = *v;
         return true;
     }
     case Type::Seconds: {
@@ -74,7 +76,7 @@ bool apply(Classroom& c, const ClassroomKey& k, const QString& text, bool strict
     case Type::Folder: {
         const QString folder = expandFolder(text, userName);
         if (folder.isEmpty() || QDir::isRelativePath(folder)) return false;
-        c.drawingsFolder = folder;
+        (key == u"PagesFolder" ? c.pagesFolder : c.drawingsFolder) = folder;
         return true;
     }
     case Type::Language: {
@@ -97,6 +99,7 @@ QString valueText(const Classroom& c, const ClassroomKey& k) {
         if (key == u"Gallery") return QString::number(int(c.gallery));
         if (key == u"Print") return QString::number(int(c.printAllowed));
         if (key == u"FullScreen") return QString::number(int(c.fullScreen));
+        if (key == u"Sound") return c.sound ? QString::number(int(*c.sound)) : QString();
         return QString::number(int(c.fileDialogsHidden));
     case Type::Seconds:
         return QString::number(c.printInterval.count());
@@ -105,7 +108,7 @@ QString valueText(const Classroom& c, const ClassroomKey& k) {
                : c.quit == QuitRule::Hold  ? QStringLiteral("hold")
                                            : QStringLiteral("no");
     case Type::Folder:
-        return c.drawingsFolder;
+        return key == u"PagesFolder" ? c.pagesFolder : c.drawingsFolder;
     case Type::Language:
     case Type::Text:
         return c.language;
@@ -129,6 +132,8 @@ const std::vector<ClassroomKey>& classroomTable() {
         {"Classroom", "FullScreen", Type::Boolean, "0", false},
         {"Classroom", "Quit", Type::Quit, "yes", false},
         {"Classroom", "HideFileDialogs", Type::Boolean, "0", false},
+        {"Classroom", "Sound", Type::Boolean, "", false},
+        {"Classroom", "PagesFolder", Type::Folder, "", false},
     };
     return table;
 }

@@ -25,6 +25,8 @@ struct Classroom {
     QuitRule quit = QuitRule::Allowed;
     QString language; // empty: the system's
     bool fileDialogsHidden = false;
+    std::optional<bool> sound; // forced on or off; none: the speaker button decides
+    QString pagesFolder;       // colouring pages shown after ours and the user's own
     /// The keys the profile set ("Classroom/Print"): the program offers no way to change them.
     QStringList locked;
     /// What was wrong with the profile, said once at start-up.

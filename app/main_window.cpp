@@ -108,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_classroom = std::make_unique<WindowClassroom>(
         WindowClassroomContext{this, &m_document, &m_canvas, &m_replay, m_files.get(),
                                m_availability.get(), m_canvasArea});
+    m_classroom->onSoundForced = [this](std::optional<bool> on) {
+        m_soundForced = on;
+        setSoundOn(m_soundWanted);
+    };
     bindHandlers();
     nameControls(this);
     updateCanvasScale();
@@ -172,15 +176,21 @@ void MainWindow::wireSounds() {
 }
 
 void MainWindow::setSoundOn(bool on) {
-    action(ActionId::Sound)->setChecked(on);
-    action(ActionId::Sound)->setIcon(pictures::mainIcon(on ? SoundOnIcon : SoundOffIcon));
-    m_sounds->setEnabled(on);
+    m_soundWanted = on;
+    // A classroom profile's choice wins; the user's own is kept for the settings file.
+    const bool sounding = m_soundForced.value_or(on);
+    action(ActionId::Sound)->setChecked(sounding);
+    action(ActionId::Sound)->setIcon(pictures::mainIcon(sounding ? SoundOnIcon : SoundOffIcon));
+    m_sounds->setEnabled(sounding);
 }
 
 void MainWindow::showPageGallery() {
     const QString ours = dataFolder(QLatin1String(pages::PagesFolder));
-    auto* gallery =
-        new PageGallery(pageEntries(ours, m_canvasArea->size(), {ownPagesFolder()}), this);
+    // Ours, then the user's own, then the classroom's.
+    QStringList folders{ownPagesFolder()};
+    if (const QString& school = m_classroom->classroom().pagesFolder; !school.isEmpty())
+        folders << school;
+    auto* gallery = new PageGallery(pageEntries(ours, m_canvasArea->size(), folders), this);
     gallery->setObjectName(QStringLiteral("pageGallery"));
     gallery->setAttribute(Qt::WA_DeleteOnClose);
     connect(gallery, &PageGallery::pageChosen, this, &MainWindow::openPage);
@@ -236,6 +246,7 @@ void MainWindow::wireFiles() {
     settings.gestures = &m_gestures.options();
     settings.gesturesChanged = [this] { m_canvasOverlay->update(); };
     settings.setSoundOn = [this](bool on) { setSoundOn(on); };
+    settings.soundOn = [this] { return m_soundWanted; };
     m_settings = std::make_unique<WindowSettings>(settings);
 }
 

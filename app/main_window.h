@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -87,7 +88,7 @@ public:
     WindowRecovery& recovery() { return *m_recovery; }
     /// Which sounds the window makes; silent until an output is set.
     SoundBoard& sounds() { return *m_sounds; }
-    /// The speaker button and the sounds on or off.
+    /// The speaker button and the sounds on or off (a classroom profile may force them).
     void setSoundOn(bool on);
     /// "New Page": the gallery of colouring pages, over the window.
     void showPageGallery();
@@ -198,6 +199,8 @@ private:
     std::array<int, 128> m_randomColors{};
     HistoryWiring* m_history = nullptr;
     SoundBoard* m_sounds = nullptr;
+    bool m_soundWanted = true;         // the speaker as the user left it
+    std::optional<bool> m_soundForced; // by a classroom profile
     std::unique_ptr<WindowFiles> m_files;
     std::unique_ptr<WindowSettings> m_settings;
     std::unique_ptr<AnimationSaver> m_animation; // before the stamps its thread reads go

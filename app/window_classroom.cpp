@@ -162,7 +162,8 @@ void WindowClassroom::apply(const Classroom& classroom) {
     m_classroom = classroom;
     m_gate.setInterval(classroom.printInterval);
     m_ctx.availability->setForbidden(!classroom.printAllowed, classroom.quit == QuitRule::Never,
-                                     classroom.fileDialogsHidden);
+                                     classroom.fileDialogsHidden, classroom.sound.has_value());
+    if (onSoundForced) onSoundForced(classroom.sound);
     FileOps& ops = m_ctx.files->fileOps();
     if (classroom.usesGallery()) {
         if (!m_galleryDialogs) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "app/classroom.h"
 #include "engine/background_work.h"
@@ -85,6 +86,8 @@ public:
     /// Takes the settings; the window's dialogs as they are now answer what the gallery does
     /// not. Problems are said once the event loop runs.
     void apply(const Classroom& classroom);
+    /// The profile forces the sound on or off (none: it does not).
+    std::function<void(std::optional<bool> on)> onSoundForced;
     const Classroom& classroom() const { return m_classroom; }
 
     /// The print dialog: false when cancelled. The default is the platform's.

@@ -175,7 +175,7 @@ void WindowSettings::setInputOption(InputOption option, bool on) {
 }
 
 bool WindowSettings::soundOn() const {
-    return m_ctx.actions->action(ActionId::Sound)->isChecked();
+    return m_ctx.soundOn();
 }
 
 void WindowSettings::setSoundOn(bool on) {

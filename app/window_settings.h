@@ -34,6 +34,7 @@ struct WindowSettingsContext {
     GestureOptions* gestures = nullptr;
     std::function<void()> gesturesChanged;   // the cross-hair shows or goes
     std::function<void(bool on)> setSoundOn; // the speaker button and the sounds
+    std::function<bool()> soundOn;           // as the user wants it, whatever a profile forces
 };
 
 /// The settings file on the window's tool panels, colours, pen and bounds: firstShow reads

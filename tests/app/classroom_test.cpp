@@ -17,6 +17,7 @@
 #include "app/gallery_dialogs.h"
 #include "app/main_window.h"
 #include "app/picture_gallery.h"
+#include "app/sounds.h"
 #include "app/window_classroom.h"
 #include "app/window_files.h"
 #include "app/window_settings.h"
@@ -47,7 +48,8 @@ TEST_F(ClassroomFiles, TheProfileWinsAndLocksWhatItSets) {
     const QByteArray userText = "[Main]\nGallery=1\nLanguage=fr\nTransparency=200\n";
     writeBytes(user(), userText);
     writeBytes(profile(), "[Main]\nLanguage=de\n[Classroom]\nDrawingsFolder=/srv/%USER%/art\n"
-                          "Print=no\nPrintInterval=90\nFullScreen=yes\nQuit=hold\n");
+                          "Print=no\nPrintInterval=90\nFullScreen=yes\nQuit=hold\nSound=no\n"
+                          "PagesFolder=/srv/pages\n");
     std::vector<ClassroomValue> values;
     const Classroom c = readClassroom(user(), profile(), QStringLiteral("kim"), &values);
     EXPECT_TRUE(c.problems.isEmpty()) << qPrintable(c.problems.join('\n'));
@@ -59,6 +61,8 @@ TEST_F(ClassroomFiles, TheProfileWinsAndLocksWhatItSets) {
     EXPECT_TRUE(c.fullScreen);
     EXPECT_EQ(c.quit, QuitRule::Hold);
     EXPECT_FALSE(c.fileDialogsHidden);
+    EXPECT_EQ(c.sound, std::optional<bool>(false));
+    EXPECT_EQ(c.pagesFolder, QStringLiteral("/srv/pages"));
     EXPECT_TRUE(c.isLocked("Main", "Language"));
     EXPECT_TRUE(c.isLocked("Classroom", "Print"));
     EXPECT_FALSE(c.isLocked("Main", "Gallery"));
@@ -85,6 +89,8 @@ TEST_F(ClassroomFiles, TheProfileWinsAndLocksWhatItSets) {
     EXPECT_TRUE(own.locked.isEmpty());
     EXPECT_TRUE(own.problems.isEmpty());
     EXPECT_EQ(own.drawingsFolder, defaultDrawingsFolder());
+    EXPECT_FALSE(own.sound.has_value());
+    EXPECT_TRUE(own.pagesFolder.isEmpty());
 }
 
 TEST_F(ClassroomFiles, NonsenseIsReportedOnceAndIgnored) {
@@ -331,6 +337,27 @@ TEST_F(ClassroomWindow, ForbiddenPrintAndQuitAreOffered) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(dialogs.questions, 0);
     EXPECT_TRUE(part<QWidget>(*window, "noticeLabel")->isVisible());
+}
+
+// A profile's sound wins over the speaker and the user's setting, which it leaves as it was.
+TEST_F(ClassroomWindow, ForcedSoundLocksTheSpeakerAndKeepsTheUsersChoice) {
+    Classroom c = defaults();
+    c.sound = false;
+    start(c);
+    QAction* speaker = act("actSound");
+    EXPECT_FALSE(speaker->isChecked());
+    EXPECT_FALSE(speaker->isEnabled());
+    EXPECT_FALSE(window->sounds().isEnabled());
+    window->settings().store();
+    IniFile stored;
+    ASSERT_TRUE(stored.load(dir.filePath("crayonix.ini")));
+    EXPECT_EQ(stored.value("Main", "Sound"), std::optional<QString>(QStringLiteral("1")));
+
+    Classroom none = defaults();
+    window->classroom().apply(none);
+    EXPECT_TRUE(speaker->isChecked());
+    EXPECT_TRUE(speaker->isEnabled());
+    EXPECT_TRUE(window->sounds().isEnabled());
 }
 
 TEST_F(ClassroomWindow, CtrlQClosesAsTheCloseButtonDoes) {

@@ -6,10 +6,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/classroom.h"
 #include "app/data_folders.h"
 #include "app/main_window.h"
 #include "app/page_gallery.h"
 #include "app/sounds.h"
+#include "app/window_classroom.h"
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
@@ -150,6 +152,30 @@ protected:
         return waitForTicks(*window);
     }
 };
+
+// A classroom profile's pages folder adds its pages after ours.
+TEST_F(PageGalleryWindowTest, AClassroomsPagesComeAfterOurs) {
+    start();
+    const auto shownPages = [this]() -> int {
+        act("actNewPage")->trigger();
+        auto* gallery = window->findChild<PageGallery*>(QStringLiteral("pageGallery"));
+        if (!gallery) return -1;
+        const int rows = gallery->gallery()->view()->model()->rowCount();
+        gallery->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return rows;
+    };
+    const int before = shownPages();
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("school")));
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(dir.filePath("school/star.png")));
+    Classroom classroom;
+    classroom.pagesFolder = dir.filePath("school");
+    window->classroom().apply(classroom);
+    EXPECT_EQ(shownPages(), before + 1);
+}
 
 // A page opens as opening its picture does: its size, an empty script, nothing modified,
 // the page in the journal; but as a new drawing, never saved over the page.

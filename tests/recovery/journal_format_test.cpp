@@ -336,7 +336,9 @@ TEST(JournalFormat, ManyTransformsOfManyLinesStopAtTheLimit) {
     EXPECT_EQ(r.records, 1 + limit / 1000);
     EXPECT_EQ(r.transformedLines, limit / 1000 * 1000);
     // What was read stands: an even number of flips gives the lines back.
-    if ((r.records - 1) % 2 == 0) EXPECT_EQ(r.state.script.lines(), lines.lines());
+    if ((r.records - 1) % 2 == 0) {
+        EXPECT_EQ(r.state.script.lines(), lines.lines());
+    }
 
     // Below the limit the same journal reads whole.
     RecordEncoder few;
