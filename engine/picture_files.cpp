@@ -208,8 +208,10 @@ bool readScript(QFileDevice& file, Script& script, QString& reason) {
         reason = file.errorString();
         return false;
     }
-    script.loadText(std::string_view(text.constData(), size_t(text.size())));
-    return true;
+    if (script.loadText(std::string_view(text.constData(), size_t(text.size())))) return true;
+    reason =
+        QCoreApplication::translate("PictureFiles", "The drawing script is too large to open.");
+    return false;
 }
 
 bool readScriptFile(const QString& path, Script& script, QString& error) {

@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -146,7 +147,7 @@ size_t Script::memoryBytes() const {
     return bytes;
 }
 
-void Script::loadText(std::string_view text) {
+bool Script::loadText(std::string_view text) {
     auto lines = std::make_shared<Lines>();
     // UTF-8 byte order marks (added by some text editors) are not part of the first line.
     // Every one goes: writing never writes one, so a mark left in the first word would make
@@ -156,19 +157,29 @@ void Script::loadText(std::string_view text) {
     const size_t n = text.size();
     std::vector<Span> found; // in text, then in the block
     found.reserve(BlockLines);
+    // Where the next LF and the next CR are, each searched again only once passed: a file
+    // with one kind of line end only is still read once.
+    size_t nextLf = std::string_view::npos, nextCr = std::string_view::npos;
+    const auto next = [&](size_t& at, char c, size_t from) {
+        if (at != std::string_view::npos && at >= from) return;
+        const void* hit = std::memchr(text.data() + from, c, n - from);
+        at = hit ? size_t(static_cast<const char*>(hit) - text.data()) : n;
+    };
     while (start < n) {
         // One block at a time: its lines found first, so that its bytes are sized once.
+        if (lines->count > std::numeric_limits<int>::max() - BlockLines) return false;
         found.clear();
         const size_t first = start;
         while (start < n && found.size() < size_t(BlockLines)) {
-            size_t i = start;
-            while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
+            next(nextLf, '\n', start);
+            next(nextCr, '\r', start);
+            size_t i = std::min(nextLf, nextCr);
             found.push_back({0, 0});
             const size_t length = i - start;
             if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
             if (start - first > std::numeric_limits<uint32_t>::max() ||
                 length > std::numeric_limits<uint32_t>::max() - (start - first))
-                throw std::length_error("script line");
+                return false;
             found.back() = {static_cast<uint32_t>(start - first), static_cast<uint32_t>(length)};
             start = i + 1;
         }
@@ -187,6 +198,7 @@ void Script::loadText(std::string_view text) {
         lines->blocks.push_back(std::move(block));
     }
     m_lines = lines->count ? std::move(lines) : nullptr;
+    return true;
 }
 
 std::string Script::toText() const {

@@ -61,7 +61,9 @@ public:
 
     /// Replaces the list with the lines of a text; LF, CR and CR LF all end a line, and the
     /// UTF-8 byte order marks at its start are dropped. What toText writes loads back equal.
-    void loadText(std::string_view text);
+    /// False, with the list unchanged, when 4,096 lines in a row hold more than 4 GiB or
+    /// there are more lines than an int counts.
+    bool loadText(std::string_view text);
     /// Every line followed by LF, the last one too.
     std::string toText() const;
     /// Index of the first line equal to "Slide" ignoring case, or -1.

@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>Das Bild ist zu groß: %1 x %2 Pixel (%3 Megapixel). Dieser Computer öffnet Bilder bis %4 Megapixel.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>Das Zeichenskript ist zu groß zum Öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>La imagen es demasiado grande: %1 x %2 píxeles (%3 megapíxeles). Este ordenador abre imágenes de hasta %4 megapíxeles.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>El guion del dibujo es demasiado grande para abrirlo.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

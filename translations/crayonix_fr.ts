@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>L’image est trop grande : %1 x %2 pixels (%3 mégapixels). Cet ordinateur ouvre les images jusqu’à %4 mégapixels.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>Le script de dessin est trop volumineux pour être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

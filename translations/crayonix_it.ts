@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>L’immagine è troppo grande: %1 x %2 pixel (%3 megapixel). Questo computer apre immagini fino a %4 megapixel.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>Lo script del disegno è troppo grande per essere aperto.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>えがおおきすぎます：%1 x %2 ピクセル（%3 メガピクセル）。このコンピューターでひらけるのは %4 メガピクセルまでです。</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>お絵かきスクリプトが大きすぎて開けません。</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>De afbeelding is te groot: %1 x %2 pixels (%3 megapixel). Deze computer opent afbeeldingen tot %4 megapixel.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>Het tekenscript is te groot om te openen.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

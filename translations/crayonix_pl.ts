@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>Obraz jest za duży: %1 x %2 pikseli (%3 megapikseli). Ten komputer otwiera obrazy do %4 megapikseli.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>Skrypt rysunku jest zbyt duży, aby go otworzyć.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>A imagem é grande demais: %1 x %2 pixels (%3 megapixels). Este computador abre imagens de até %4 megapixels.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>O roteiro do desenho é grande demais para ser aberto.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

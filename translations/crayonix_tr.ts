@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>Resim çok büyük: %1 x %2 piksel (%3 megapiksel). Bu bilgisayar en fazla %4 megapiksellik resimleri açabilir.</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>Çizim betiği açılamayacak kadar büyük.</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

@@ -504,6 +504,10 @@
         <source>The picture is too large: %1 x %2 pixels (%3 megapixels). This computer opens pictures of up to %4 megapixels.</source>
         <translation>图片太大了：%1 x %2 像素（%3 百万像素）。这台电脑最多能打开 %4 百万像素的图片。</translation>
     </message>
+    <message>
+        <source>The drawing script is too large to open.</source>
+        <translation>绘图脚本太大，无法打开。</translation>
+    </message>
 </context>
 <context>
     <name>crayonix::AboutWindow</name>

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -192,12 +198,39 @@ TEST(ScriptText, LoadAndSave) {
     EXPECT_EQ(s.toText(), "Break\nLine(1,2,3,4:0:5);\nFill(1,1:0);\nslide\n");
     s.loadText("a\n\nb");
     EXPECT_EQ(s.count(), 3);
+    s.loadText("\na\r\rb\n\rc\r");
+    EXPECT_EQ(s.lines(), (std::vector<std::string>{"", "a", "", "b", "", "c"}));
     s.loadText("");
     EXPECT_EQ(s.count(), 0);
     s.loadText("\xEF\xBB\xBF"
                "Fill(1,1:0);\n");
     EXPECT_EQ(s[0], "Fill(1,1:0);");
 }
+
+#if defined(Q_OS_LINUX) && Q_PROCESSOR_WORDSIZE == 8
+// A script of 4 GiB and a byte without a line end, made of one small page of zeros mapped
+// again and again so that it costs no memory. It is refused, and the lines loaded before stay.
+TEST(ScriptText, RefusesBlocksPastWhatALineEntryAddresses) {
+    const size_t size = size_t(std::numeric_limits<uint32_t>::max()) + 2;
+    const size_t chunk = size_t(1) << 20;
+    const size_t mapped = (size + chunk - 1) / chunk * chunk;
+    const int fd = memfd_create("zeros", 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, off_t(chunk)), 0);
+    auto* base = static_cast<char*>(
+        mmap(nullptr, mapped, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    ASSERT_NE(base, MAP_FAILED);
+    for (size_t at = 0; at < mapped; at += chunk)
+        ASSERT_NE(mmap(base + at, chunk, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0), MAP_FAILED);
+    close(fd);
+    Script s;
+    s.loadText("Break\n");
+    EXPECT_FALSE(s.loadText(std::string_view(base, size)));
+    munmap(base, mapped);
+    ASSERT_EQ(s.count(), 1);
+    EXPECT_EQ(s[0], "Break");
+}
+#endif
 
 TEST(ScriptText, RemoveLast) {
     for (auto [undo, remaining] : {std::pair{3, 7}, {10, 0}, {0, 10}, {12, 0}, {-1, 10}}) {
