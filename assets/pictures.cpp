@@ -118,7 +118,9 @@ private:
         if (!m_all.isNull()) return m_all;
         if (!m_loadedPaths.contains(smallest->path)) {
             m_loadedPaths << smallest->path;
-            m_some.addFile(smallest->path, smallest->size);
+            // As addFile would add it, without addFile's look for icon engine plugins.
+            const QPixmap picture(smallest->path);
+            if (picture.size() == smallest->size) m_some.addPixmap(picture);
         }
         return m_some;
     }
