@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImageReader>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
+#include "engine/background_work.h"
 
 namespace crayonix {
 
@@ -55,6 +59,15 @@ private:
     std::function<void()> m_job;
 };
 
+// What the first frame needs and costs a one-time start: the font list (fontconfig reads its
+// whole configuration) and the list of image reader plugins (each plugin's file is opened).
+// Both are shared by all threads and locked while they are read.
+void readFontsAndImageReaders() {
+    QFontDatabase::families();
+    QFontInfo(QApplication::font()).family();
+    QImageReader::supportedImageFormats();
+}
+
 } // namespace
 
 QString userName() {
@@ -73,9 +86,14 @@ std::unique_ptr<MainWindow> startWindow(const std::function<void(const char*)>& 
     // The administrator's profile wins over the user's own settings.
     const Classroom classroom =
         readClassroom(settings.readPath, findClassroomProfile(), userName());
-    installTranslations(chosenLocale(classroom.language));
-    step("translations");
-    auto window = std::make_unique<MainWindow>();
+    std::unique_ptr<MainWindow> window;
+    // The other core reads the fonts and the image readers while this one builds the window.
+    BackgroundWork::instance().runParts(2, [&](int part) {
+        if (part == 1) return readFontsAndImageReaders();
+        installTranslations(chosenLocale(classroom.language));
+        step("translations");
+        window = std::make_unique<MainWindow>();
+    });
     step("window");
     window->settings().setLocation(settings);
     step("settings");
