@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QImageReader>
 #include <QTimer>
 #include <QWidget>
@@ -64,7 +63,6 @@ private:
 // Both are shared by all threads and locked while they are read.
 void readFontsAndImageReaders() {
     QFontDatabase::families();
-    QFontInfo(QApplication::font()).family();
     QImageReader::supportedImageFormats();
 }
 
