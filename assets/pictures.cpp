@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <array>
 
+#include "assets/picture_data.h"
+
 // The resources live in a static library: register them before the first use.
 static void initPictureResources() {
     Q_INIT_RESOURCE(pictures);
@@ -22,6 +24,15 @@ void ensureResources() {
 QString resource(const QString& name) {
     ensureResources();
     return QStringLiteral(":/crayonix/png/") + name;
+}
+
+// The picture of a PNG under png/, named without ".png": the program's own copy of its pixels
+// where the build wrote one, which needs no decoding, else read from the resources.
+QImage picture(const QString& name) {
+    if (const PictureData* data = findPictureData(name.toLatin1().constData()))
+        return QImage(reinterpret_cast<const uchar*>(data->bits), data->width, data->height,
+                      data->bytesPerLine, QImage::Format(data->format));
+    return QImage(resource(name + ".png"));
 }
 
 QString numbered(const char* folder, int index) {
@@ -64,7 +75,7 @@ qreal screenRatio() {
 class LazyIconEngine : public QIconEngine {
 public:
     struct File {
-        QString path;
+        QString name; // under png/, without ".png"
         QSize size;
         qreal ratio = 1.0; // the @2x and @3x files
     };
@@ -112,42 +123,43 @@ private:
                     smallest = &file;
         if (!smallest) {
             if (m_all.isNull())
-                for (const File& file : m_files) m_all.addFile(file.path, file.size);
+                for (const File& file : m_files)
+                    m_all.addFile(resource(file.name + ".png"), file.size);
             return m_all;
         }
         if (!m_all.isNull()) return m_all;
-        if (!m_loadedPaths.contains(smallest->path)) {
-            m_loadedPaths << smallest->path;
+        if (!m_loadedNames.contains(smallest->name)) {
+            m_loadedNames << smallest->name;
             // As addFile would add it, without addFile's look for icon engine plugins.
-            const QPixmap picture(smallest->path);
-            if (picture.size() == smallest->size) m_some.addPixmap(picture);
+            const QPixmap pixmap = QPixmap::fromImage(picture(smallest->name));
+            if (pixmap.size() == smallest->size) m_some.addPixmap(pixmap);
         }
         return m_some;
     }
 
     QList<File> m_files;
-    QStringList m_loadedPaths;
+    QStringList m_loadedNames;
     QIcon m_some; // the 1x files asked for so far
     QIcon m_all;  // every file, once something beyond them was asked for
 };
 
 // A 32 x 32 icon from its 1x, 2x and 3x pictures.
 QIcon twoScaleIcon(const QString& base) {
-    return QIcon(new LazyIconEngine({{base + ".png", QSize(32, 32)},
-                                     {base + "@2x.png", QSize(64, 64), 2.0},
-                                     {base + "@3x.png", QSize(96, 96), 3.0}}));
+    return QIcon(new LazyIconEngine({{base, QSize(32, 32)},
+                                     {base + "@2x", QSize(64, 64), 2.0},
+                                     {base + "@3x", QSize(96, 96), 3.0}}));
 }
 
 } // namespace
 
 QIcon mainIcon(int index) {
     if (index < 0 || index >= MainCount) return {};
-    return twoScaleIcon(resource(numbered("main", index)));
+    return twoScaleIcon(numbered("main", index));
 }
 
 QIcon stampIcon(int index) {
     if (index < 0 || index >= StampCount) return {};
-    return twoScaleIcon(resource(numbered("stamps", index)));
+    return twoScaleIcon(numbered("stamps", index));
 }
 
 QImage stampImage(int index) {
@@ -156,8 +168,8 @@ QImage stampImage(int index) {
     static const std::array<QImage, StampCount> stamps = [] {
         std::array<QImage, StampCount> all;
         for (int i = 0; i < StampCount; ++i)
-            all[i] = QImage(resource(numbered("stamps", i) + ".png"))
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            all[i] =
+                picture(numbered("stamps", i)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         return all;
     }();
     return stamps[index];
@@ -165,12 +177,12 @@ QImage stampImage(int index) {
 
 QImage paletteImage(int index) {
     if (index < 0 || index >= PaletteCount) return {};
-    return QImage(resource(QStringLiteral("palettes/%1.png").arg(index)))
-        .convertToFormat(QImage::Format_RGB32);
+    return picture(QStringLiteral("palettes/%1").arg(index)).convertToFormat(QImage::Format_RGB32);
 }
 
 QPixmap smallPicture(Small which, qreal devicePixelRatio) {
-    const QString base = resource(QStringLiteral("small/") + QLatin1String(smallName(which)));
+    const QString name = QStringLiteral("small/") + QLatin1String(smallName(which));
+    const QString base = resource(name);
     if (devicePixelRatio > 2.0) {
         QPixmap hi(base + "@3x.png");
         hi.setDevicePixelRatio(3.0);
@@ -181,7 +193,7 @@ QPixmap smallPicture(Small which, qreal devicePixelRatio) {
         hi.setDevicePixelRatio(2.0);
         return hi;
     }
-    return QPixmap(base + ".png");
+    return QPixmap::fromImage(picture(name));
 }
 
 QPixmap smallPicture(Small which) {
@@ -191,8 +203,7 @@ QPixmap smallPicture(Small which) {
 QIcon appIcon() {
     QList<LazyIconEngine::File> files;
     for (int size : AppIconSizes)
-        files.append(
-            {resource(QStringLiteral("app/crayonix-%1.png").arg(size)), QSize(size, size)});
+        files.append({QStringLiteral("app/crayonix-%1").arg(size), QSize(size, size)});
     return QIcon(new LazyIconEngine(files));
 }
 

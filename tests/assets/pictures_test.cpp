@@ -1,6 +1,8 @@
 #include "assets/palette.h"
+#include "assets/picture_data.h"
 #include "assets/pictures.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -217,6 +219,35 @@ TEST(Palettes, SmoothPalettesAreRamps) {
     // No steps: neighbours along a row differ by a little only.
     for (int x = 1; x < 256; ++x)
         ASSERT_LE(std::abs(qRed(smooth.pixel(x, 12)) - qRed(smooth.pixel(x - 1, 12))), 3) << x;
+}
+
+TEST(PictureData, TheProgramsCopiesHoldThePixelsOfThePngs) {
+    // The build writes the first frame's pictures into the program; each must be its PNG.
+    mainIcon(0); // registers the resources
+    const QString root = QStringLiteral(":/crayonix/png/");
+    QStringList written;
+    QDirIterator it(root, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString name = path.mid(root.size());
+        name.chop(4);
+        const PictureData* data = findPictureData(name.toLatin1().constData());
+        if (!data) continue;
+        SCOPED_TRACE(name.toStdString());
+        written << name;
+        const QImage copy(reinterpret_cast<const uchar*>(data->bits), data->width, data->height,
+                          data->bytesPerLine, QImage::Format(data->format));
+        const QImage png(path);
+        EXPECT_EQ(copy.size(), png.size());
+        EXPECT_EQ(copy, png.convertToFormat(copy.format()));
+    }
+    for (const char* name : {"main/00", "main/51", "stamps/19", "small/more", "palettes/2",
+                             "app/crayonix-16", "app/crayonix-256"})
+        EXPECT_TRUE(written.contains(QLatin1String(name))) << name;
+    // Neither what a 2x screen wants nor what only the about window shows.
+    EXPECT_FALSE(written.contains(QStringLiteral("main/00@2x")));
+    EXPECT_FALSE(written.contains(QStringLiteral("small/about_background")));
+    EXPECT_EQ(findPictureData("main/none"), nullptr);
 }
 
 TEST(SmallPictures, EachHasItsSizeAt1xAnd2x) {
