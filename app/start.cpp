@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -58,12 +57,10 @@ private:
     std::function<void()> m_job;
 };
 
-// What the first frame needs and costs a one-time start: the font list (fontconfig reads its
-// whole configuration) and the list of image reader plugins (each plugin's file is opened).
-// Both are shared by all threads and locked while they are read.
-void readFontsAndImageReaders() {
+// The first frame's text needs the font list, and reading it is a start of its own
+// (fontconfig reads its whole configuration); the list is shared by all threads.
+void readFontList() {
     QFontDatabase::families();
-    QImageReader::supportedImageFormats();
 }
 
 } // namespace
@@ -85,9 +82,9 @@ std::unique_ptr<MainWindow> startWindow(const std::function<void(const char*)>& 
     const Classroom classroom =
         readClassroom(settings.readPath, findClassroomProfile(), userName());
     std::unique_ptr<MainWindow> window;
-    // The other core reads the fonts and the image readers while this one builds the window.
+    // The other core reads the font list while this one builds the window.
     BackgroundWork::instance().runParts(2, [&](int part) {
-        if (part == 1) return readFontsAndImageReaders();
+        if (part == 1) return readFontList();
         installTranslations(chosenLocale(classroom.language));
         step("translations");
         window = std::make_unique<MainWindow>();
