@@ -5,12 +5,12 @@
 namespace crayonix::pictures {
 
 /// A picture the build wrote into the program from its PNG file (picture_data.cpp, made by
-/// crayonix-picturedata): the pixels exactly as QImage keeps them after reading the PNG.
+/// crayonix-picturedata): the PNG's pixels as 32-bit RGB, premultiplied where it has alpha.
 struct PictureData {
     const char* name; // "main/00", "small/more": the PNG's path under png/, without ".png"
     int width;
     int height;
-    int format; // QImage::Format
+    int format; // QImage::Format: RGB32 or ARGB32_Premultiplied
     int bytesPerLine;
     const char* bits;
 };

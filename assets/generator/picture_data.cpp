@@ -1,4 +1,4 @@
-// Writes the pictures the window shows at once as C++ data, pixels as QImage keeps them, so
+// Writes the pictures the window shows at once as C++ data, as plain 32-bit pixels, so
 // that the start needs neither a PNG decoder nor Qt's look for image plugins.
 //   crayonix-picturedata <output.cpp> <png folder> <name>...   (a name: "main/00", no ".png")
 #include <QCoreApplication>
@@ -34,10 +34,10 @@ int main(int argc, char* argv[]) {
                          qPrintable(reader.errorString()));
             return 1;
         }
-        // Colour tables are not kept: such pictures become the 32-bit picture they paint as.
-        if (image.depth() < 32)
-            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                  : QImage::Format_RGB32);
+        // In the form a pixmap keeps and the window paints: premultiplied where there is
+        // alpha, so that making a pixmap of it is a copy (colour tables are not kept either).
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
         image.setDevicePixelRatio(1.0);
         out << "alignas(16) const char bits" << n << "[] =\n";
         const auto* bytes = reinterpret_cast<const unsigned char*>(image.constBits());
