@@ -1,31 +1,6 @@
 #include "engine/canvas.h"
 
-#include <algorithm>
-
-#include "engine/background_work.h"
-
 namespace crayonix {
-
-namespace {
-
-// A new picture's first fill also maps its memory page by page, which costs more than the
-// fill itself: a large one is filled on two cores, in halves.
-void fillWithWhite(QImage& image) {
-    constexpr qsizetype BytesForTwoParts = qsizetype(1) << 20;
-    if (image.sizeInBytes() < BytesForTwoParts) {
-        image.fill(toRgb(White));
-        return;
-    }
-    uchar* bits = image.bits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
-    const int width = image.width(), height = image.height();
-    BackgroundWork::instance().runParts(2, [=](int part) {
-        for (int y = height * part / 2; y < height * (part + 1) / 2; ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(bits + y * bytesPerLine), width, toRgb(White));
-    });
-}
-
-} // namespace
 
 Canvas::Canvas(Document& document, const ToolSettings& settings, const StampSource& stamps,
                RandomSource& random)
@@ -36,7 +11,7 @@ Canvas::Canvas(Document& document, const ToolSettings& settings, const StampSour
 
 void Canvas::reset(QSize size) {
     m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    fillWithWhite(m_image);
+    m_image.fill(toRgb(White));
     m_changed = m_image.rect();
 }
 

@@ -86,21 +86,6 @@ TEST(Replay, FieldDefaults) {
     EXPECT_EQ(c.at(65, 65), qRgb(0, 0, 0)); // black, width 0
 }
 
-TEST(Replay, ANewCanvasIsWhiteWhateverItsSize) {
-    // Large ones are filled in parts on two cores; every row must be reached exactly.
-    for (QSize size : {QSize(1, 1), QSize(100, 100), QSize(813, 690), QSize(1001, 999),
-                       QSize(5000, 1), QSize(1, 300000)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        Drawing c(size.width(), size.height());
-        QImage white(size, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        EXPECT_EQ(c.canvas.image(), white);
-        c.load({"Line(0,0,0,0:255:9);"});
-        c.document.clear(size); // a second canvas in the place of one drawn on
-        EXPECT_EQ(c.canvas.image(), white);
-    }
-}
-
 // Every line here is outside input: each replays in bounded time and memory, crashes
 // nothing, and leaves the drawing usable (the last line of each script still draws).
 TEST(Replay, HostileLines) {
