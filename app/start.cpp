@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -19,7 +18,6 @@
 #include "app/window_files.h"
 #include "app/window_recovery.h"
 #include "app/window_settings.h"
-#include "engine/background_work.h"
 
 namespace crayonix {
 
@@ -57,12 +55,6 @@ private:
     std::function<void()> m_job;
 };
 
-// The first frame's text needs the font list, and reading it is a start of its own
-// (fontconfig reads its whole configuration); the list is shared by all threads.
-void readFontList() {
-    QFontDatabase::families();
-}
-
 } // namespace
 
 QString userName() {
@@ -81,14 +73,9 @@ std::unique_ptr<MainWindow> startWindow(const std::function<void(const char*)>& 
     // The administrator's profile wins over the user's own settings.
     const Classroom classroom =
         readClassroom(settings.readPath, findClassroomProfile(), userName());
-    std::unique_ptr<MainWindow> window;
-    // The other core reads the font list while this one builds the window.
-    BackgroundWork::instance().runParts(2, [&](int part) {
-        if (part == 1) return readFontList();
-        installTranslations(chosenLocale(classroom.language));
-        step("translations");
-        window = std::make_unique<MainWindow>();
-    });
+    installTranslations(chosenLocale(classroom.language));
+    step("translations");
+    auto window = std::make_unique<MainWindow>();
     step("window");
     window->settings().setLocation(settings);
     step("settings");
