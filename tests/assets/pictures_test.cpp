@@ -242,7 +242,7 @@ TEST(PictureData, TheProgramsCopiesHoldThePixelsOfThePngs) {
         EXPECT_EQ(copy, png.convertToFormat(copy.format()));
     }
     for (const char* name : {"main/00", "main/51", "stamps/19", "small/more", "palettes/2",
-                             "app/crayonix-16", "app/crayonix-256"})
+                             "app/crayonix-16", "app/crayonix-512"})
         EXPECT_TRUE(written.contains(QLatin1String(name))) << name;
     // Neither what a 2x screen wants nor what only the about window shows.
     EXPECT_FALSE(written.contains(QStringLiteral("main/00@2x")));
