@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <utility>
 
 #include "app/classroom.h"
 #include "app/data_folders.h"
@@ -15,6 +20,42 @@
 #include "app/window_settings.h"
 
 namespace crayonix {
+
+namespace {
+
+// Runs a job once the window's first frame is on the screen: the turn after its first paint
+// event, or after a while if it is not painted (started minimised).
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> job)
+        : QObject(window), m_window(window), m_job(std::move(job)) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(std::chrono::seconds(2), this, &AfterFirstPaint::run);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, &AfterFirstPaint::run);
+        }
+        return false;
+    }
+
+private:
+    void run() {
+        if (!m_job) return;
+        qApp->removeEventFilter(this);
+        std::exchange(m_job, {})();
+        deleteLater();
+    }
+
+    QWidget* m_window;
+    std::function<void()> m_job;
+};
+
+} // namespace
 
 QString userName() {
     const QString name = qEnvironmentVariable("USER");
@@ -47,7 +88,11 @@ std::unique_ptr<MainWindow> startWindow(const std::function<void(const char*)>& 
     else
         window->show();
     step("show");
-    window->sounds().load(dataFolder(QLatin1String(sounds::SoundsFolder)));
+    // Opening the audio output takes longer than painting the window, and no sound is
+    // wanted before the window is there.
+    SoundBoard* board = &window->sounds();
+    new AfterFirstPaint(window.get(),
+                        [board] { board->load(dataFolder(QLatin1String(sounds::SoundsFolder))); });
     return window;
 }
 

@@ -1,6 +1,9 @@
 #include "assets/palette.h"
+#include "assets/picture_data.h"
 #include "assets/pictures.h"
 
+#include <QDirIterator>
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -58,6 +61,52 @@ TEST(MainIcons, EveryIconHasA1xAnd2xPictureWithContentAndNoTwoAreAlike) {
     EXPECT_EQ(seen.size(), MainCount);
     EXPECT_TRUE(mainIcon(-1).isNull());
     EXPECT_TRUE(mainIcon(MainCount).isNull());
+}
+
+TEST(MainIcons, LookAsQtsOwnIconsOfTheSameFilesInEverySizeModeAndRatio) {
+    // The icons decode a picture only when it is first wanted; what they give must be what an
+    // icon of the same files made the usual way gives.
+    const QString base = QStringLiteral(":/crayonix/png/main/%1");
+    for (int index : {0, 4, 23, MainCount - 1}) {
+        SCOPED_TRACE(index);
+        QIcon eager;
+        const QString name = base.arg(index, 2, 10, QChar('0'));
+        eager.addFile(name + ".png", QSize(32, 32));
+        eager.addFile(name + "@2x.png", QSize(64, 64));
+        eager.addFile(name + "@3x.png", QSize(96, 96));
+        EXPECT_EQ(mainIcon(index).availableSizes(), eager.availableSizes());
+        EXPECT_EQ(mainIcon(index).availableSizes(QIcon::Disabled),
+                  eager.availableSizes(QIcon::Disabled));
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (int size : {16, 20, 32, 40, 64, 96, 128})
+                for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+                    SCOPED_TRACE(testing::Message() << mode << " " << size << " " << ratio);
+                    const QSize logical(size, size);
+                    // A new icon each time: what one asked for first decides what it decoded.
+                    const QIcon lazy = mainIcon(index);
+                    EXPECT_EQ(lazy.actualSize(logical, mode), eager.actualSize(logical, mode));
+                    const QPixmap a = lazy.pixmap(logical, ratio, mode);
+                    const QPixmap b = eager.pixmap(logical, ratio, mode);
+                    EXPECT_EQ(a.size(), b.size());
+                    EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio());
+                    EXPECT_EQ(a.toImage(), b.toImage());
+                }
+        // Drawn by a painter, as buttons draw them, on a 1x and a 2x surface.
+        for (qreal ratio : {1.0, 2.0}) {
+            const QIcon lazy = mainIcon(index);
+            QImage onLazy(QSize(40, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+            onLazy.setDevicePixelRatio(ratio);
+            onLazy.fill(Qt::white);
+            QImage onEager = onLazy;
+            for (auto [icon, image] :
+                 {std::pair<const QIcon*, QImage*>{&lazy, &onLazy}, {&eager, &onEager}}) {
+                QPainter painter(image);
+                icon->paint(&painter, QRect(4, 4, 32, 32));
+                icon->paint(&painter, QRect(0, 0, 20, 20), Qt::AlignCenter, QIcon::Disabled);
+            }
+            EXPECT_EQ(onLazy, onEager) << "painted at " << ratio;
+        }
+    }
 }
 
 TEST(MainIcons, MirrorIconsShowTheirSymmetry) {
@@ -172,6 +221,35 @@ TEST(Palettes, SmoothPalettesAreRamps) {
         ASSERT_LE(std::abs(qRed(smooth.pixel(x, 12)) - qRed(smooth.pixel(x - 1, 12))), 3) << x;
 }
 
+TEST(PictureData, TheProgramsCopiesHoldThePixelsOfThePngs) {
+    // The build writes the first frame's pictures into the program; each must be its PNG.
+    mainIcon(0); // registers the resources
+    const QString root = QStringLiteral(":/crayonix/png/");
+    QStringList written;
+    QDirIterator it(root, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString name = path.mid(root.size());
+        name.chop(4);
+        const PictureData* data = findPictureData(name.toLatin1().constData());
+        if (!data) continue;
+        SCOPED_TRACE(name.toStdString());
+        written << name;
+        const QImage copy(reinterpret_cast<const uchar*>(data->bits), data->width, data->height,
+                          data->bytesPerLine, QImage::Format(data->format));
+        const QImage png(path);
+        EXPECT_EQ(copy.size(), png.size());
+        EXPECT_EQ(copy, png.convertToFormat(copy.format()));
+    }
+    for (const char* name : {"main/00", "main/51", "stamps/19", "small/more", "palettes/2",
+                             "app/crayonix-16", "app/crayonix-512"})
+        EXPECT_TRUE(written.contains(QLatin1String(name))) << name;
+    // Neither what a 2x screen wants nor what only the about window shows.
+    EXPECT_FALSE(written.contains(QStringLiteral("main/00@2x")));
+    EXPECT_FALSE(written.contains(QStringLiteral("small/about_background")));
+    EXPECT_EQ(findPictureData("main/none"), nullptr);
+}
+
 TEST(SmallPictures, EachHasItsSizeAt1xAnd2x) {
     const struct {
         Small which;
@@ -206,8 +284,15 @@ TEST(AppIcon, ComesInEverySizeFrom16To256) {
     const QIcon icon = appIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
+    QIcon eager; // the same files, decoded at once
+    for (int s : AppIconSizes)
+        eager.addFile(QStringLiteral(":/crayonix/png/app/crayonix-%1.png").arg(s), QSize(s, s));
     for (int s : {16, 24, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
         EXPECT_EQ(icon.pixmap(QSize(s, s), 1.0).size(), QSize(s, s));
     }
+    for (int s : {16, 20, 32, 40, 100, 256, 600})
+        EXPECT_EQ(appIcon().pixmap(QSize(s, s), 1.0).toImage(),
+                  eager.pixmap(QSize(s, s), 1.0).toImage())
+            << s;
 }
