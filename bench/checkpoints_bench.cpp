@@ -207,19 +207,23 @@ void BM_HistoryThumbnailPress4K(benchmark::State& st) {
     thumbnailPress(st, Uhd);
 }
 
-// Opening: the whole replay with its frame strip, snapshots taken on the way; the same
+// Opening: the whole replay with its frame strip, snapshots taken on the way, at once
+// (arg 1 = 0) or on a worker while this thread waits (1), as the window does; the same
 // replay taking none beside it shows what they cost.
 void openDrawing(benchmark::State& st, size_t budget) {
     History& h = history(int(st.range(0)));
     Checkpoints& points = h.replay.checkpoints();
+    h.replay.setBackgroundLines(st.range(1) != 0 ? 0 : -1);
     for (auto _ : st) {
         points.clear();
         points.setBudget(budget);
         h.frames.truncate(0);
         const auto start = now();
         h.replay.render(h.document.undoCount(), true);
+        h.replay.waitRender();
         st.SetIterationTime(seconds(start));
     }
+    h.replay.setBackgroundLines(-1);
     st.counters["snapshots"] = points.count();
     st.counters["MB"] = double(points.bytes()) / (1 << 20);
     points.setBudget(Checkpoints::DefaultBudget);
@@ -257,6 +261,10 @@ void sizes(benchmark::internal::Benchmark* b) {
 void sizesWithWarm(benchmark::internal::Benchmark* b) {
     b->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
+// At once and on a worker.
+void sizesBothWays(benchmark::internal::Benchmark* b) {
+    sizesWithWarm(b);
+}
 
 } // namespace
 
@@ -290,5 +298,5 @@ BENCHMARK(BM_HistoryThumbnailPress4K)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryOpen)->Apply(sizes)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizes)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpen)->Apply(sizesBothWays)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizesBothWays)->UseManualTime()->Iterations(2);

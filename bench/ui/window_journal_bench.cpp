@@ -6,7 +6,8 @@
 // BM_WindowOpen100k, opening the same drawing saved as a picture with its script.
 // BM_OpenLongDrawing, BM_TransformLongDrawing: the longest the window stands still while a
 // long drawing opens or moves, rendering in the background as the window does or on the
-// interface thread (the baseline).
+// interface thread (the baseline); BM_ReplayLongDrawing: one replay of the same lines, the
+// floor they are held to.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,7 @@
 #include "app/window_settings.h"
 #include "engine/background_work.h"
 #include "engine/command.h"
+#include "engine/line_renderer.h"
 #include "engine/picture_files.h"
 #include "recovery/journal_writer.h"
 
@@ -315,6 +317,31 @@ void BM_TransformLongDrawing(benchmark::State& state) {
         },
         [&] { return !window.replay().isBusy(); });
 }
+
+// The floor beside them: one replay of the same lines from white, on this thread.
+void BM_ReplayLongDrawing(benchmark::State& state) {
+    class NoStamps : public StampSource {
+    public:
+        QImage stamp(int) const override { return {}; }
+    };
+    const Script script = drawingOf(int(state.range(0)), 300);
+    NoStamps source;
+    StampCache stamps(source);
+    QImage image(W, H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        CanvasState pen;
+        renderLines(script, 0, script.count(), image, pen, stamps);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReplayLongDrawing)
+    ->ArgName("lines")
+    ->Arg(1000000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 void longDrawings(benchmark::internal::Benchmark* b) {
     b->ArgNames({"lines", "background"})
