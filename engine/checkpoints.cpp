@@ -134,8 +134,8 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
     if (use == Use::Shown) keepPicture(k, image);
 }
 
-void Checkpoints::store(int k, CompressedPicture picture, const ReplayMark& mark,
-                        int scriptCount, Use use) {
+void Checkpoints::store(int k, CompressedPicture picture, const ReplayMark& mark, int scriptCount,
+                        Use use) {
     if (k <= 0 || m_budget == 0 || picture.isEmpty()) return;
     Point& p = m_points[k];
     m_bytes -= p.picture.size();

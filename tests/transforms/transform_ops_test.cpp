@@ -128,9 +128,13 @@ TEST(TransformOps, ScriptOnlyFormRewritesAsTheActionDoes) {
 // A long script is rewritten in pieces side by side: the same text in the same order as one
 // pass gives, and the script it was copied from keeps its lines.
 TEST(TransformOps, LongScriptsRewriteInPiecesAsInOnePass) {
-    const std::vector<std::string> kinds = {"Break", "Stamp(5,5:3);", "Fill(64,80:65280);",
-                                            "Ellipse(200,100,40,25:30:16711680:3);", "slide",
-                                            "not a command", ""};
+    const std::vector<std::string> kinds = {"Break",
+                                            "Stamp(5,5:3);",
+                                            "Fill(64,80:65280);",
+                                            "Ellipse(200,100,40,25:30:16711680:3);",
+                                            "slide",
+                                            "not a command",
+                                            ""};
     Script script;
     for (int i = 0; script.count() < 5 * Script::BlockLines + 7; ++i)
         script.append(i % 3 ? kinds[size_t(i) % kinds.size()]
