@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -98,12 +100,30 @@ double now() {
 double seconds(double since) {
     return now() - since;
 }
+// The processor time of the whole process, every thread: what a run costs whatever else the
+// shared machine runs meanwhile.
+double processSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto at = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return at(usage.ru_utime) + at(usage.ru_stime);
+}
+// Counts it per iteration of the benchmark it lives in.
+struct ProcessTime {
+    benchmark::State& st;
+    double start = processSeconds();
+    ~ProcessTime() {
+        st.counters["processCpuMs"] = benchmark::Counter((processSeconds() - start) * 1e3,
+                                                         benchmark::Counter::kAvgIterations);
+    }
+};
 
 // The baseline: every line from 0 onto white, as each of these did before.
 void BM_HistoryFullReplay(benchmark::State& st) {
     History& h = history(int(st.range(0)));
     QImage image(h.canvas.size(), QImage::Format_RGB32);
     StampCache stamps(h.stamps);
+    ProcessTime cpu{st};
     for (auto _ : st) {
         image.fill(Qt::white);
         CanvasState canvas;
@@ -214,6 +234,7 @@ void openDrawing(benchmark::State& st, size_t budget) {
     History& h = history(int(st.range(0)));
     Checkpoints& points = h.replay.checkpoints();
     h.replay.setBackgroundLines(st.range(1) != 0 ? 0 : -1);
+    std::optional<ProcessTime> cpu{std::in_place, st};
     for (auto _ : st) {
         points.clear();
         points.setBudget(budget);
@@ -223,6 +244,7 @@ void openDrawing(benchmark::State& st, size_t budget) {
         h.replay.waitRender();
         st.SetIterationTime(seconds(start));
     }
+    cpu.reset();
     h.replay.setBackgroundLines(-1);
     st.counters["snapshots"] = points.count();
     st.counters["MB"] = double(points.bytes()) / (1 << 20);
@@ -241,6 +263,7 @@ void BM_HistoryOpenWithoutSnapshots(benchmark::State& st) {
 void BM_HistoryTransform(benchmark::State& st) {
     History& h = history(int(st.range(0)));
     h.replay.setBackgroundLines(st.range(1) != 0 ? 0 : -1);
+    std::optional<ProcessTime> cpu{std::in_place, st};
     for (auto _ : st) {
         const auto start = std::chrono::steady_clock::now();
         h.replay.transform(
@@ -252,6 +275,7 @@ void BM_HistoryTransform(benchmark::State& st) {
         st.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    cpu.reset();
     h.replay.setBackgroundLines(-1);
 }
 

@@ -65,6 +65,7 @@ int SnapshotCompressor::pending() const {
 void SnapshotCompressor::store(Checkpoints& points, int k, const QImage& image,
                                const ReplayMark& mark, int scriptCount, Checkpoints::Use use) {
     storeDone(points, scriptCount, false);
+    if (points.budget() == 0) return; // it keeps none: nothing to compress
     auto item = std::make_shared<Item>();
     item->k = k;
     item->mark = mark;
