@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -98,12 +100,30 @@ double now() {
 double seconds(double since) {
     return now() - since;
 }
+// The processor time of the whole process, every thread: what a run costs whatever else the
+// shared machine runs meanwhile.
+double processSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto at = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return at(usage.ru_utime) + at(usage.ru_stime);
+}
+// Counts it per iteration of the benchmark it lives in.
+struct ProcessTime {
+    benchmark::State& st;
+    double start = processSeconds();
+    ~ProcessTime() {
+        st.counters["processCpuMs"] = benchmark::Counter((processSeconds() - start) * 1e3,
+                                                         benchmark::Counter::kAvgIterations);
+    }
+};
 
 // The baseline: every line from 0 onto white, as each of these did before.
 void BM_HistoryFullReplay(benchmark::State& st) {
     History& h = history(int(st.range(0)));
     QImage image(h.canvas.size(), QImage::Format_RGB32);
     StampCache stamps(h.stamps);
+    ProcessTime cpu{st};
     for (auto _ : st) {
         image.fill(Qt::white);
         CanvasState canvas;
@@ -207,19 +227,25 @@ void BM_HistoryThumbnailPress4K(benchmark::State& st) {
     thumbnailPress(st, Uhd);
 }
 
-// Opening: the whole replay with its frame strip, snapshots taken on the way; the same
+// Opening: the whole replay with its frame strip, snapshots taken on the way, at once
+// (arg 1 = 0) or on a worker while this thread waits (1), as the window does; the same
 // replay taking none beside it shows what they cost.
 void openDrawing(benchmark::State& st, size_t budget) {
     History& h = history(int(st.range(0)));
     Checkpoints& points = h.replay.checkpoints();
+    h.replay.setBackgroundLines(st.range(1) != 0 ? 0 : -1);
+    std::optional<ProcessTime> cpu{std::in_place, st};
     for (auto _ : st) {
         points.clear();
         points.setBudget(budget);
         h.frames.truncate(0);
         const auto start = now();
         h.replay.render(h.document.undoCount(), true);
+        h.replay.waitRender();
         st.SetIterationTime(seconds(start));
     }
+    cpu.reset();
+    h.replay.setBackgroundLines(-1);
     st.counters["snapshots"] = points.count();
     st.counters["MB"] = double(points.bytes()) / (1 << 20);
     points.setBudget(Checkpoints::DefaultBudget);
@@ -237,6 +263,7 @@ void BM_HistoryOpenWithoutSnapshots(benchmark::State& st) {
 void BM_HistoryTransform(benchmark::State& st) {
     History& h = history(int(st.range(0)));
     h.replay.setBackgroundLines(st.range(1) != 0 ? 0 : -1);
+    std::optional<ProcessTime> cpu{std::in_place, st};
     for (auto _ : st) {
         const auto start = std::chrono::steady_clock::now();
         h.replay.transform(
@@ -248,6 +275,7 @@ void BM_HistoryTransform(benchmark::State& st) {
         st.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    cpu.reset();
     h.replay.setBackgroundLines(-1);
 }
 
@@ -256,6 +284,10 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 void sizesWithWarm(benchmark::internal::Benchmark* b) {
     b->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+// At once and on a worker.
+void sizesBothWays(benchmark::internal::Benchmark* b) {
+    sizesWithWarm(b);
 }
 
 } // namespace
@@ -290,5 +322,5 @@ BENCHMARK(BM_HistoryThumbnailPress4K)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryOpen)->Apply(sizes)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizes)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpen)->Apply(sizesBothWays)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizesBothWays)->UseManualTime()->Iterations(2);

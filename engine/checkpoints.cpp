@@ -130,10 +130,16 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
         return;
     CompressedPicture picture = CompressedPicture::compress(image);
     if (picture.isEmpty()) return;
+    store(k, std::move(picture), mark, scriptCount, use == Use::Shown ? Use::Way : use);
+    if (use == Use::Shown) keepPicture(k, image);
+}
+
+void Checkpoints::store(int k, CompressedPicture picture, const ReplayMark& mark, int scriptCount,
+                        Use use) {
+    if (k <= 0 || m_budget == 0 || picture.isEmpty()) return;
     Point& p = m_points[k];
     m_bytes -= p.picture.size();
     m_pictures.drop(k);
-    if (use == Use::Shown) keepPicture(k, image);
     p.mark = mark;
     p.frame = use == Use::Frame;
     p.picture = std::move(picture);
@@ -143,7 +149,7 @@ void Checkpoints::store(int k, const QImage& image, const ReplayMark& mark, int 
     evict(scriptCount);
 }
 
-bool Checkpoints::worthStoring(int k, int scriptCount, Use use) const {
+bool Checkpoints::worthStoring(int k, int scriptCount, Use use, int pending) const {
     // With room for few pictures, eviction alone chooses among the few there are.
     const size_t picture = size_t(m_size.width()) * m_size.height() * 4;
     if (m_lastSize == 0 || m_budget < 32 * picture) return true;
@@ -159,7 +165,7 @@ bool Checkpoints::worthStoring(int k, int scriptCount, Use use) const {
     const double distance = std::max(0, scriptCount - k);
     const double gap = 2 * Interval * ends / fit * std::sqrt(1.0 + distance / Interval) /
                        (use == Use::Frame ? FrameWeight : 1);
-    return k - nearest(k) >= gap;
+    return k - std::max(nearest(k), pending) >= gap;
 }
 
 void Checkpoints::adopt(Checkpoints&& other, int scriptCount) {

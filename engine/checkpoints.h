@@ -88,12 +88,17 @@ public:
     /// against the end of the script when the budget calls for dropping some.
     void store(int k, const QImage& image, const ReplayMark& mark, int scriptCount,
                Use use = Use::Way);
+    /// The same with the picture compressed elsewhere (a render's snapshot compressed on the
+    /// other core); Shown is stored as Way, no picture being at hand to hold.
+    void store(int k, CompressedPicture picture, const ReplayMark& mark, int scriptCount,
+               Use use = Use::Way);
 
     /// Whether a snapshot on the way at line k of a script of scriptCount lines would stay:
     /// not when the budget, going by the size of the last one stored, keeps them sparser
     /// there than the gap from the one before. Compressing one only for the budget to drop
     /// it is most of what a long render costs.
-    bool worthStoring(int k, int scriptCount, Use use = Use::Way) const;
+    /// A snapshot at line `pending` still being compressed counts as one already there.
+    bool worthStoring(int k, int scriptCount, Use use = Use::Way, int pending = 0) const;
 
     /// Takes over the snapshots of other (taken of the same script at the same size, by a
     /// render elsewhere); its snapshot replaces one of ours at the same line.

@@ -20,11 +20,11 @@ template <class Part> void eachPart(const Part& part) {
 }
 } // namespace
 
-CompressedPicture CompressedPicture::compress(const QImage& image) {
+CompressedPicture CompressedPicture::compress(const QImage& image, bool bothCores) {
     const size_t n = size_t(image.sizeInBytes());
     const char* bits = reinterpret_cast<const char*>(image.constBits());
     CompressedPicture picture;
-    eachPart([&](int i) {
+    const auto compressPart = [&](int i) {
         const auto [from, to] = partOf(n, i);
         const int bound = LZ4_compressBound(int(to - from));
         Bytes data(static_cast<char*>(std::malloc(size_t(bound))));
@@ -37,7 +37,11 @@ CompressedPicture CompressedPicture::compress(const QImage& image) {
             data.reset(trimmed);
         }
         picture.m_parts[i] = {std::move(data), size};
-    });
+    };
+    if (bothCores)
+        eachPart(compressPart);
+    else
+        for (int i = 0; i < Parts; ++i) compressPart(i);
     for (const Part& part : picture.m_parts)
         if (part.size <= 0) return {};
     for (const Part& part : picture.m_parts) picture.m_size += size_t(part.size);

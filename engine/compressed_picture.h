@@ -14,8 +14,9 @@ class CompressedPicture {
 public:
     static constexpr int Parts = 2;
 
-    /// The bytes of image; empty when memory ran out.
-    static CompressedPicture compress(const QImage& image);
+    /// The bytes of image; empty when memory ran out. With bothCores false the parts are
+    /// compressed one after the other on the calling thread (the other core is rendering).
+    static CompressedPicture compress(const QImage& image, bool bothCores = true);
     bool isEmpty() const { return m_size == 0; }
     /// Compressed bytes held.
     size_t size() const { return m_size; }

@@ -18,6 +18,7 @@ void RenderJob::run(const CancelToken& cancel) {
     Raster raster(image, stamps);
     LineRenderer renderer(raster);
     ReplayRun r{script, image, pen, renderer, points, &cancel};
+    r.aside = &compressor;
     {
         Raster::Batch batch(raster);
         int at = start;
@@ -30,7 +31,9 @@ void RenderJob::run(const CancelToken& cancel) {
         }
         if (!r.cancelled()) r.advance(at, end, mark, true, true);
     }
-    if (!r.cancelled()) points.preparePictures();
+    if (r.cancelled()) return;
+    compressor.flush(points, script.count());
+    points.preparePictures();
 }
 
 } // namespace crayonix

@@ -9,6 +9,7 @@
 
 #include "engine/background_work.h"
 #include "engine/checkpoints.h"
+#include "engine/replay_run.h"
 #include "engine/script.h"
 #include "engine/stamp_cache.h"
 
@@ -40,6 +41,7 @@ struct RenderJob {
     ReplayMark mark;
     StampCache stamps;
     Checkpoints points;
+    SnapshotCompressor compressor; // the snapshots go to the other core while it renders on
     std::vector<QImage> thumbnails;
     Task task;
 

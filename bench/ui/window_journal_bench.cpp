@@ -6,7 +6,8 @@
 // BM_WindowOpen100k, opening the same drawing saved as a picture with its script.
 // BM_OpenLongDrawing, BM_TransformLongDrawing: the longest the window stands still while a
 // long drawing opens or moves, rendering in the background as the window does or on the
-// interface thread (the baseline).
+// interface thread (the baseline); BM_ReplayLongDrawing: one replay of the same lines, the
+// floor they are held to.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +37,7 @@
 #include "app/window_settings.h"
 #include "engine/background_work.h"
 #include "engine/command.h"
+#include "engine/line_renderer.h"
 #include "engine/picture_files.h"
 #include "recovery/journal_writer.h"
 
@@ -229,6 +232,13 @@ double residentMB(const char* field) {
             return line.mid(int(qstrlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
     return 0;
 }
+// The processor time of the whole process, every thread, in ms.
+double processMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto at = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return at(usage.ru_utime) + at(usage.ru_stime);
+}
 void resetPeakMemory() {
     malloc_trim(0); // what the setup freed goes back first
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -242,11 +252,13 @@ void measureBlocks(
     const std::function<bool()>& shown, const std::function<void()>& prepare = [] {}) {
     QElapsedTimer clock;
     qint64 last = 0, longest = 0, total = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         resetPeakMemory();
         state.ResumeTiming();
+        const double cpuStart = processMs();
         bool started = false;
         QTimer beat;
         beat.setInterval(1);
@@ -272,8 +284,10 @@ void measureBlocks(
         const qint64 shownAt = clock.elapsed();
         while (clock.elapsed() < shownAt + 20) turn();
         total = clock.elapsed();
+        cpu += processMs() - cpuStart;
         state.SetIterationTime(double(total) / 1000);
     }
+    state.counters["processCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["longestBlockMs"] = double(longest);
     state.counters["resultMs"] = double(total);
     // Settled: what the work left behind was freed on the serial queue.
@@ -291,10 +305,15 @@ void BM_OpenLongDrawing(benchmark::State& state) {
     Window w(dir.filePath("journals"));
     MainWindow& window = *w.window;
     window.setBackgroundLines(state.range(1) ? MainWindow::BackgroundLines : -1);
+    const double empty = residentMB("VmRSS:");
     measureBlocks(
         state, [&] { window.files().filesDropped({file}); },
         [&] { return !window.document().script().empty() && !window.replay().isBusy(); },
         [&] { window.document().clear(window.canvas().size()); }); // as a new window has it
+    // What the resident memory after the open is made of.
+    state.counters["emptyWindowMB"] = empty;
+    state.counters["scriptMB"] = double(window.document().script().memoryBytes()) / (1 << 20);
+    state.counters["snapshotsMB"] = double(window.replay().checkpoints().bytes()) / (1 << 20);
 }
 
 void BM_TransformLongDrawing(benchmark::State& state) {
@@ -315,6 +334,35 @@ void BM_TransformLongDrawing(benchmark::State& state) {
         },
         [&] { return !window.replay().isBusy(); });
 }
+
+// The floor beside them: one replay of the same lines from white, on this thread.
+void BM_ReplayLongDrawing(benchmark::State& state) {
+    class NoStamps : public StampSource {
+    public:
+        QImage stamp(int) const override { return {}; }
+    };
+    const Script script = drawingOf(int(state.range(0)), 300);
+    NoStamps source;
+    StampCache stamps(source);
+    QImage image(W, H, QImage::Format_RGB32);
+    double cpu = 0;
+    for (auto _ : state) {
+        const double cpuStart = processMs();
+        image.fill(Qt::white);
+        CanvasState pen;
+        renderLines(script, 0, script.count(), image, pen, stamps);
+        benchmark::DoNotOptimize(image.constBits());
+        cpu += processMs() - cpuStart;
+    }
+    state.counters["processCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReplayLongDrawing)
+    ->ArgName("lines")
+    ->Arg(1000000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 void longDrawings(benchmark::internal::Benchmark* b) {
     b->ArgNames({"lines", "background"})

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "engine/replay_run.h"
 #include "transforms/transforms.h"
 
 using namespace crayonix;
@@ -424,4 +425,39 @@ TEST(Checkpoints, DroppedSnapshotsGoToTheFreer) {
     points.clear();
     EXPECT_EQ(freed.size(), 2u);
     EXPECT_EQ(points.count(), 0);
+}
+
+// A background render's snapshots are compressed on the other core while it renders on:
+// they reach the checkpoints in line order, the ones the render compressed itself (too
+// many waiting) too, and each restores the very picture and state handed over.
+TEST(Checkpoints, SnapshotsCompressedAsideRestoreExactly) {
+    Checkpoints points;
+    points.setCanvasSize(QSize(W, H));
+    SnapshotCompressor aside;
+    std::vector<QImage> given;
+    QImage picture(W, H, QImage::Format_RGB32);
+    std::mt19937 rng(5);
+    for (int k = 1; k <= 12; ++k) {
+        for (int n = 0; n < 40; ++n)
+            picture.setPixel(int(rng() % W), int(rng() % H), rng() & 0xFFFFFF);
+        ReplayMark mark;
+        mark.canvas.penColor = k;
+        mark.penSet = true;
+        given.push_back(picture.copy());
+        aside.store(points, k * 100, picture, mark, 2000, Checkpoints::Use::Way);
+        EXPECT_EQ(aside.pending() == 0 ? points.nearest(k * 100) : aside.pending(), k * 100);
+        picture.fill(Qt::black); // the render goes on over its picture at once
+        picture = given.back().copy();
+    }
+    aside.flush(points, 2000);
+    EXPECT_EQ(aside.pending(), 0);
+    ASSERT_EQ(points.count(), 12);
+    for (int k = 1; k <= 12; ++k) {
+        QImage back(W, H, QImage::Format_RGB32);
+        CanvasState state;
+        ReplayMark mark;
+        points.restore(k * 100, back, state, mark, false);
+        EXPECT_TRUE(back == given[size_t(k - 1)]) << k;
+        EXPECT_EQ(state.penColor, k);
+    }
 }
