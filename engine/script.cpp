@@ -201,47 +201,6 @@ bool Script::loadText(std::string_view text) {
     return true;
 }
 
-std::vector<Script> Script::pieces(int parts) const {
-    std::vector<Script> out;
-    if (!m_lines || parts <= 1) {
-        out.push_back(*this);
-        return out;
-    }
-    const size_t blocks = m_lines->blocks.size();
-    const size_t each = (blocks + size_t(parts) - 1) / size_t(parts);
-    for (size_t first = 0; first < blocks; first += each) {
-        auto lines = std::make_shared<Lines>();
-        const size_t end = std::min(blocks, first + each);
-        lines->blocks.assign(m_lines->blocks.begin() + std::ptrdiff_t(first),
-                             m_lines->blocks.begin() + std::ptrdiff_t(end));
-        for (const auto& b : lines->blocks) {
-            lines->count += static_cast<int>(b->spans.size());
-            lines->chars += b->used;
-        }
-        Script piece;
-        piece.m_lines = std::move(lines);
-        out.push_back(std::move(piece));
-    }
-    return out;
-}
-
-Script Script::joined(std::vector<Script> pieces) {
-    Script all;
-    for (Script& piece : pieces) {
-        if (piece.empty()) continue;
-        if (all.count() % BlockLines != 0) {
-            // Not whole blocks before it: line by line.
-            for (std::string_view line : piece) all.append(line);
-            continue;
-        }
-        Lines& lines = all.own();
-        for (const auto& b : piece.m_lines->blocks) lines.blocks.push_back(b);
-        lines.count += piece.m_lines->count;
-        lines.chars += piece.m_lines->chars;
-    }
-    return all;
-}
-
 std::string Script::toText() const {
     std::string out;
     out.reserve(characters() + static_cast<size_t>(count()));

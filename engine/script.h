@@ -69,13 +69,6 @@ public:
     /// Index of the first line equal to "Slide" ignoring case, or -1.
     int indexOfSlide() const;
 
-    /// The lines cut into at most `parts` runs of whole blocks (the last may end in part of
-    /// one), sharing their blocks: each can be changed on its own thread.
-    std::vector<Script> pieces(int parts) const;
-    /// The lines of pieces one after the other, sharing their blocks. Every piece but the
-    /// last must hold whole blocks (as pieces gives them, with no line added or removed).
-    static Script joined(std::vector<Script> pieces);
-
     /// Lines per block: a change copies at most this many lines' bytes.
     static constexpr int BlockLines = 4096;
 

@@ -1,20 +1,14 @@
 #include "transforms/transform_ops.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <thread>
 #include <vector>
 
-#include "engine/background_work.h"
 #include "transforms/transforms.h"
 
 namespace crayonix {
 
 namespace {
-
-// A script this long is rewritten on both cores.
-constexpr int SideBySideLines = 4 * Script::BlockLines;
 
 constexpr std::string_view Usage =
     "expected move:DX,DY, center, zoom:Z, zoom:ZX,ZY, flip-h, flip-v, rotate:A or invert";
@@ -115,23 +109,8 @@ std::function<void(Script&)> transformRewrite(int undoCount, QSize canvas, const
     if (!applyTransformOpToScript(none, undoCount, canvas.width(), canvas.height(), op, error))
         return {};
     return [undoCount, canvas, op](Script& script) {
-        const int w = canvas.width(), h = canvas.height();
-        std::string lineOp = op;
-        if (op == "center") {
-            // The only transform that reads the whole drawing: its shift is found first,
-            // then it is a move like any other.
-            int dx = 0, dy = 0;
-            if (!centerShift(script, undoCount, w, h, dx, dy)) return;
-            lineOp = "move:" + std::to_string(dx) + ',' + std::to_string(dy);
-        }
-        // Each line is rewritten on its own: a long script is cut in pieces, one per core.
-        const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-        std::vector<Script> pieces = script.pieces(script.count() >= SideBySideLines ? cores : 1);
-        BackgroundWork::instance().runParts(int(pieces.size()), [&](int i) {
-            std::string unused;
-            applyTransformOpToScript(pieces[size_t(i)], undoCount, w, h, lineOp, unused);
-        });
-        script = Script::joined(std::move(pieces));
+        std::string unused;
+        applyTransformOpToScript(script, undoCount, canvas.width(), canvas.height(), op, unused);
     };
 }
 

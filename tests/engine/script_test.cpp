@@ -6,7 +6,6 @@
 #include <unistd.h>
 #endif
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -356,48 +355,6 @@ TEST(ScriptText, CopiesKeepTheirLines) {
         for (const std::string& l : lines) chars += l.size();
         EXPECT_EQ(copy.characters(), chars);
     }
-}
-
-// Pieces share the blocks and change on their own; joined, they give the lines in order.
-TEST(ScriptText, PiecesJoinBackInOrder) {
-    for (const int lines : {0, 1, Script::BlockLines, 3 * Script::BlockLines + 5}) {
-        Script s;
-        for (int i = 0; i < lines; ++i) s.append("Line(" + std::to_string(i) + ",0,0,0:0:1);");
-        for (const int parts : {1, 2, 3, 8}) {
-            SCOPED_TRACE(std::to_string(lines) + " lines in " + std::to_string(parts));
-            std::vector<Script> pieces = s.pieces(parts);
-            EXPECT_LE(int(pieces.size()), std::max(parts, 1));
-            int count = 0;
-            for (Script& piece : pieces) {
-                count += piece.count();
-                if (!piece.empty()) piece.set(0, "Break"); // longer and shorter than before
-                if (piece.count() > 1) piece.set(1, std::string(100, 'x'));
-            }
-            EXPECT_EQ(count, lines);
-            const Script all = Script::joined(std::move(pieces));
-            ASSERT_EQ(all.count(), lines);
-            size_t chars = 0;
-            int changed = 0;
-            for (int i = 0; i < lines; ++i) {
-                const std::string_view line = all.line(i);
-                chars += line.size();
-                if (line == "Break" || line.size() == 100) {
-                    ++changed;
-                } else {
-                    EXPECT_EQ(line, "Line(" + std::to_string(i) + ",0,0,0:0:1);");
-                }
-                EXPECT_EQ(s.line(i), "Line(" + std::to_string(i) + ",0,0,0:0:1);");
-            }
-            EXPECT_EQ(all.characters(), chars);
-            EXPECT_LE(changed, 2 * parts);
-        }
-    }
-    // A first piece of part of a block is joined line by line.
-    Script a, b;
-    a.append("one");
-    b.append("two");
-    b.append("three");
-    EXPECT_EQ(Script::joined({a, b}).lines(), (std::vector<std::string>{"one", "two", "three"}));
 }
 
 TEST(ScriptText, RecordedLines) {

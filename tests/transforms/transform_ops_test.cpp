@@ -124,33 +124,3 @@ TEST(TransformOps, ScriptOnlyFormRewritesAsTheActionDoes) {
     EXPECT_FALSE(applyTransformOpToScript(script, 0, 640, 480, "spin", error));
     EXPECT_EQ(script.line(0), "Line(1,2,3,4:0:1);");
 }
-
-// A long script is rewritten in pieces side by side: the same text in the same order as one
-// pass gives, and the script it was copied from keeps its lines.
-TEST(TransformOps, LongScriptsRewriteInPiecesAsInOnePass) {
-    const std::vector<std::string> kinds = {"Break",
-                                            "Stamp(5,5:3);",
-                                            "Fill(64,80:65280);",
-                                            "Ellipse(200,100,40,25:30:16711680:3);",
-                                            "slide",
-                                            "not a command",
-                                            ""};
-    Script script;
-    for (int i = 0; script.count() < 5 * Script::BlockLines + 7; ++i)
-        script.append(i % 3 ? kinds[size_t(i) % kinds.size()]
-                            : "Line(" + std::to_string(i % 997) + ",2,3,-4:0:1);");
-    const std::vector<std::string> before = script.lines();
-    for (const char* op : {"move:-10,0.5", "center", "zoom:11", "flip-v", "rotate:2", "invert"}) {
-        for (const int undo : {0, 3 * Script::BlockLines}) {
-            std::string error;
-            const auto rewrite = transformRewrite(undo, QSize(640, 480), op, error);
-            ASSERT_TRUE(rewrite) << op;
-            Script pieces = script, onePass = script;
-            rewrite(pieces);
-            ASSERT_TRUE(applyTransformOpToScript(onePass, undo, 640, 480, op, error)) << op;
-            EXPECT_EQ(pieces.lines(), onePass.lines()) << op << " " << undo;
-            EXPECT_EQ(pieces.characters(), onePass.characters()) << op;
-        }
-    }
-    EXPECT_EQ(script.lines(), before);
-}
