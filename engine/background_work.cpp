@@ -145,7 +145,8 @@ Task BackgroundWork::run(QObject* context, std::function<void(const CancelToken&
             work(state->token);
             work = nullptr; // what it captured goes here, not on the window's thread
             {
-                // Posted under the lock, so a cancel that returned has stopped it for good.
+                // Posted under the lock, so a cancel that returned has stopped it for good;
+                // finished under the same lock, so the result never finds its task unfinished.
                 std::lock_guard lock(state->mutex);
                 if (mailbox && done && !state->token.isCancelled())
                     QMetaObject::invokeMethod(
@@ -154,8 +155,9 @@ Task BackgroundWork::run(QObject* context, std::function<void(const CancelToken&
                             if (target && !state->token.isCancelled()) done();
                         },
                         Qt::QueuedConnection);
+                state->finished = true;
             }
-            state->finish();
+            state->finishedChanged.notify_all();
         });
     return Task(state);
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/background_work.h"
@@ -93,6 +94,34 @@ TEST(BackgroundWork, CancelledWorkStopsAndDeliversNothing) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(delivered);
     }
+}
+
+// A result arrives only once its task counts as finished, even when the worker loses the
+// processor right after posting it (here: two threads keep both cores busy).
+TEST(BackgroundWork, AResultFindsItsTaskFinished) {
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> busy;
+    for (int i = 0; i < 2; ++i)
+        busy.emplace_back([&] {
+            while (!stop) {}
+        });
+    QObject context;
+    int delivered = 0, unfinished = 0;
+    constexpr int Tasks = 400;
+    for (int i = 0; i < Tasks; ++i) {
+        auto task = std::make_shared<Task>();
+        *task = BackgroundWork::instance().run(
+            &context, [](const CancelToken&) {},
+            [&, task] {
+                ++delivered;
+                if (!task->isFinished()) ++unfinished;
+            });
+        const int want = i + 1;
+        ASSERT_TRUE(processUntil([&] { return delivered == want; }));
+    }
+    stop = true;
+    for (std::thread& t : busy) t.join();
+    EXPECT_EQ(unfinished, 0);
 }
 
 TEST(BackgroundWork, PartsRunSideBySideAndAllEnd) {
