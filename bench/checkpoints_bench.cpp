@@ -110,6 +110,7 @@ double processSeconds() {
 }
 // Counts it per iteration of the benchmark it lives in.
 struct ProcessTime {
+    explicit ProcessTime(benchmark::State& state) : st(state) {}
     benchmark::State& st;
     double start = processSeconds();
     ~ProcessTime() {
