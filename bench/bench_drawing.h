@@ -2,6 +2,10 @@
 
 #include <QImage>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
+
 #include "engine/canvas.h"
 #include "engine/document.h"
 #include "engine/frame_list.h"
@@ -18,6 +22,19 @@ public:
         return img;
     }
 };
+
+/// The processor time of the whole process, every thread, in ms: what a run costs whatever
+/// else the shared machine runs meanwhile.
+inline double processCpuMs() {
+#if defined(__unix__) || defined(__APPLE__)
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto at = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return at(usage.ru_utime) + at(usage.ru_stime);
+#else
+    return 0;
+#endif
+}
 
 /// The drawing as the window keeps it, without the window, on a W x H canvas.
 template <class Stamps = NoStamps> struct BenchDrawing {

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
@@ -100,22 +99,14 @@ double now() {
 double seconds(double since) {
     return now() - since;
 }
-// The processor time of the whole process, every thread: what a run costs whatever else the
-// shared machine runs meanwhile.
-double processSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto at = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return at(usage.ru_utime) + at(usage.ru_stime);
-}
-// Counts it per iteration of the benchmark it lives in.
+// The process's processor time, counted per iteration of the benchmark it lives in.
 struct ProcessTime {
     explicit ProcessTime(benchmark::State& state) : st(state) {}
     benchmark::State& st;
-    double start = processSeconds();
+    double start = bench::processCpuMs();
     ~ProcessTime() {
-        st.counters["processCpuMs"] = benchmark::Counter((processSeconds() - start) * 1e3,
-                                                         benchmark::Counter::kAvgIterations);
+        st.counters["processCpuMs"] =
+            benchmark::Counter(bench::processCpuMs() - start, benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -286,10 +277,6 @@ void sizes(benchmark::internal::Benchmark* b) {
 void sizesWithWarm(benchmark::internal::Benchmark* b) {
     b->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
-// At once and on a worker.
-void sizesBothWays(benchmark::internal::Benchmark* b) {
-    sizesWithWarm(b);
-}
 
 } // namespace
 
@@ -323,5 +310,5 @@ BENCHMARK(BM_HistoryThumbnailPress4K)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryOpen)->Apply(sizesBothWays)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizesBothWays)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpen)->Apply(sizesWithWarm)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_HistoryOpenWithoutSnapshots)->Apply(sizesWithWarm)->UseManualTime()->Iterations(2);

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(&text);
     out << "// Written by crayonix-picturedata from the PNG files; do not edit.\n"
            "#include \"assets/picture_data.h\"\n\n"
-           "#include <cstring>\n\n"
+           "#include <algorithm>\n#include <cstring>\n#include <iterator>\n\n"
            "namespace crayonix::pictures {\n\nnamespace {\n\n";
     QStringList entries;
     for (int n = 0; n < names.size(); ++n) {
@@ -61,19 +61,12 @@ int main(int argc, char* argv[]) {
         << entries.join(QString()) << "};\n\n"
         << "} // namespace\n\n"
            "const PictureData* findPictureData(const char* name) {\n"
-           "    const PictureData* first = pictures;\n"
-           "    qsizetype count = sizeof pictures / sizeof pictures[0];\n"
-           "    while (count > 0) {\n"
-           "        const qsizetype half = count / 2;\n"
-           "        if (std::strcmp(first[half].name, name) < 0) {\n"
-           "            first += half + 1;\n"
-           "            count -= half + 1;\n"
-           "        } else {\n"
-           "            count = half;\n"
-           "        }\n"
-           "    }\n"
-           "    const PictureData* end = pictures + sizeof pictures / sizeof pictures[0];\n"
-           "    return first != end && std::strcmp(first->name, name) == 0 ? first : nullptr;\n"
+           "    const PictureData* found = std::lower_bound(\n"
+           "        std::begin(pictures), std::end(pictures), name,\n"
+           "        [](const PictureData& p, const char* n) { return std::strcmp(p.name, n) < 0; "
+           "});\n"
+           "    return found != std::end(pictures) && std::strcmp(found->name, name) == 0 ? found\n"
+           "                                                                           : nullptr;\n"
            "}\n\n"
            "} // namespace crayonix::pictures\n";
     out.flush();

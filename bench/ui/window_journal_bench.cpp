@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +28,7 @@
 #include <random>
 #include <vector>
 
+#include "../bench_drawing.h"
 #include "app/file_dialogs.h"
 #include "app/file_ops.h"
 #include "app/main_window.h"
@@ -232,13 +232,6 @@ double residentMB(const char* field) {
             return line.mid(int(qstrlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
     return 0;
 }
-// The processor time of the whole process, every thread, in ms.
-double processMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto at = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return at(usage.ru_utime) + at(usage.ru_stime);
-}
 void resetPeakMemory() {
     malloc_trim(0); // what the setup freed goes back first
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -258,7 +251,7 @@ void measureBlocks(
         prepare();
         resetPeakMemory();
         state.ResumeTiming();
-        const double cpuStart = processMs();
+        const double cpuStart = bench::processCpuMs();
         bool started = false;
         QTimer beat;
         beat.setInterval(1);
@@ -284,7 +277,7 @@ void measureBlocks(
         const qint64 shownAt = clock.elapsed();
         while (clock.elapsed() < shownAt + 20) turn();
         total = clock.elapsed();
-        cpu += processMs() - cpuStart;
+        cpu += bench::processCpuMs() - cpuStart;
         state.SetIterationTime(double(total) / 1000);
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
@@ -337,22 +330,18 @@ void BM_TransformLongDrawing(benchmark::State& state) {
 
 // The floor beside them: one replay of the same lines from white, on this thread.
 void BM_ReplayLongDrawing(benchmark::State& state) {
-    class NoStamps : public StampSource {
-    public:
-        QImage stamp(int) const override { return {}; }
-    };
     const Script script = drawingOf(int(state.range(0)), 300);
-    NoStamps source;
+    bench::NoStamps source;
     StampCache stamps(source);
     QImage image(W, H, QImage::Format_RGB32);
     double cpu = 0;
     for (auto _ : state) {
-        const double cpuStart = processMs();
+        const double cpuStart = bench::processCpuMs();
         image.fill(Qt::white);
         CanvasState pen;
         renderLines(script, 0, script.count(), image, pen, stamps);
         benchmark::DoNotOptimize(image.constBits());
-        cpu += processMs() - cpuStart;
+        cpu += bench::processCpuMs() - cpuStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
